@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace highscore {
+
+inline constexpr std::size_t rowCount = 10;
+
+// The ten best times and the list line shown for each. A row's text is made once, when the row
+// is made, and then moves with its time; it is never rebuilt from the time or parsed for it.
+// Index 0 is row 1, the best time; texts are UTF-8, as the name box shows them.
+struct HighTable {
+    std::array<std::int32_t, rowCount> times{};
+    std::array<std::string, rowCount> texts;
+
+    bool operator==(const HighTable&) const = default;
+};
+
+// The table used when no file can be read at start-up: its rows carry the unit "h".
+HighTable startupDefaults();
+// The table that "Clear" puts in place: the same times with the unit "ms".
+HighTable resetDefaults();
+
+// A finish qualifies for an entry when its clock value is below the tenth time.
+bool beatsTenth(const HighTable& table, double clockValue);
+
+// Puts time `t` with `name` into row 10 and lets it rise past larger times in one upward pass.
+// A time above the tenth changes nothing; an equal time stays below the rows that hold it.
+void insert(HighTable& table, std::int32_t t, std::string_view name);
+
+} // namespace highscore
