@@ -1,0 +1,302 @@
+// Turns the layout rows into the window's controls and ties their events to the handlers.
+
+#include "shell/form1.h"
+
+#include "shell/layout.h"
+#include "shell/pictures.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+using Handler = void (TForm1::*)();
+using KeyHandler = void (TForm1::*)(int);
+
+const std::map<std::string_view, Handler>& handlers()
+{
+    static const std::map<std::string_view, Handler> table{
+        {"New1Click", &TForm1::New1Click},
+        {"TimerStartTimer", &TForm1::TimerStartTimer},
+        {"TimerClockTimer", &TForm1::TimerClockTimer},
+        {"TimerCarsTimer", &TForm1::TimerCarsTimer},
+        {"TimerBanaTimer", &TForm1::TimerBanaTimer},
+        {"HighTextExit", &TForm1::HighTextExit},
+        {"OK2Click", &TForm1::OK2Click},
+        {"HighScore1Click", &TForm1::HighScore1Click},
+        {"ClearClick", &TForm1::ClearClick},
+        {"FormCreate", &TForm1::FormCreate},
+        {"FormActivate", &TForm1::FormActivate},
+        {"FormResize", &TForm1::FormResize},
+        {"Demo1Click", &TForm1::Demo1Click},
+        {"TimerDemoTimer", &TForm1::TimerDemoTimer},
+        {"Help1Click", &TForm1::Help1Click},
+        {"OKClick", &TForm1::OKClick},
+        {"About1Click", &TForm1::About1Click},
+        {"Quit1Click", &TForm1::Quit1Click},
+    };
+    return table;
+}
+
+const std::map<std::string_view, KeyHandler>& keyHandlers()
+{
+    static const std::map<std::string_view, KeyHandler> table{
+        {"FormKeyDown", &TForm1::FormKeyDown},
+        {"HighTextKeyDown", &TForm1::HighTextKeyDown},
+    };
+    return table;
+}
+
+template <class Table> auto lookUp(const Table& table, std::string_view name)
+{
+    const auto it = table.find(name);
+    if (it == table.end())
+        throw std::logic_error("The layout names an unknown handler: " + std::string(name));
+    return it->second;
+}
+
+std::function<void()> bind(TForm1& form, std::string_view name)
+{
+    if (name.empty())
+        return {};
+    return [&form, handler = lookUp(handlers(), name)] { (form.*handler)(); };
+}
+
+std::function<void(int)> bindKey(TForm1& form, std::string_view name)
+{
+    if (name.empty())
+        return {};
+    return [&form, handler = lookUp(keyHandlers(), name)](int key) { (form.*handler)(key); };
+}
+
+ui::Picture picture(Art art)
+{
+    using ui::Color;
+    switch (art) {
+    case Art::None: return nullptr;
+    case Art::CarYellow: return pictures::car(Color::Yellow);
+    case Art::CarGreen: return pictures::car(Color::Green);
+    case Art::CarNavy: return pictures::car(Color::Navy);
+    case Art::CarTeal: return pictures::car(Color::Teal);
+    case Art::CarPurple: return pictures::car(Color::Purple);
+    case Art::CarMaroon: return pictures::car(Color::Maroon);
+    case Art::CarAqua: return pictures::car(Color::Aqua);
+    case Art::CarGray: return pictures::car(Color::Gray);
+    case Art::CarLime: return pictures::car(Color::Lime);
+    case Art::CarFuchsia: return pictures::car(Color::Fuchsia);
+    case Art::CarBlue: return pictures::car(Color::Blue);
+    case Art::CarRed: return pictures::car(Color::Red);
+    case Art::Silhouette: return pictures::carSilhouette();
+    case Art::SandDot: return pictures::sandDot();
+    case Art::Line: return pictures::line();
+    case Art::LampGray: return pictures::lamp(Color::Gray);
+    case Art::LampGreen: return pictures::lamp(Color::Lime);
+    case Art::LampRed: return pictures::lamp(Color::Red);
+    case Art::MarkerGray: return pictures::marker(Color::Gray);
+    case Art::MarkerRed: return pictures::marker(Color::Red);
+    case Art::MarkerYellow: return pictures::marker(Color::Yellow);
+    case Art::MarkerAqua: return pictures::marker(Color::Aqua);
+    }
+    return nullptr;
+}
+
+ui::Font font(const FontSpec& spec)
+{
+    return {std::string(spec.face), spec.pixelSize, spec.bold, spec.italic, spec.underline, spec.color};
+}
+
+ui::Control& createControl(TForm1& form, const ControlSpec& spec, ui::Control* parent)
+{
+    using enum ui::ControlKind;
+    switch (spec.kind) {
+    case Panel: {
+        auto& panel = form.create<ui::Panel>(std::string(spec.name), parent);
+        panel.Color = spec.color;
+        panel.BevelInner = spec.bevelInner;
+        panel.BevelOuter = spec.bevelOuter;
+        panel.SingleBorder = spec.singleBorder;
+        panel.Caption = spec.caption;
+        return panel;
+    }
+    case Image: {
+        auto& image = form.create<ui::Image>(std::string(spec.name), parent);
+        image.Stretch = spec.stretch;
+        image.AutoSize = spec.autoSize;
+        image.Transparent = spec.transparent;
+        image.SetPicture(picture(spec.picture));
+        return image;
+    }
+    case Label: {
+        auto& label = form.create<ui::Label>(std::string(spec.name), parent);
+        label.Caption = spec.caption;
+        label.Alignment = spec.alignment;
+        label.Transparent = spec.transparent;
+        if (const auto* panel = dynamic_cast<const ui::Panel*>(parent))
+            label.Color = panel->Color; // a label takes its parent's colour
+        return label;
+    }
+    case Gauge: {
+        auto& gauge = form.create<ui::Gauge>(std::string(spec.name), parent);
+        gauge.MaxValue = spec.maxValue;
+        gauge.ForeColor = spec.fore;
+        gauge.BackColor = spec.back;
+        gauge.SetProgress(spec.progress);
+        return gauge;
+    }
+    case Button: {
+        auto& button = form.create<ui::Button>(std::string(spec.name), parent);
+        button.Caption = spec.caption;
+        button.Enabled = spec.enabled;
+        button.OnClick = bind(form, spec.onClick);
+        return button;
+    }
+    case Edit: {
+        auto& edit = form.create<ui::Edit>(std::string(spec.name), parent);
+        edit.Enabled = spec.enabled;
+        edit.OnExit = bind(form, spec.onExit);
+        edit.OnKeyDown = bindKey(form, spec.onKeyDown);
+        return edit;
+    }
+    case ListBox: {
+        auto& list = form.create<ui::ListBox>(std::string(spec.name), parent);
+        list.Enabled = spec.enabled;
+        list.Items.assign(static_cast<std::size_t>(spec.rows), std::string());
+        return list;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+void place(ui::Control& control, const ControlSpec& spec, const ui::Font& parentFont)
+{
+    control.Left = spec.left;
+    control.Top = spec.top;
+    // An auto-size image has already taken its picture's size.
+    const auto* image = dynamic_cast<const ui::Image*>(&control);
+    if (!(image && image->AutoSize && image->Picture())) {
+        control.Width = spec.width;
+        control.Height = spec.height;
+    }
+    control.Visible = spec.visible;
+    control.TabOrder = spec.tabOrder;
+    control.Font = spec.font ? font(*spec.font) : parentFont;
+}
+
+} // namespace
+
+int TForm1::bindLayout()
+{
+    const WindowSpec& window = windowLayout();
+    Caption = window.caption;
+    Width = window.clientWidth;
+    Height = window.clientHeight;
+    Color = window.color;
+    Font = font(window.font);
+    KeyPreview = window.keyPreview;
+    OnCreate = bind(*this, window.onCreate);
+    OnActivate = bind(*this, window.onActivate);
+    OnResize = bind(*this, window.onResize);
+    OnKeyDown = bindKey(*this, window.onKeyDown);
+
+    for (const ControlSpec& spec : controlLayout()) {
+        ui::Control* parent = spec.parent.empty() ? nullptr : find(spec.parent);
+        if (!spec.parent.empty() && !parent)
+            throw std::logic_error("The layout places " + std::string(spec.name) + " in an unknown parent");
+        place(createControl(*this, spec, parent), spec, parent ? parent->Font : Font);
+    }
+    for (const MenuSpec& spec : menuLayout()) {
+        ui::MenuItem* parent = spec.parent.empty() ? nullptr : findMenuItem(spec.parent);
+        auto& item = createMenuItem(std::string(spec.name), std::string(spec.caption), parent);
+        item.Visible = spec.visible;
+        item.OnClick = bind(*this, spec.onClick);
+    }
+    for (const TimerSpec& spec : timerLayout())
+        createTimer(std::string(spec.name), spec.interval).OnTimer = bind(*this, spec.onTimer);
+    return static_cast<int>(controls().size());
+}
+
+namespace {
+
+template <std::size_t N>
+std::array<ui::Image*, N> images(const TForm1& form, const std::array<std::string_view, N>& names)
+{
+    std::array<ui::Image*, N> found{};
+    for (std::size_t i = 0; i < N; ++i)
+        found[i] = &form.get<ui::Image>(names[i]);
+    return found;
+}
+
+ui::Timer& timer(TForm1& form, std::string_view name)
+{
+    for (const auto& t : form.scheduler().timers())
+        if (t->Name == name)
+            return *t;
+    throw std::logic_error("The layout has no timer " + std::string(name));
+}
+
+} // namespace
+
+TForm1::TForm1(const ui::Clock& clock, std::filesystem::path highScoreDir)
+    : ui::Form(std::string(windowLayout().name), clock),
+      layoutBuilt_(bindLayout()),
+      Panelmain(get<ui::Panel>("Panelmain")),
+      PanelSpel(get<ui::Panel>("PanelSpel")),
+      PanelSpely(get<ui::Panel>("PanelSpely")),
+      PanelStart(get<ui::Panel>("PanelStart")),
+      Panelval(get<ui::Panel>("Panelval")),
+      PanelHelp(get<ui::Panel>("PanelHelp")),
+      PanelHigh(get<ui::Panel>("PanelHigh")),
+      Car(images<12>(*this, {"BilX", "Bil1", "Bil2", "Bil3", "Bil4", "Bil5", "Bil6", "Bil7", "Bil8", "Bil9",
+                             "Bil10", "Bil11"})),
+      CarY(images<12>(*this, {"bilxy", "bil1y", "bil2y", "bil3y", "bil4y", "bil5y", "bil6y", "bil7y", "bil8y",
+                              "bil9y", "bil10y", "bil11y"})),
+      Marker(images<12>(*this, {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12"})),
+      BilX(get<ui::Image>("BilX")),
+      Bil6(get<ui::Image>("Bil6")),
+      bil6y(get<ui::Image>("bil6y")),
+      Start(get<ui::Image>("Start")),
+      starty(get<ui::Image>("starty")),
+      Goal(get<ui::Image>("Goal")),
+      goaly(get<ui::Image>("goaly")),
+      Sand(images<7>(*this, {"Sand3", "Sand4", "Sand5", "Sand6", "Sand7", "Sand8", "Sand9"})),
+      SandY(images<7>(*this, {"sand3y", "sand4y", "sand5y", "sand6y", "sand7y", "sand8y", "sand9y"})),
+      BilT(get<ui::Image>("BilT")),
+      BilT2(get<ui::Image>("BilT2")),
+      bilty(get<ui::Image>("bilty")),
+      bilt2y(get<ui::Image>("bilt2y")),
+      Lights(images<4>(*this, {"L1", "L2", "L3", "L4"})),
+      LG(get<ui::Image>("LG")),
+      LV(get<ui::Image>("LV")),
+      bg(get<ui::Image>("bg")),
+      br(get<ui::Image>("br")),
+      BGul(get<ui::Image>("BGul")),
+      bb(get<ui::Image>("bb")),
+      Gauge1(get<ui::Gauge>("Gauge1")),
+      Gauge2(get<ui::Gauge>("Gauge2")),
+      Gauge3(get<ui::Gauge>("Gauge3")),
+      Gauge4(get<ui::Gauge>("Gauge4")),
+      Gauge5(get<ui::Gauge>("Gauge5")),
+      Gauge6(get<ui::Gauge>("Gauge6")),
+      Place(get<ui::Label>("Place")),
+      Placey(get<ui::Label>("Placey")),
+      KlockT(get<ui::Label>("KlockT")),
+      KlockTy(get<ui::Label>("KlockTy")),
+      New(get<ui::Button>("New")),
+      OK2(get<ui::Button>("OK2")),
+      Save(get<ui::Button>("Save")),
+      HighText(get<ui::Edit>("HighText")),
+      HighList(get<ui::ListBox>("HighList")),
+      Game1(*findMenuItem("Game1")),
+      TimerCars(timer(*this, "TimerCars")),
+      TimerBana(timer(*this, "TimerBana")),
+      TimerStart(timer(*this, "TimerStart")),
+      TimerClock(timer(*this, "TimerClock")),
+      TimerDemo(timer(*this, "TimerDemo")),
+      HighScoreDir(std::move(highScoreDir))
+{
+}
+
+} // namespace shell

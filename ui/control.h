@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/font.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class ControlKind { Panel, Image, Label, Gauge, Button, Edit, ListBox };
+
+// Anything with a place on the window. Geometry is in pixels relative to the parent's client
+// area; the game reads and writes it directly (a car's position is its sprite's Left and Top).
+class Control {
+public:
+    Control(ControlKind kind, std::string name) : Name(std::move(name)), kind_(kind) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string Name;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = true;
+    ui::Font Font;
+    // Position among its siblings when Tab moves the focus; -1 keeps the creation order.
+    int TabOrder = -1;
+
+    ControlKind kind() const { return kind_; }
+    // Panels, buttons, the edit box and the list box are windows of their own: they are drawn
+    // above their parent's images, labels and gauges.
+    bool windowed() const;
+    // Only windowed controls can hold the keyboard focus.
+    virtual bool focusable() const { return false; }
+
+    Control* parent() const { return parent_; }
+    const std::vector<Control*>& children() const { return children_; }
+    // In creation order among all controls of the window.
+    int creationOrder() const { return creationOrder_; }
+
+    // Visible itself and inside visible parents.
+    bool showing() const;
+
+    void adopt(Control& child, int creationOrder);
+
+private:
+    ControlKind kind_;
+    Control* parent_ = nullptr;
+    std::vector<Control*> children_;
+    int creationOrder_ = 0;
+};
+
+} // namespace ui

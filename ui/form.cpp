@@ -1,0 +1,219 @@
+#include "ui/form.h"
+
+#include "ui/failure.h"
+#include "ui/list_box.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int VK_TAB = 9;
+constexpr int VK_RETURN = 13;
+constexpr int VK_SPACE = 32;
+
+} // namespace
+
+Form::Form(std::string name, const Clock& clock) : Name(std::move(name)), scheduler_(clock) {}
+
+MenuItem& Form::createMenuItem(std::string name, std::string caption, MenuItem* parent)
+{
+    menu_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption), parent));
+    return *menu_.back();
+}
+
+Control* Form::find(std::string_view name) const
+{
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+MenuItem* Form::findMenuItem(std::string_view name) const
+{
+    const auto it = std::ranges::find(menu_, name, [](const auto& item) { return std::string_view(item->Name); });
+    return it == menu_.end() ? nullptr : it->get();
+}
+
+Control* Form::focused()
+{
+    // A control that was hidden or disabled while it held the focus hands it back to the window.
+    if (active_ && !active_->focusable())
+        active_ = nullptr;
+    return active_;
+}
+
+void Form::SetFocus(Control& target)
+{
+    if (!target.focusable())
+        throw Failure("Cannot focus a disabled or invisible window");
+    Control* const leaving = focused();
+    if (leaving == &target)
+        return;
+    // The new control holds the focus before the old one's leave-focus handler runs, so that
+    // handler may pass the focus on again.
+    active_ = &target;
+    if (auto* edit = dynamic_cast<Edit*>(&target))
+        edit->SelectAllPending = true;
+    if (auto* edit = dynamic_cast<Edit*>(leaving); edit && edit->OnExit)
+        edit->OnExit();
+}
+
+void Form::SetWindowState(WindowState state)
+{
+    windowState_ = state;
+    if (platform_)
+        platform_->setWindowState(state);
+}
+
+void Form::ShowMessage(const std::string& text)
+{
+    if (platform_)
+        platform_->showMessage(text);
+}
+
+void Form::Close()
+{
+    closed_ = true;
+    if (platform_)
+        platform_->close();
+}
+
+void Form::created()
+{
+    dispatch({EventKind::Create, {}}, [&] {
+        if (OnCreate)
+            OnCreate();
+    });
+}
+
+void Form::fireTimer(Timer& timer)
+{
+    dispatch({EventKind::Timer, timer.Name}, [&] {
+        if (timer.OnTimer)
+            timer.OnTimer();
+    });
+}
+
+void Form::keyDown(int key)
+{
+    dispatch({EventKind::Key, {}, key}, [&] { routeKey(key); });
+}
+
+void Form::routeKey(int key)
+{
+    // With key preview on, the window's key handler sees every key before the focused control.
+    Control* target = focused();
+    if ((KeyPreview || !target) && OnKeyDown)
+        OnKeyDown(key);
+    target = focused();
+    if (!target)
+        return;
+    if (key == VK_TAB) {
+        moveFocusByTab();
+    } else if (auto* edit = dynamic_cast<Edit*>(target)) {
+        if (edit->OnKeyDown)
+            edit->OnKeyDown(key);
+    } else if (auto* button = dynamic_cast<Button*>(target); button && (key == VK_RETURN || key == VK_SPACE)) {
+        if (button->OnClick)
+            button->OnClick();
+    }
+}
+
+std::vector<Control*> Form::tabOrder() const
+{
+    std::vector<Control*> order;
+    const auto visit = [&order](const auto& self, const std::vector<Control*>& siblings) -> void {
+        std::vector<Control*> sorted = siblings;
+        std::ranges::stable_sort(sorted, {}, [](const Control* c) {
+            return c->TabOrder >= 0 ? c->TabOrder : c->creationOrder();
+        });
+        for (Control* c : sorted) {
+            if (c->focusable())
+                order.push_back(c);
+            self(self, c->children());
+        }
+    };
+    visit(visit, topLevel_);
+    return order;
+}
+
+void Form::moveFocusByTab()
+{
+    const auto order = tabOrder();
+    if (order.empty())
+        return;
+    auto next = std::ranges::find(order, focused());
+    next = (next == order.end() || next + 1 == order.end()) ? order.begin() : next + 1;
+    SetFocus(**next);
+}
+
+void Form::click(Button& button)
+{
+    dispatch({EventKind::Click, button.Name}, [&] {
+        // A press takes the focus first, which may run the leave-focus handler of an edit box;
+        // the click itself comes with the release, if the button is still there to take it.
+        if (!button.focusable())
+            return;
+        SetFocus(button);
+        if (button.focusable() && button.OnClick)
+            button.OnClick();
+    });
+}
+
+void Form::choose(MenuItem& item)
+{
+    dispatch({EventKind::Click, item.Name}, [&] {
+        if (item.choosable() && item.OnClick)
+            item.OnClick();
+    });
+}
+
+void Form::typeText(Edit& edit, std::string text)
+{
+    dispatch({EventKind::Text, text}, [&] { edit.Text = std::move(text); });
+}
+
+void Form::moveFocus(Control& target)
+{
+    dispatch({EventKind::Focus, target.Name}, [&] { SetFocus(target); });
+}
+
+void Form::activate()
+{
+    dispatch({EventKind::Activate, {}}, [&] {
+        if (OnActivate)
+            OnActivate();
+    });
+}
+
+void Form::resize(int width, int height)
+{
+    dispatch({EventKind::Resize, {}}, [&] {
+        Width = width;
+        Height = height;
+        if (OnResize)
+            OnResize();
+    });
+}
+
+std::optional<std::string> Form::report(std::exception_ptr failure)
+{
+    std::string text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        text = withFullStop(e.what());
+    } catch (...) {
+        text = "Unknown error.";
+    }
+    // Timers keep running under a modal box; their failures are not stacked into more boxes.
+    if (!errorBoxOpen_ && platform_) {
+        errorBoxOpen_ = true;
+        platform_->showError(text);
+        errorBoxOpen_ = false;
+    }
+    return text;
+}
+
+} // namespace ui

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ui/button.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/font.h"
+#include "ui/menu_item.h"
+#include "ui/platform.h"
+#include "ui/scheduler.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+enum class EventKind { Create, Timer, Key, Click, Text, Focus, Activate, Resize };
+
+// One input from the outside world, as it reaches the window.
+struct Event {
+    EventKind kind;
+    std::string arg; // timer, control or menu item name; the text for Text
+    int key = 0;     // virtual-key code for Key
+};
+
+// The main window without any windowing system: its controls, menu and timers, the keyboard
+// focus and the routing of keys, clicks and timer ticks to the handlers. Every input goes through
+// `dispatch`, which shows a failure in the error box and lets the program go on.
+class Form {
+public:
+    Form(std::string name, const Clock& clock);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string Name;
+    std::string Caption;
+    int Width = 0; // borderless: the window's size is its client size
+    int Height = 0;
+    ui::Color Color = ui::Color::ButtonFace;
+    ui::Font Font;
+    bool KeyPreview = false;
+    std::function<void(int key)> OnKeyDown;
+    std::function<void()> OnCreate;
+    std::function<void()> OnActivate;
+    std::function<void()> OnResize;
+
+    // --- building, for the layout
+    template <class T> T& create(std::string name, Control* parent);
+    MenuItem& createMenuItem(std::string name, std::string caption, MenuItem* parent);
+    Timer& createTimer(std::string name, int interval) { return scheduler_.add(std::move(name), interval); }
+
+    Control* find(std::string_view name) const;
+    template <class T> T& get(std::string_view name) const;
+    MenuItem* findMenuItem(std::string_view name) const;
+    const std::vector<Control*>& topLevel() const { return topLevel_; }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+
+    // --- what handlers call
+    // The control that holds the keyboard focus, or null when the window itself has it.
+    Control* focused();
+    // Gives `target` the focus; the control that loses it runs its leave-focus handler.
+    void SetFocus(Control& target);
+    WindowState windowState() const { return windowState_; }
+    void SetWindowState(WindowState state);
+    void ShowMessage(const std::string& text);
+    void Close();
+    bool closed() const { return closed_; }
+
+    // --- inputs from the windowing system or a replay; each is one dispatched event
+    // The window has been built: runs the create handler.
+    void created();
+    void fireTimer(Timer& timer);
+    void keyDown(int key);
+    void click(Button& button);
+    void choose(MenuItem& item);
+    void typeText(Edit& edit, std::string text);
+    void moveFocus(Control& target);
+    void activate();
+    void resize(int width, int height);
+
+    // Runs one event's handler; a failure goes to the error box. `after` observers see every
+    // dispatched event with the error text it showed, if any.
+    template <class Handler> void dispatch(const Event& event, Handler&& handler);
+    std::function<void(const Event&, const std::optional<std::string>& error)> afterEvent;
+    void setPlatform(Platform* platform) { platform_ = platform; }
+
+private:
+    void routeKey(int key);
+    void moveFocusByTab();
+    std::vector<Control*> tabOrder() const;
+    std::optional<std::string> report(std::exception_ptr failure);
+
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Control*> topLevel_;
+    std::map<std::string, Control*, std::less<>> byName_;
+    std::vector<std::unique_ptr<MenuItem>> menu_;
+    Control* active_ = nullptr;
+    WindowState windowState_ = WindowState::Normal;
+    Platform* platform_ = nullptr;
+    bool errorBoxOpen_ = false;
+    bool closed_ = false;
+};
+
+template <class T> T& Form::create(std::string name, Control* parent)
+{
+    auto control = std::make_unique<T>(std::move(name));
+    T& created = *control;
+    const int order = static_cast<int>(controls_.size());
+    if (parent)
+        parent->adopt(created, order);
+    else
+        topLevel_.push_back(&created);
+    byName_.emplace(created.Name, &created);
+    controls_.push_back(std::move(control));
+    return created;
+}
+
+template <class T> T& Form::get(std::string_view name) const
+{
+    auto* control = dynamic_cast<T*>(find(name));
+    if (!control)
+        throw std::logic_error("The window has no control " + std::string(name) + " of that kind");
+    return *control;
+}
+
+template <class Handler> void Form::dispatch(const Event& event, Handler&& handler)
+{
+    std::optional<std::string> error;
+    try {
+        handler();
+    } catch (...) {
+        error = report(std::current_exception());
+    }
+    if (afterEvent)
+        afterEvent(event, error);
+}
+
+} // namespace ui

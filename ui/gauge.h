@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <algorithm>
+
+namespace ui {
+
+// A horizontal bar without text in a 1-pixel black frame. The share (Progress - MinValue) /
+// (MaxValue - MinValue) of it is drawn in the fore colour, the rest in the back colour. Every
+// value given to it is clamped into its range.
+class Gauge final : public Control {
+public:
+    explicit Gauge(std::string name) : Control(ControlKind::Gauge, std::move(name)) {}
+
+    int MinValue = 0;
+    int MaxValue = 100;
+    ui::Color ForeColor = Color::Black;
+    ui::Color BackColor = Color::White;
+
+    int Progress() const { return progress_; }
+    void SetProgress(int value) { progress_ = std::clamp(value, MinValue, MaxValue); }
+
+    // Width in pixels of the fore-coloured part inside a frame of `innerWidth` pixels.
+    int filledWidth(int innerWidth) const
+    {
+        const int range = MaxValue - MinValue;
+        return range <= 0 ? 0 : innerWidth * (progress_ - MinValue) / range;
+    }
+
+private:
+    int progress_ = 0;
+};
+
+} // namespace ui

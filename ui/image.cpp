@@ -1,0 +1,14 @@
+#include "ui/image.h"
+
+namespace ui {
+
+void Image::SetPicture(ui::Picture picture)
+{
+    picture_ = std::move(picture);
+    if (AutoSize && picture_) {
+        Width = picture_->width();
+        Height = picture_->height();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// What the window model asks of the windowing system. The Qt window implements it for real;
+// headless runs use a stand-in that just remembers what was asked.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // A modal box with the application title as caption, a stop icon and an OK button.
+    virtual void showError(const std::string& text) = 0;
+    // A modal box with an OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    virtual void setWindowState(WindowState state) = 0;
+    virtual void close() = 0;
+};
+
+} // namespace ui
