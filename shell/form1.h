@@ -2,6 +2,9 @@
 
 #include "highscore/high_table.h"
 #include "race/race_state.h"
+#include "sound/sfx_audio.h"
+#include "sound/sfx_sound_lib.h"
+#include "sound/sound_output.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/failure.h"
@@ -23,8 +26,11 @@ namespace shell {
 // (race/), the high scores (highscore/) and start-up and the menu (shell/).
 class TForm1 : public ui::Form, public race::RaceState {
 public:
-    // Builds the window from its layout. High scores are kept in `highScoreDir`.
-    TForm1(const ui::Clock& clock, std::filesystem::path highScoreDir);
+    // Builds the window from its layout, which ends with reading the stored sound library and
+    // opening `soundOutput` with the sound bank. High scores are kept in `highScoreDir`.
+    // Throws ui::Failure when the sound output cannot be opened.
+    TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput,
+           std::filesystem::path highScoreDir);
 
     // --- handlers of the race
     void New1Click();
@@ -60,6 +66,11 @@ private:
     int bindLayout(); // builds the controls before the members below are bound to them
 
     const int layoutBuilt_;
+
+public:
+    // --- sound: the stored library and the bank the race plays by sound number
+    sound::TSfxSoundLib SfxSoundLib1;
+    sound::TSfxAudio SfxAudio;
 
 public:
     // --- panels

@@ -4,6 +4,8 @@
 
 #include "shell/layout.h"
 #include "shell/pictures.h"
+#include "sound/byte_stream.h"
+#include "sound/stored_sound_library.h"
 
 #include <map>
 #include <stdexcept>
@@ -239,9 +241,11 @@ ui::Timer& timer(TForm1& form, std::string_view name)
 
 } // namespace
 
-TForm1::TForm1(const ui::Clock& clock, std::filesystem::path highScoreDir)
+TForm1::TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput,
+               std::filesystem::path highScoreDir)
     : ui::Form(std::string(windowLayout().name), clock),
       layoutBuilt_(bindLayout()),
+      SfxAudio(std::move(soundOutput)),
       Panelmain(get<ui::Panel>("Panelmain")),
       PanelSpel(get<ui::Panel>("PanelSpel")),
       PanelSpely(get<ui::Panel>("PanelSpely")),
@@ -297,6 +301,12 @@ TForm1::TForm1(const ui::Clock& clock, std::filesystem::path highScoreDir)
       TimerDemo(timer(*this, "TimerDemo")),
       HighScoreDir(std::move(highScoreDir))
 {
+    // The sound components come last in the layout: the library is read from its stored
+    // stream, then the bank opens the output and is built from it.
+    sound::ByteStream stored(sound::storedSoundLibrary());
+    SfxSoundLib1.Sounds().LoadFromStream(stored);
+    SfxAudio.SetSoundLibrary(&SfxSoundLib1);
+    SfxAudio.Open();
 }
 
 } // namespace shell
