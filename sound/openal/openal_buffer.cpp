@@ -1,0 +1,170 @@
+#include "sound/openal/openal_buffer.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace sound {
+
+namespace {
+
+// The ranges the game's platform accepts; anything outside fails as it would there.
+constexpr std::uint32_t kLowestFrequency = 100;
+constexpr std::uint32_t kHighestFrequency = 200000;
+constexpr std::int32_t kSilentVolume = -10000;
+constexpr std::int32_t kFullVolume = 0;
+constexpr std::int32_t kPanLimit = 10000;
+constexpr double kHundredthsOfDecibelPerDecade = 2000.0;
+
+struct FormatMatch {
+    std::uint16_t channels;
+    std::uint16_t bitsPerSample;
+    ALenum format;
+};
+constexpr std::array<FormatMatch, 4> kFormats{{
+    {1, 8, AL_FORMAT_MONO8},
+    {1, 16, AL_FORMAT_MONO16},
+    {2, 8, AL_FORMAT_STEREO8},
+    {2, 16, AL_FORMAT_STEREO16},
+}};
+
+ALenum openAlFormat(const TWaveFormatEx& format)
+{
+    if (format.wFormatTag != kWaveFormatPcm ||
+        format.nBlockAlign != format.nChannels * format.wBitsPerSample / 8)
+        return AL_NONE;
+    for (const auto& match : kFormats)
+        if (match.channels == format.nChannels && match.bitsPerSample == format.wBitsPerSample)
+            return match.format;
+    return AL_NONE;
+}
+
+bool playableRate(std::uint32_t samplesPerSec)
+{
+    return samplesPerSec >= kLowestFrequency && samplesPerSec <= kHighestFrequency;
+}
+
+bool succeeded() { return alGetError() == AL_NO_ERROR; }
+
+ALint sourceState(ALuint source)
+{
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
+                                                   const TWaveFormatEx& waveFormat,
+                                                   std::int32_t size)
+{
+    const ALenum format = openAlFormat(waveFormat);
+    if (format == AL_NONE || !playableRate(waveFormat.nSamplesPerSec) || size <= 0 ||
+        size % waveFormat.nBlockAlign != 0)
+        return nullptr;
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (!succeeded())
+        return nullptr;
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!succeeded()) {
+        alDeleteBuffers(1, &buffer);
+        return nullptr;
+    }
+    // Pan places the source around the listener, wherever the listener is.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    return std::unique_ptr<OpenAlBuffer>(
+        new OpenAlBuffer(device, format, waveFormat, size, buffer, source));
+}
+
+OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format,
+                           const TWaveFormatEx& waveFormat, std::int32_t size, ALuint buffer,
+                           ALuint source)
+    : device_(device), format_(format),
+      samplesPerSec_(static_cast<ALsizei>(waveFormat.nSamplesPerSec)), size_(size),
+      buffer_(buffer), source_(source)
+{
+}
+
+OpenAlBuffer::~OpenAlBuffer()
+{
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(1, &buffer_);
+}
+
+std::optional<std::span<std::uint8_t>> OpenAlBuffer::Lock()
+{
+    staging_.resize(static_cast<std::size_t>(size_));
+    return std::span(staging_);
+}
+
+void OpenAlBuffer::Unlock()
+{
+    alBufferData(buffer_, format_, staging_.data(), size_, samplesPerSec_);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+    staging_ = std::vector<std::uint8_t>();
+}
+
+PlayResult OpenAlBuffer::Play()
+{
+    if (!device_.connected())
+        return PlayResult::Lost;
+    // OpenAL restarts a playing source; the game expects it to carry on.
+    if (sourceState(source_) == AL_PLAYING)
+        return PlayResult::Started;
+    alSourcePlay(source_);
+    return succeeded() ? PlayResult::Started : PlayResult::Failed;
+}
+
+bool OpenAlBuffer::Stop()
+{
+    // Pausing keeps the position, as a stopped buffer of the game's platform does.
+    alSourcePause(source_);
+    return succeeded();
+}
+
+bool OpenAlBuffer::SetCurrentPosition(std::uint32_t bytes)
+{
+    if (bytes >= static_cast<std::uint32_t>(size_))
+        return false;
+    alSourcei(source_, AL_BYTE_OFFSET, static_cast<ALint>(bytes));
+    return succeeded();
+}
+
+bool OpenAlBuffer::SetFrequency(std::uint32_t samplesPerSec)
+{
+    const auto rate = samplesPerSec == 0 ? static_cast<std::uint32_t>(samplesPerSec_) : samplesPerSec;
+    if (!playableRate(rate))
+        return false;
+    alSourcef(source_, AL_PITCH, static_cast<ALfloat>(rate) / static_cast<ALfloat>(samplesPerSec_));
+    return succeeded();
+}
+
+bool OpenAlBuffer::SetVolume(std::int32_t hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel < kSilentVolume || hundredthsOfDecibel > kFullVolume)
+        return false;
+    const double gain = std::pow(10.0, hundredthsOfDecibel / kHundredthsOfDecibelPerDecade);
+    alSourcef(source_, AL_GAIN, static_cast<ALfloat>(gain));
+    return succeeded();
+}
+
+bool OpenAlBuffer::SetPan(std::int32_t pan)
+{
+    if (pan < -kPanLimit || pan > kPanLimit)
+        return false;
+    // The platform's pan attenuates the far side; moving the source round the front from the
+    // centre towards that ear is the nearest OpenAL has.
+    const double farGain = std::pow(10.0, -std::abs(pan) / kHundredthsOfDecibelPerDecade);
+    const double x = (pan < 0 ? -1.0 : 1.0) * (1.0 - farGain);
+    alSource3f(source_, AL_POSITION, static_cast<ALfloat>(x), 0.0F,
+               static_cast<ALfloat>(-std::sqrt(1.0 - x * x)));
+    return succeeded();
+}
+
+bool OpenAlBuffer::IsPlaying() const { return sourceState(source_) == AL_PLAYING; }
+
+} // namespace sound

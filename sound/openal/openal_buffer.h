@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sound/openal/openal_device.h"
+#include "sound/sound_output.h"
+
+#include <AL/al.h>
+
+#include <memory>
+#include <vector>
+
+namespace sound {
+
+// One sound on OpenAL: a buffer holding the samples and a source that plays only that buffer.
+class OpenAlBuffer final : public OutputBuffer {
+public:
+    // Nothing when OpenAL has no format for it or can't make the objects.
+    static std::unique_ptr<OpenAlBuffer> create(const OpenAlDevice& device,
+                                                const TWaveFormatEx& format, std::int32_t size);
+    ~OpenAlBuffer() override;
+
+    std::optional<std::span<std::uint8_t>> Lock() override;
+    void Unlock() override;
+    PlayResult Play() override;
+    bool Stop() override;
+    bool SetCurrentPosition(std::uint32_t bytes) override;
+    bool SetFrequency(std::uint32_t samplesPerSec) override;
+    bool SetVolume(std::int32_t hundredthsOfDecibel) override;
+    bool SetPan(std::int32_t pan) override;
+    bool IsPlaying() const override;
+    void Restore() override {}
+
+private:
+    OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
+                 std::int32_t size, ALuint buffer, ALuint source);
+
+    const OpenAlDevice& device_;
+    ALenum format_;
+    ALsizei samplesPerSec_;
+    ALsizei size_;
+    ALuint buffer_;
+    ALuint source_;
+    // OpenAL takes samples in one call, so a lock hands out this staging copy until the unlock.
+    std::vector<std::uint8_t> staging_;
+};
+
+} // namespace sound

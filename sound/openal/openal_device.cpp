@@ -1,0 +1,56 @@
+#include "sound/openal/openal_device.h"
+
+#include <AL/alext.h>
+
+namespace sound {
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return nullptr;
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device));
+}
+
+OpenAlDevice::OpenAlDevice(ALCdevice* device)
+    : device_(device), reportsDisconnect_(alcIsExtensionPresent(device, "ALC_EXT_disconnect"))
+{
+}
+
+OpenAlDevice::~OpenAlDevice()
+{
+    if (context_) {
+        if (alcGetCurrentContext() == context_)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    alcCloseDevice(device_);
+}
+
+bool OpenAlDevice::createContext()
+{
+    context_ = alcCreateContext(device_, nullptr);
+    return context_ && alcMakeContextCurrent(context_);
+}
+
+bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
+{
+    // A running device can only change its rate through the reset of ALC_SOFT_HRTF.
+    if (!alcIsExtensionPresent(device_, "ALC_SOFT_HRTF"))
+        return false;
+    const auto reset =
+        reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"));
+    const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(format.nSamplesPerSec), 0};
+    return reset && reset(device_, attributes);
+}
+
+bool OpenAlDevice::connected() const
+{
+    if (!reportsDisconnect_)
+        return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+}
+
+} // namespace sound

@@ -1,0 +1,59 @@
+#include "sound/openal/openal_output.h"
+
+#include "sound/openal/openal_buffer.h"
+#include "sound/openal/openal_device.h"
+
+#include <optional>
+
+namespace sound {
+
+namespace {
+
+class OpenAlOutput final : public SoundOutput {
+public:
+    bool Create() override
+    {
+        device_ = OpenAlDevice::open();
+        return device_ != nullptr;
+    }
+    // OpenAL shares the device with other programs; there is nothing to claim.
+    bool SetCooperativeLevel() override { return device_ != nullptr; }
+    bool CreatePrimaryBuffer() override { return device_ && device_->createContext(); }
+    bool SetPrimaryFormat(const TWaveFormatEx& format) override
+    {
+        mixFormat_ = format;
+        return device_ && device_->setMixFormat(format);
+    }
+
+    std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format,
+                                               std::int32_t size) override
+    {
+        if (!device_)
+            return nullptr;
+        return OpenAlBuffer::create(*device_, format, size);
+    }
+
+    bool IsConnected() const override { return device_ && device_->connected(); }
+
+    // A disconnected OpenAL device stays dead: the way back is a new one.
+    void Restore() override
+    {
+        if (IsConnected())
+            return;
+        device_.reset();
+        if (!Create() || !CreatePrimaryBuffer())
+            return;
+        if (mixFormat_)
+            device_->setMixFormat(*mixFormat_);
+    }
+
+private:
+    std::unique_ptr<OpenAlDevice> device_;
+    std::optional<TWaveFormatEx> mixFormat_;
+};
+
+} // namespace
+
+std::unique_ptr<SoundOutput> openalOutput() { return std::make_unique<OpenAlOutput>(); }
+
+} // namespace sound

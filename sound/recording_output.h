@@ -1,0 +1,68 @@
+#pragma once
+
+#include "sound/sound_output.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sound {
+
+enum class OutputCall {
+    Create,
+    SetCooperativeLevel,
+    CreatePrimaryBuffer,
+    SetPrimaryFormat,
+    CreateBuffer,
+    Lock,
+    Unlock,
+    Play,
+    Stop,
+    SetCurrentPosition,
+    SetFrequency,
+    SetVolume,
+    SetPan,
+    RestoreBuffer,
+    ReleaseBuffer,
+    RestoreDevice,
+};
+inline constexpr std::size_t kOutputCallCount = 16;
+
+// What a recording output was asked, one line a call in order ("Play #4", "SetFrequency #4 18000"),
+// and the failures it is to report. Buffers are numbered like handles: a new buffer takes the
+// lowest number no live buffer has, so a rebuilt bank numbers its sounds as before.
+// It outlives the output, so the calls can be read after the bank has been freed.
+class OutputRecorder {
+public:
+    // The nth call of that kind from now on fails (1 = the next one).
+    void failCall(OutputCall call, int nth = 1);
+    // The device goes away: every Play reports a lost buffer until the device is restored.
+    void loseDevice() { connected_ = false; }
+    bool connected() const { return connected_; }
+
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+    // For the recording output: logs the call and tells whether it is to succeed.
+    bool record(OutputCall call, const std::string& arguments = {});
+    void recordLost(OutputCall call, const std::string& arguments);
+    void restoreDevice() { connected_ = true; }
+    int takeBufferNumber();
+    void returnBufferNumber(int number);
+
+private:
+    std::vector<std::string> calls_;
+    std::array<int, kOutputCallCount> failCountdown_{};
+    std::vector<bool> numbersInUse_;
+    bool connected_ = true;
+};
+
+const char* outputCallName(OutputCall call);
+
+// A silent output that records every call. No time passes in it: a sound that was started stays
+// playing until it is stopped.
+std::unique_ptr<SoundOutput> recordingOutput(OutputRecorder& recorder);
+
+} // namespace sound
