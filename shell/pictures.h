@@ -9,6 +9,7 @@
 // shows it, the way the layout's identical copies would be.
 namespace pictures {
 
+// Body colours of cars 0 to 11, in the order of the car index.
 inline constexpr std::array bodyColors{
     ui::Color::Yellow, ui::Color::Green, ui::Color::Navy,    ui::Color::Teal,
     ui::Color::Purple, ui::Color::Maroon, ui::Color::Aqua,   ui::Color::Gray,
