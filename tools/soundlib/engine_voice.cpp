@@ -1,0 +1,35 @@
+#include "tools/soundlib/engine_voice.h"
+
+#include <cmath>
+
+namespace soundlib {
+
+namespace {
+
+// How fast the combustion noise of one firing dies away, in cycles.
+constexpr double kFiringDecay = 6.0;
+// Filtered noise is much quieter than the noise that goes in; this brings it back to the tone.
+constexpr double kNoiseGain = 4.0;
+
+} // namespace
+
+EngineVoice::EngineVoice(EngineTimbre timbre, std::uint32_t seed)
+    : timbre_(std::move(timbre)), noise_(seed), noiseFilter_(timbre_.noiseCutoffHz)
+{
+}
+
+double EngineVoice::next(double firingHz)
+{
+    phase_ += firingHz * cycleStretch_ / kRate;
+    if (phase_ >= 1.0) {
+        phase_ -= std::floor(phase_);
+        cycleStretch_ = 1.0 + timbre_.jitter * noise_.next();
+    }
+    double tone = 0.0;
+    for (std::size_t h = 0; h < timbre_.harmonics.size(); ++h)
+        tone += timbre_.harmonics[h] * std::sin(kTwoPi * static_cast<double>(h + 1) * phase_);
+    const double firing = std::exp(-kFiringDecay * phase_);
+    return tone + timbre_.roughness * firing * kNoiseGain * noiseFilter_.next(noise_.next());
+}
+
+} // namespace soundlib
