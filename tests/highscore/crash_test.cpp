@@ -1,0 +1,120 @@
+#include "highscore/high_file.h"
+
+#include "file_bytes.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+namespace highscore {
+namespace {
+
+// Table number n differs from every other one in every row and in its length, so a file
+// mixing two saves, or cut short, cannot pass for a table of the series.
+HighTable numberedTable(std::int32_t n)
+{
+    HighTable table;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        table.times[row] = n + static_cast<std::int32_t>(row);
+        const auto filler = static_cast<std::size_t>(n % 40);
+        table.texts[row] = "Run " + std::to_string(n) + " " + std::string(filler, 'x');
+    }
+    return table;
+}
+
+[[noreturn]] void saveForever(const std::filesystem::path& dir, std::int32_t first, int progress)
+{
+    try {
+        for (std::int32_t n = first;; ++n) {
+            save(dir, numberedTable(n));
+            if (::write(progress, "s", 1) != 1)
+                ::_exit(2);
+        }
+    } catch (...) {
+        ::_exit(1);
+    }
+}
+
+// What "dunvik.qwe" holds must be exactly one whole table of the series, and never older
+// than one already seen. The child may replace the file between two reads, so the bytes are
+// checked from one read and the loader from another.
+std::int32_t expectCompleteTable(const HighTable& table, std::int32_t lastSeen)
+{
+    const auto n = table.times[0];
+    EXPECT_EQ(table, numberedTable(n));
+    EXPECT_GE(n, lastSeen);
+    return n;
+}
+
+void expectCompleteFile(const std::filesystem::path& dir, std::int32_t& lastSeen)
+{
+    const auto bytes = testing::readBytes(dir / fileName);
+    const auto parsed = parse({bytes.data(), bytes.size()});
+    ASSERT_FALSE(parsed.error.has_value()) << parsed.error->what();
+    EXPECT_EQ(format(parsed.table), bytes);
+    lastSeen = expectCompleteTable(parsed.table, lastSeen);
+
+    const auto loaded = load(dir);
+    ASSERT_FALSE(loaded.error.has_value()) << loaded.error->what();
+    lastSeen = expectCompleteTable(loaded.table, lastSeen);
+}
+
+TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
+{
+    const testing::TempDir dir;
+    save(dir.path(), numberedTable(0));
+    std::int32_t lastSeen = 0;
+    std::mt19937 random(20261220);
+    int killedMidSave = 0;
+    constexpr int rounds = 300;
+
+    for (int round = 0; round < rounds; ++round) {
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(::pipe(pipeEnds.data()), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            saveForever(dir.path(), lastSeen + 1, pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+
+        // While the child saves, the file is checked between its saves...
+        const int savesToWatch = std::uniform_int_distribution(0, 3)(random);
+        for (int i = 0; i < savesToWatch; ++i) {
+            char done = 0;
+            ASSERT_EQ(::read(pipeEnds[0], &done, 1), 1);
+            expectCompleteFile(dir.path(), lastSeen);
+            if (HasFailure())
+                break;
+        }
+        // ...and then the child dies at some moment of a later one.
+        const int delay = std::uniform_int_distribution(0, 3000)(random);
+        for (int i = 0; i < delay; ++i)
+            ::sched_yield();
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipeEnds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
+
+        if (std::filesystem::exists(std::filesystem::symlink_status(dir.path() / tempFileName)))
+            ++killedMidSave;
+        expectCompleteFile(dir.path(), lastSeen);
+        if (HasFailure())
+            break;
+    }
+    std::cout << "killed " << rounds << " saving children, " << killedMidSave
+              << " of them with the temporary file written or half-written; last table "
+              << lastSeen << "\n";
+}
+
+} // namespace
+} // namespace highscore

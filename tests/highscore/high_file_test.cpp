@@ -1,0 +1,252 @@
+#include "highscore/high_file.h"
+
+#include "file_bytes.h"
+#include "full_disk.h"
+#include "highscore/io_failure.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+namespace highscore {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+HighTable playedTable()
+{
+    auto table = resetDefaults();
+    insert(table, 5000, "Åsa");
+    insert(table, 642, "");
+    return table;
+}
+
+std::string thrownText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ui::Failure& failure) {
+        return failure.what();
+    }
+    return "(nothing thrown)";
+}
+
+class HighFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    fs::path file() const { return dir.path() / fileName; }
+    fs::path temp() const { return dir.path() / tempFileName; }
+};
+
+TEST_F(HighFileTest, MissingFileGivesStartupDefaultsAndCreatesNothing)
+{
+    const auto loaded = load(dir.path());
+    EXPECT_EQ(loaded.table, startupDefaults());
+    EXPECT_FALSE(loaded.error.has_value());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(HighFileTest, SavedTableLoadsAgainFromTwentyCrLfLines)
+{
+    save(dir.path(), playedTable());
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+    EXPECT_FALSE(fs::exists(temp()));
+    const auto loaded = load(dir.path());
+    EXPECT_FALSE(loaded.error.has_value());
+    EXPECT_EQ(loaded.table, playedTable());
+}
+
+TEST_F(HighFileTest, LongFileLoadsItsFirstTwentyLinesAndIsSavedBackAsTwenty)
+{
+    const auto twenty = format(resetDefaults());
+    writeBytes(file(), twenty + "12\r\nextra row\r\n");
+    const auto loaded = load(dir.path());
+    EXPECT_EQ(loaded.table, resetDefaults());
+    save(dir.path(), loaded.table);
+    EXPECT_EQ(readBytes(file()), twenty);
+}
+
+TEST_F(HighFileTest, FileOfFewerRowsThanTimesLoadsEmptyTexts)
+{
+    writeBytes(file(), format(resetDefaults()).substr(0, 78));
+    const auto loaded = load(dir.path());
+    EXPECT_FALSE(loaded.error.has_value());
+    EXPECT_EQ(loaded.table.times, resetDefaults().times);
+    EXPECT_EQ(loaded.table.texts[0], "5500 ms   Vintok");
+    EXPECT_EQ(loaded.table.texts[9], "");
+}
+
+TEST_F(HighFileTest, BadTimeLineIsReportedAndTheFileIsLeftAlone)
+{
+    const std::string damaged = "5500\r\n58OO\r\n";
+    writeBytes(file(), damaged);
+    const auto loaded = load(dir.path());
+    ASSERT_TRUE(loaded.error.has_value());
+    EXPECT_STREQ(loaded.error->what(), "'58OO' is not a valid integer value");
+    EXPECT_EQ(loaded.table, startupDefaults());
+    EXPECT_EQ(readBytes(file()), damaged);
+}
+
+TEST_F(HighFileTest, TimePastThirtyTwoBitsIsReported)
+{
+    writeBytes(file(), "4294967296\r\n");
+    const auto loaded = load(dir.path());
+    ASSERT_TRUE(loaded.error.has_value());
+    EXPECT_STREQ(loaded.error->what(), "'4294967296' is not a valid integer value");
+}
+
+TEST_F(HighFileTest, CtrlZInTheFileEndsWhatIsRead)
+{
+    writeBytes(file(), format(resetDefaults()).substr(0, 80) + "\x1a" + "9999\r\n");
+    const auto loaded = load(dir.path());
+    EXPECT_FALSE(loaded.error.has_value());
+    EXPECT_EQ(loaded.table.texts[0], "5500 ms   Vintok");
+    EXPECT_EQ(loaded.table.texts[1], "58");
+    EXPECT_EQ(loaded.table.texts[2], "");
+}
+
+// Neither can be read as a file, and neither may hang or fail start-up.
+TEST_F(HighFileTest, DirectoryOrFifoAtTheNameCountsAsNoFile)
+{
+    for (const bool fifo : {false, true}) {
+        fs::remove_all(file());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+        else
+            fs::create_directory(file());
+        const auto loaded = load(dir.path());
+        EXPECT_EQ(loaded.table, startupDefaults());
+        EXPECT_FALSE(loaded.error.has_value());
+    }
+}
+
+TEST_F(HighFileTest, ClearDeletesTheFileSoTheNextStartShowsTheStartupDefaults)
+{
+    save(dir.path(), playedTable());
+    clear(dir.path());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(load(dir.path()).table, startupDefaults());
+    EXPECT_NO_THROW(clear(dir.path()));
+}
+
+// A link planted at either name is replaced by the new file; what it points to is never
+// written, whether it exists or not.
+TEST_F(HighFileTest, PlantedSymlinksAreReplacedNotWrittenThrough)
+{
+    const TempDir elsewhere;
+    const auto victim = elsewhere.path() / "victim";
+    const auto absent = elsewhere.path() / "absent";
+    for (const auto& planted : {temp(), file()}) {
+        for (const auto& target : {victim, absent}) {
+            SCOPED_TRACE(planted.filename().string() + " -> " + target.filename().string());
+            writeBytes(victim, "precious");
+            fs::remove(planted);
+            fs::create_symlink(target, planted);
+            save(dir.path(), playedTable());
+            EXPECT_EQ(readBytes(victim), "precious");
+            EXPECT_FALSE(fs::exists(absent));
+            EXPECT_FALSE(fs::is_symlink(file()));
+            EXPECT_EQ(readBytes(file()), format(playedTable()));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp())));
+        }
+    }
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> makeDir;
+    std::string error;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnwritableDirTest : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableDirTest, SaveReportsTheSystemError)
+{
+    const TempDir base;
+    const auto dir = GetParam().makeDir(base.path());
+    EXPECT_EQ(thrownText([&] { save(dir, playedTable()); }), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnwritableDirTest,
+    ::testing::Values(
+        UnwritableCase{"MissingDirectory", [](const fs::path& base) { return base / "gone"; },
+                       "File not found"},
+        UnwritableCase{"PathThroughARegularFile",
+                       [](const fs::path& base) {
+                           writeBytes(base / "plain", "");
+                           return base / "plain";
+                       },
+                       "I/O error " + std::to_string(ENOTDIR)},
+        UnwritableCase{"NameTooLong",
+                       [](const fs::path& base) { return base / std::string(300, 'd'); },
+                       "Invalid filename"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The rename cannot replace a directory; the old contents must survive and the failure must
+// be reported rather than the save passing as done.
+TEST_F(HighFileTest, RenameOntoADirectoryIsReportedAndKeepsWhatWasThere)
+{
+    fs::create_directory(file());
+    writeBytes(file() / "inside", "kept");
+    EXPECT_EQ(thrownText([&] { save(dir.path(), playedTable()); }),
+              "I/O error " + std::to_string(EISDIR));
+    EXPECT_EQ(readBytes(file() / "inside"), "kept");
+}
+
+TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
+{
+    const auto outcome = testing::runOnFullDisk(
+        dir.path(), [&] { save(dir.path(), resetDefaults()); },
+        [&] {
+            const auto error = thrownText([&] { save(dir.path(), playedTable()); });
+            const auto kept = load(dir.path()).table == resetDefaults();
+            const auto tempLeft = fs::exists(temp());
+            return error + "|" + (kept ? "old file kept" : "old file lost") + "|" +
+                   (tempLeft ? "temp left" : "no temp");
+        });
+    if (!outcome)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    EXPECT_EQ(*outcome, "Disk full|old file kept|no temp");
+}
+
+struct ErrnoCase {
+    int errorNumber;
+    const char* text;
+};
+
+void PrintTo(const ErrnoCase& c, std::ostream* os)
+{
+    *os << "errno " << c.errorNumber;
+}
+
+class ErrnoTextTest : public ::testing::TestWithParam<ErrnoCase> {};
+
+// The codes a test cannot bring about for real on this system.
+TEST_P(ErrnoTextTest, ShowsTheErrorBoxText)
+{
+    EXPECT_STREQ(ioFailure(GetParam().errorNumber).what(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrnoTextTest,
+                         ::testing::Values(ErrnoCase{EACCES, "File access denied"},
+                                           ErrnoCase{EPERM, "File access denied"},
+                                           ErrnoCase{EROFS, "File access denied"},
+                                           ErrnoCase{EMFILE, "Too many open files"},
+                                           ErrnoCase{ENFILE, "Too many open files"},
+                                           ErrnoCase{EDQUOT, "Disk full"},
+                                           ErrnoCase{EIO, "I/O error 5"}));
+
+} // namespace
+} // namespace highscore

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace highscore::testing {
+
+// A fresh directory of its own for one test, removed with everything in it afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace highscore::testing
