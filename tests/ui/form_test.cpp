@@ -1,0 +1,246 @@
+#include "ui/failure.h"
+#include "ui/form.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int VK_TAB = 9;
+constexpr int VK_RETURN = 13;
+constexpr int VK_A = 65;
+
+class RecordingPlatform final : public ui::Platform {
+public:
+    std::vector<std::string> errors;
+    std::function<void()> whileErrorShows;
+
+    void showError(const std::string& text) override
+    {
+        errors.push_back(text);
+        if (whileErrorShows)
+            whileErrorShows();
+    }
+    void showMessage(const std::string&) override {}
+    void setWindowState(ui::WindowState) override {}
+    void close() override {}
+};
+
+// A small window: an edit box and two buttons on a panel, and a log of the handlers that ran.
+class FormTest : public ::testing::Test {
+protected:
+    ui::VirtualClock clock;
+    ui::Form form{"Form1", clock};
+    RecordingPlatform platform;
+    std::vector<std::string> log;
+    ui::Panel& panel = form.create<ui::Panel>("Panel", nullptr);
+    ui::Edit& edit = form.create<ui::Edit>("Edit", &panel);
+    ui::Button& ok = form.create<ui::Button>("OK", &panel);
+    ui::Button& cancel = form.create<ui::Button>("Cancel", &panel);
+
+    void SetUp() override
+    {
+        form.setPlatform(&platform);
+        form.OnKeyDown = [&](int key) { log.push_back("form " + std::to_string(key)); };
+        edit.OnKeyDown = [&](int key) { log.push_back("edit " + std::to_string(key)); };
+        edit.OnExit = [&] { log.push_back("edit exit"); };
+        ok.OnClick = [&] { log.push_back("ok click"); };
+        cancel.OnClick = [&] { log.push_back("cancel click"); };
+    }
+};
+
+TEST_F(FormTest, KeyPreviewShowsEveryKeyToTheWindowBeforeTheFocusedControl)
+{
+    form.KeyPreview = true;
+    form.SetFocus(edit);
+    form.keyDown(VK_A);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 65", "edit 65"}));
+}
+
+TEST_F(FormTest, WithoutKeyPreviewOnlyTheFocusedControlSeesTheKey)
+{
+    form.KeyPreview = false;
+    form.SetFocus(edit);
+    form.keyDown(VK_A);
+    EXPECT_EQ(log, std::vector<std::string>{"edit 65"});
+}
+
+TEST_F(FormTest, WithoutAFocusedControlTheWindowGetsTheKey)
+{
+    form.KeyPreview = false;
+    form.SetFocus(edit);
+    edit.Enabled = false; // a disabled control hands the focus back to the window
+    form.keyDown(VK_A);
+    EXPECT_EQ(log, std::vector<std::string>{"form 65"});
+    EXPECT_EQ(form.focused(), nullptr);
+}
+
+TEST_F(FormTest, LeavingTheEditRunsItsLeaveHandlerOnceAndItMayPassTheFocusOn)
+{
+    form.SetFocus(edit);
+    edit.OnExit = [&] {
+        log.push_back("edit exit");
+        form.SetFocus(cancel);
+    };
+    form.SetFocus(ok);
+    EXPECT_EQ(log, std::vector<std::string>{"edit exit"});
+    EXPECT_EQ(form.focused(), &cancel);
+}
+
+TEST_F(FormTest, FocusingTheEditAsksForItsTextToBeSelected)
+{
+    form.SetFocus(edit);
+    EXPECT_TRUE(edit.SelectAllPending);
+}
+
+TEST_F(FormTest, ClickingAButtonTakesTheFocusFirstThenClicks)
+{
+    form.SetFocus(edit);
+    form.click(ok);
+    EXPECT_EQ(log, (std::vector<std::string>{"edit exit", "ok click"}));
+    EXPECT_EQ(form.focused(), &ok);
+}
+
+TEST_F(FormTest, AButtonHiddenByTheLeaveHandlerGetsNoClick)
+{
+    form.SetFocus(edit);
+    edit.OnExit = [&] { ok.Visible = false; };
+    form.click(ok);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormTest, AHiddenOrDisabledButtonCannotBeClicked)
+{
+    panel.Visible = false;
+    form.click(ok);
+    panel.Visible = true;
+    cancel.Enabled = false;
+    form.click(cancel);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormTest, EnterClicksTheFocusedButton)
+{
+    form.KeyPreview = false;
+    form.SetFocus(ok);
+    form.keyDown(VK_RETURN);
+    EXPECT_EQ(log, std::vector<std::string>{"ok click"});
+}
+
+TEST_F(FormTest, TabMovesTheFocusInTabOrderPastControlsThatCannotTakeIt)
+{
+    ok.TabOrder = 2;
+    cancel.TabOrder = 1;
+    edit.TabOrder = 0;
+    cancel.Enabled = false;
+    form.SetFocus(edit);
+    form.keyDown(VK_TAB);
+    EXPECT_EQ(form.focused(), &ok);
+    EXPECT_EQ(log, std::vector<std::string>{"edit exit"});
+    form.keyDown(VK_TAB);
+    EXPECT_EQ(form.focused(), &edit); // wraps round
+}
+
+TEST_F(FormTest, FocusingAnInvisibleControlFailsWithTheToolkitsText)
+{
+    ok.Visible = false;
+    std::optional<std::string> shown;
+    form.afterEvent = [&](const ui::Event&, const std::optional<std::string>& error) { shown = error; };
+    form.moveFocus(ok);
+    EXPECT_EQ(shown, "Cannot focus a disabled or invisible window.");
+}
+
+TEST_F(FormTest, AFailureEndsTheHandlerAndIsShownWithAFullStop)
+{
+    ui::Timer& timer = form.createTimer("TimerBana", 50);
+    timer.OnTimer = [&] {
+        log.push_back("before");
+        throw ui::Failure("Play Failed");
+    };
+    std::vector<std::optional<std::string>> seen;
+    form.afterEvent = [&](const ui::Event& event, const std::optional<std::string>& error) {
+        EXPECT_EQ(event.arg, "TimerBana");
+        seen.push_back(error);
+    };
+    form.fireTimer(timer);
+    EXPECT_EQ(log, std::vector<std::string>{"before"});
+    EXPECT_EQ(platform.errors, std::vector<std::string>{"Play Failed."});
+    EXPECT_EQ(seen, std::vector<std::optional<std::string>>{"Play Failed."});
+}
+
+TEST_F(FormTest, FailuresWhileAnErrorBoxIsOpenAreNotStacked)
+{
+    ui::Timer& timer = form.createTimer("TimerBana", 50);
+    timer.OnTimer = [] { throw ui::Failure("Play Failed"); };
+    int nested = 0;
+    platform.whileErrorShows = [&] {
+        if (nested++ < 3)
+            form.fireTimer(timer); // the box's own message loop keeps the timers running
+    };
+    form.fireTimer(timer);
+    EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(nested, 1);
+}
+
+struct FullStopCase {
+    std::string text;
+    std::string shown;
+};
+
+class FullStopRule : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStopRule, AddsAFullStopUnlessTheTextEndsInOneOrInACharacterBeforeIt)
+{
+    EXPECT_EQ(ui::withFullStop(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FullStopRule,
+                         ::testing::Values(FullStopCase{"Play Failed", "Play Failed."},
+                                           FullStopCase{"Done.", "Done."},
+                                           FullStopCase{"I/O error 5", "I/O error 5."},
+                                           FullStopCase{"Why?", "Why?."},
+                                           FullStopCase{"Stop!", "Stop!"},
+                                           FullStopCase{"(note)", "(note)"},
+                                           FullStopCase{"a-", "a-"},
+                                           FullStopCase{"path/", "path/."},
+                                           FullStopCase{"trailing ", "trailing "},
+                                           FullStopCase{"", ""}));
+
+TEST(Gauge, ClampsEveryValueIntoItsRange)
+{
+    ui::Gauge gauge("Gauge3");
+    gauge.MaxValue = 200;
+    for (const auto& [given, shown] : std::vector<std::pair<int, int>>{{250, 200}, {-15, 0}, {137, 137}, {200, 200}}) {
+        gauge.SetProgress(given);
+        EXPECT_EQ(gauge.Progress(), shown) << given;
+    }
+}
+
+TEST(Gauge, FillsItsShareOfTheBar)
+{
+    ui::Gauge gauge("Gauge1");
+    gauge.SetProgress(25);
+    EXPECT_EQ(gauge.filledWidth(319), 79);
+    gauge.SetProgress(100);
+    EXPECT_EQ(gauge.filledWidth(319), 319);
+}
+
+TEST(Image, AutoSizeTakesThePicturesSizeAndACopiedPictureIsTheSameOne)
+{
+    const auto picture = std::make_shared<const ui::Bitmap>(2, 3, std::vector<ui::Color>(6, ui::Color::Red));
+    ui::Image holder("LG");
+    holder.SetPicture(picture);
+    ui::Image lamp("L1");
+    lamp.AutoSize = true;
+    lamp.SetPicture(holder.Picture());
+    EXPECT_EQ(lamp.Width, 2);
+    EXPECT_EQ(lamp.Height, 3);
+    EXPECT_EQ(lamp.Picture(), holder.Picture());
+}
+
+} // namespace
