@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
 
 namespace highscore::testing {
 namespace {
