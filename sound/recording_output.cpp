@@ -136,6 +136,11 @@ private:
 
 const char* outputCallName(OutputCall call) { return kCallNames[slot(call)]; }
 
+std::unique_ptr<SoundOutput> recordingOutput(OutputRecorder& recorder)
+{
+    return std::make_unique<RecordingOutput>(recorder);
+}
+
 void OutputRecorder::failCall(OutputCall call, int nth) { failCountdown_[slot(call)] = nth; }
 
 bool OutputRecorder::record(OutputCall call, const std::string& arguments)

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t kPreambleSize = 8;
 constexpr std::array<char, 4> kMagic{'S', 'L', '1', '0'};
-// The least a sound can take up in a stream: its header and one sample byte.
-constexpr std::uint64_t kSmallestRecord = kRecordHeaderSize + 1;
+// The least a sound can take up in a stream before its size is looked at.
+constexpr std::uint64_t kSmallestRecord = kRecordHeaderSize;
 
 bool isLibraryMagic(const std::array<char, 4>& magic)
 {
@@ -71,6 +71,18 @@ TSfxSounds& TSfxSounds::operator=(const TSfxSounds& other)
     } catch (const std::bad_alloc&) {
         throw ui::Failure("Out of memory");
     }
+    return *this;
+}
+
+TSfxSounds& TSfxSounds::operator=(TSfxSounds&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Clear();
+    if (other.FSounds.empty())
+        return *this;
+    magic_ = other.magic_;
+    FSounds = std::move(other.FSounds);
     return *this;
 }
 

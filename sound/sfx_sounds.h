@@ -20,7 +20,7 @@ public:
     TSfxSounds(TSfxSounds&&) noexcept = default;
     // An empty source leaves the destination's magic as it was; only sounds carry the magic over.
     TSfxSounds& operator=(const TSfxSounds& other);
-    TSfxSounds& operator=(TSfxSounds&&) noexcept = default;
+    TSfxSounds& operator=(TSfxSounds&& other) noexcept;
 
     // Replaces the contents with the library at the stream's position. After a failure the
     // collection is empty.
