@@ -128,6 +128,8 @@ struct OpeningFailure {
     Calls lastCalls;
 };
 
+void PrintTo(const OpeningFailure& param, std::ostream* out) { *out << param.what; }
+
 class SfxAudioOpeningFailure : public SfxAudioOverRecording,
                                public ::testing::WithParamInterface<OpeningFailure> {};
 
@@ -183,6 +185,8 @@ struct OperationFailure {
     const char* message;
     Calls calls;
 };
+
+void PrintTo(const OperationFailure& param, std::ostream* out) { *out << param.what; }
 
 class SfxAudioOperationFailure : public SfxAudioOverRecording,
                                  public ::testing::WithParamInterface<OperationFailure> {};

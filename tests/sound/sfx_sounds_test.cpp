@@ -131,6 +131,8 @@ struct BadStream {
     const char* message;
 };
 
+void PrintTo(const BadStream& param, std::ostream* out) { *out << param.what; }
+
 std::vector<BadStream> badStreams()
 {
     const auto fields = namedRecord("Beep");

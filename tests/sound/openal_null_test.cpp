@@ -1,0 +1,148 @@
+// The bank on the real OpenAL Soft with its silent null output (CTest sets ALSOFT_DRIVERS=null):
+// the parts of the output's behaviour that need no listening.
+
+#include "sound/byte_stream.h"
+#include "sound/openal/openal_output.h"
+#include "sound/sfx_audio.h"
+#include "sound/stored_sound_library.h"
+#include "tests/sound/allocation_counter.h"
+#include "tests/sound/tone_library.h"
+#include "ui/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace sound {
+namespace {
+
+std::string failureText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ui::Failure& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
+class OpenAlNull : public ::testing::Test {
+protected:
+    void openWith(const TSfxSounds& sounds)
+    {
+        library.SetSounds(sounds);
+        audio.SetSoundLibrary(&library);
+        audio.Open();
+    }
+
+    TSfxSoundLib library;
+    TSfxAudio audio{openalOutput()};
+};
+
+TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)
+{
+    ByteStream stored(storedSoundLibrary());
+    TSfxSounds sounds;
+    sounds.LoadFromStream(stored);
+    openWith(sounds);
+    const auto raceTick = [this](double speed) {
+        audio.Sound(4).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1200)));
+        audio.Sound(4).Replay();
+        audio.Sound(5).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1500)));
+        audio.Sound(5).Replay();
+        audio.Sound(1).Play();
+        audio.Sound(3).Play();
+        audio.Sound(0).Play();
+    };
+    raceTick(1.5);
+    testing::AllocationCounter counter;
+    for (double speed = 1.1; speed <= 15.0; speed += 0.5)
+        raceTick(speed);
+    EXPECT_EQ(counter.allocations(), 0u);
+}
+
+TEST_F(OpenAlNull, PlayingUntilStopped)
+{
+    openWith(testing::toneLibrary(441, 2.0));
+    EXPECT_FALSE(audio.Sound(0).Playing());
+    audio.Sound(0).Play();
+    EXPECT_TRUE(audio.Sound(0).Playing());
+    audio.Sound(0).Stop();
+    EXPECT_FALSE(audio.Sound(0).Playing());
+}
+
+struct Setting {
+    const char* what;
+    std::function<void(TSfxSoundBuffer&)> apply;
+    const char* message;
+};
+
+void PrintTo(const Setting& param, std::ostream* out) { *out << param.what; }
+
+class OpenAlNullSetting : public OpenAlNull, public ::testing::WithParamInterface<Setting> {};
+
+TEST_P(OpenAlNullSetting, IsTakenOrRefusedLikeTheGamesPlatform)
+{
+    openWith(testing::toneLibrary(441, 1.0));
+    EXPECT_EQ(failureText([this] { GetParam().apply(audio.Sound(0)); }), GetParam().message);
+}
+
+// The tone library's sounds are 11025 bytes long.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, OpenAlNullSetting,
+    ::testing::Values(
+        Setting{"LowestFrequency", [](auto& s) { s.SetFrequency(100); }, "no failure"},
+        Setting{"BelowLowestFrequency", [](auto& s) { s.SetFrequency(99); }, "SetFrequency Failed"},
+        Setting{"HighestFrequency", [](auto& s) { s.SetFrequency(200000); }, "no failure"},
+        Setting{"AboveHighestFrequency", [](auto& s) { s.SetFrequency(200001); }, "SetFrequency Failed"},
+        Setting{"RecordedFrequency", [](auto& s) { s.SetFrequency(0); }, "no failure"},
+        Setting{"NegativeFrequency", [](auto& s) { s.SetFrequency(-18000); }, "SetFrequency Failed"},
+        Setting{"FullVolume", [](auto& s) { s.SetVolume(0); }, "no failure"},
+        Setting{"LouderThanFull", [](auto& s) { s.SetVolume(1); }, "SetVolume Failed"},
+        Setting{"Silent", [](auto& s) { s.SetVolume(-10000); }, "no failure"},
+        Setting{"BelowSilent", [](auto& s) { s.SetVolume(-10001); }, "SetVolume Failed"},
+        Setting{"LeftOnly", [](auto& s) { s.SetPan(-10000); }, "no failure"},
+        Setting{"RightOnly", [](auto& s) { s.SetPan(10000); }, "no failure"},
+        Setting{"BeyondRight", [](auto& s) { s.SetPan(10001); }, "SetPan Failed"},
+        Setting{"LastByte", [](auto& s) { s.SetPosition(11024); }, "no failure"},
+        Setting{"PastTheEnd", [](auto& s) { s.SetPosition(11025); }, "SetPosition Failed"},
+        Setting{"NegativePosition", [](auto& s) { s.SetPosition(-1); }, "SetPosition Failed"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct StoredFormat {
+    const char* what;
+    TWaveFormatEx format;
+    std::int32_t size;
+    const char* message;
+};
+
+void PrintTo(const StoredFormat& param, std::ostream* out) { *out << param.what; }
+
+class OpenAlNullFormat : public OpenAlNull, public ::testing::WithParamInterface<StoredFormat> {};
+
+TEST_P(OpenAlNullFormat, BuildsTheBankOnlyForFormatsItCanPlay)
+{
+    TSfxSoundEntry entry;
+    entry.WaveFormat = GetParam().format;
+    entry.Data.assign(static_cast<std::size_t>(GetParam().size), 0);
+    TSfxSounds sounds;
+    sounds.Add(entry);
+    EXPECT_EQ(failureText([&] { openWith(sounds); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OpenAlNullFormat,
+    ::testing::Values(
+        StoredFormat{"Mono8", pcmFormat(1, 11025, 8), 100, "no failure"},
+        StoredFormat{"Stereo16", pcmFormat(2, 44100, 16), 400, "no failure"},
+        StoredFormat{"Bits12", pcmFormat(1, 11025, 12), 100, "CreateSoundBuffer Failed"},
+        StoredFormat{"ThreeChannels", pcmFormat(3, 11025, 8), 99, "CreateSoundBuffer Failed"},
+        StoredFormat{"Compressed", {2, 1, 11025, 11025, 1, 8, 0}, 100, "CreateSoundBuffer Failed"},
+        StoredFormat{"WrongBlockAlign", {1, 1, 11025, 11025, 2, 8, 0}, 100, "CreateSoundBuffer Failed"},
+        StoredFormat{"RateTooLow", pcmFormat(1, 50, 8), 100, "CreateSoundBuffer Failed"},
+        StoredFormat{"HalfAFrame", pcmFormat(1, 11025, 16), 101, "CreateSoundBuffer Failed"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace sound

@@ -1,0 +1,216 @@
+// The bank on the real OpenAL Soft, mixing into its wave-file output: what the game relies on is
+// checked in the recorded mix. The mix runs in real time, so the checks leave room for when the
+// mixer takes each call.
+
+#include "sound/openal/openal_output.h"
+#include "sound/sfx_audio.h"
+#include "tests/sound/temp_dir.h"
+#include "tests/sound/tone_analysis.h"
+#include "tests/sound/tone_library.h"
+#include "tests/sound/wave_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace sound {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Burst;
+
+constexpr double kToneHz = 441.0;
+constexpr double kToneSeconds = 0.6;
+// How far the mixer's timing may move a start or an end.
+constexpr double kMixerSlack = 0.06;
+
+// OpenAL Soft reads its configuration once per process, at the first device, so the wave
+// output is set up once for the whole program and every device writes the same file.
+class WaveOutput {
+public:
+    static const std::filesystem::path& mixFile()
+    {
+        static const WaveOutput output;
+        return output.mixFile_;
+    }
+
+private:
+    WaveOutput()
+    {
+        const auto config = dir_.path() / "alsoft.conf";
+        std::ofstream(config) << "[general]\ndrivers=wave\nchannels=stereo\nfrequency=44100\n"
+                                 "[wave]\nfile="
+                              << mixFile_.string() << "\n";
+        unsetenv("ALSOFT_DRIVERS");
+        setenv("ALSOFT_CONF", config.c_str(), 1);
+    }
+
+    testing::TempDir dir_;
+    std::filesystem::path mixFile_ = dir_.path() / "mix.wav";
+};
+
+class OpenAlWave : public ::testing::Test {
+protected:
+    OpenAlWave()
+    {
+        WaveOutput::mixFile();
+        library.SetSounds(testing::toneLibrary(kToneHz, kToneSeconds));
+    }
+
+    // Runs `play` on a freshly opened bank and gives what the device wrote once it was closed.
+    testing::Recording record(const std::function<void(TSfxAudio&)>& play)
+    {
+        {
+            TSfxAudio audio(openalOutput());
+            audio.SetSoundLibrary(&library);
+            audio.Open();
+            play(audio);
+        }
+        return testing::readWaveFile(WaveOutput::mixFile());
+    }
+
+    static void waitUntilDone(TSfxAudio& audio, int number)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (audio.Sound(number).Playing() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(5ms);
+        // Let the mixer write out the last of it.
+        std::this_thread::sleep_for(100ms);
+    }
+
+    static std::vector<Burst> burstsIn(const testing::Recording& recording)
+    {
+        return testing::burstsOf(recording.mono, recording.samplesPerSec);
+    }
+
+    TSfxSoundLib library;
+};
+
+TEST_F(OpenAlWave, MixesAt44100Hz)
+{
+    const auto recording = record([](TSfxAudio&) {});
+    EXPECT_EQ(recording.samplesPerSec, 44100);
+}
+
+struct Retuning {
+    std::int32_t frequency;
+    double expectedHz;
+};
+
+void PrintTo(const Retuning& param, std::ostream* out) { *out << param.frequency << " Hz"; }
+
+class OpenAlWaveRetuning : public OpenAlWave, public ::testing::WithParamInterface<Retuning> {};
+
+TEST_P(OpenAlWaveRetuning, SetFrequencyScalesThePitchAndTheLength)
+{
+    const auto [frequency, expectedHz] = GetParam();
+    const auto recording = record([&](TSfxAudio& audio) {
+        audio.Sound(4).SetFrequency(frequency);
+        audio.Sound(4).Play();
+        waitUntilDone(audio, 4);
+    });
+    const auto bursts = burstsIn(recording);
+    ASSERT_EQ(bursts.size(), 1u);
+    const auto& burst = bursts.front();
+    const double measuredHz = testing::toneHz(recording.mono, recording.samplesPerSec,
+                                              burst.start + 0.05, burst.end - 0.05);
+    EXPECT_NEAR(measuredHz, expectedHz, expectedHz * 0.01);
+    EXPECT_NEAR(burst.length(), kToneSeconds * kToneHz / expectedHz, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, OpenAlWaveRetuning,
+                         ::testing::Values(Retuning{0, kToneHz},
+                                           Retuning{11025, kToneHz},
+                                           Retuning{18000, kToneHz * 18000 / 11025},
+                                           Retuning{22500, kToneHz * 22500 / 11025},
+                                           Retuning{5000, kToneHz * 5000 / 11025}));
+
+TEST_F(OpenAlWave, PlayOnAPlayingSoundLetsItCarryOn)
+{
+    const auto bursts = burstsIn(record([](TSfxAudio& audio) {
+        audio.Sound(1).Play();
+        std::this_thread::sleep_for(300ms);
+        audio.Sound(1).Play();
+        waitUntilDone(audio, 1);
+    }));
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts.front().length(), kToneSeconds, 0.01);
+}
+
+TEST_F(OpenAlWave, ReplayStartsAPlayingSoundAgainFromItsBeginning)
+{
+    double secondsBetween = 0.0;
+    const auto bursts = burstsIn(record([&](TSfxAudio& audio) {
+        audio.Sound(1).Play();
+        const auto started = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(300ms);
+        secondsBetween = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        audio.Sound(1).Replay();
+        waitUntilDone(audio, 1);
+    }));
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts.front().length(), secondsBetween + kToneSeconds, kMixerSlack);
+}
+
+TEST_F(OpenAlWave, PlayStartsAFinishedSoundAgainFromItsBeginning)
+{
+    const auto bursts = burstsIn(record([](TSfxAudio& audio) {
+        audio.Sound(3).Play();
+        waitUntilDone(audio, 3);
+        audio.Sound(3).Play();
+        waitUntilDone(audio, 3);
+    }));
+    ASSERT_EQ(bursts.size(), 2u);
+    for (const auto& burst : bursts)
+        EXPECT_NEAR(burst.length(), kToneSeconds, 0.01);
+}
+
+TEST_F(OpenAlWave, StopKeepsThePositionForTheNextPlay)
+{
+    const auto bursts = burstsIn(record([](TSfxAudio& audio) {
+        audio.Sound(0).Play();
+        std::this_thread::sleep_for(250ms);
+        audio.Sound(0).Stop();
+        std::this_thread::sleep_for(250ms);
+        audio.Sound(0).Play();
+        waitUntilDone(audio, 0);
+    }));
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_NEAR(bursts[0].length() + bursts[1].length(), kToneSeconds, kMixerSlack);
+    EXPECT_GT(bursts[1].start - bursts[0].end, 0.25 - kMixerSlack);
+}
+
+TEST_F(OpenAlWave, SetPositionStartsTheNextPlayThere)
+{
+    const auto bursts = burstsIn(record([](TSfxAudio& audio) {
+        audio.Sound(2).SetPosition(static_cast<std::int32_t>(11025 * kToneSeconds / 2));
+        audio.Sound(2).Play();
+        waitUntilDone(audio, 2);
+    }));
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts.front().length(), kToneSeconds / 2, 0.01);
+}
+
+TEST_F(OpenAlWave, QuieterVolumeAttenuatesByItsDecibels)
+{
+    const auto peakWith = [this](std::int32_t volume) {
+        const auto recording = record([&](TSfxAudio& audio) {
+            audio.Sound(5).SetVolume(volume);
+            audio.Sound(5).Play();
+            waitUntilDone(audio, 5);
+        });
+        float peak = 0.0F;
+        for (const float sample : recording.mono)
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    // -20 dB is a tenth of the amplitude.
+    EXPECT_NEAR(peakWith(-2000) / peakWith(0), 0.1, 0.01);
+}
+
+} // namespace
+} // namespace sound
