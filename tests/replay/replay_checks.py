@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Replays scripts with dunvik-replay and checks the behaviours that their traces show.
+
+usage: replay_checks.py TOOL SCRIPT_DIR CHECK
+Each check runs the tool in a fresh working directory (the high-score file lives there) and
+fails with a message naming the first trace line that breaks the rule.
+"""
+
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+KEYS = ["t", "event", "arg", "seed", "speed", "dir", "damage", "cars", "carsy", "lines", "sand",
+        "sandy", "flash", "markers", "lights", "gauges", "captions", "timers", "flags", "shown",
+        "high", "focus", "sounds", "error"]
+TIMERS = ["TimerCars", "TimerBana", "TimerStart", "TimerClock", "TimerDemo"]  # creation order
+INTERVAL = {"TimerCars": 50, "TimerBana": 50, "TimerStart": 500, "TimerClock": 100, "TimerDemo": 20000}
+ESC, S_KEY = 27, 83
+# Indexes into the trace's lists.
+CARS, BANA, START, CLOCK, DEMO = range(5)
+KEY_PREVIEW, DEMO_MODE, PLAYER2_CPU, START_TICK = range(4)
+PANEL_START, PANELVAL, NEW, PANEL_HELP, PANEL_HIGH, SAVE = range(6)
+PLAYER_CAPTIONS = slice(4, 6)
+RACE_TIMERS = (CARS, BANA, CLOCK)
+# Commands that run the race set-up, which restarts TimerDemo's period when it enables it again.
+SET_UP_COMMANDS = {("click", "New"), ("click", "Button1"), ("click", "New1"), ("click", "Demo1"),
+                   ("click", "Button3"), ("key", ESC)}
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def expect(condition, message, line=None):
+    if not condition:
+        where = f" (trace line at t={line['t']}, {line['event']} {line['arg']})" if line else ""
+        raise CheckFailed(message + where)
+
+
+class Run:
+    def __init__(self, returncode, stdout, stderr, workdir):
+        self.returncode = returncode
+        self.stderr = stderr
+        self.workdir = workdir
+        self.lines = [json.loads(text) for text in stdout.splitlines()]
+
+    def events(self, event, arg=None):
+        return [(i, line) for i, line in enumerate(self.lines)
+                if line["event"] == event and (arg is None or line["arg"] == arg)]
+
+    def only(self, event, arg=None):
+        found = self.events(event, arg)
+        expect(len(found) == 1, f"expected one {event} {arg} line, found {len(found)}")
+        return found[0]
+
+
+class Replayer:
+    def __init__(self, tool, script_dir, workdir):
+        self.tool = tool
+        self.script_dir = pathlib.Path(script_dir)
+        self.workdir = pathlib.Path(workdir)
+
+    def run(self, script_name=None, text=None):
+        script = self.script_dir / script_name if script_name else self.workdir / "inline.replay"
+        if text is not None:
+            script.write_text(text, encoding="utf-8")
+        done = subprocess.run([self.tool, str(script)], cwd=self.workdir, capture_output=True,
+                              text=True, timeout=600)
+        return Run(done.returncode, done.stdout, done.stderr, self.workdir)
+
+    def replay(self, script_name):
+        run = self.run(script_name)
+        expect(run.returncode == 0, f"{script_name}: exit status {run.returncode}: {run.stderr}")
+        check_format(run)
+        return run
+
+
+def rounded(value):
+    return round(value)  # Python rounds halves to even, like the game
+
+
+def check_format(run):
+    expect(run.lines and run.lines[0]["event"] == "start" and run.lines[0]["t"] == 0,
+           "the first line must be the start event at t=0")
+    previous_t = 0
+    for line in run.lines:
+        expect(list(line) == KEYS, f"keys out of order: {list(line)}", line)
+        expect(line["t"] >= previous_t, "time went backwards", line)
+        previous_t = line["t"]
+        expect(0 <= line["seed"] < 2 ** 32, "the seed is not an unsigned 32-bit value", line)
+        expect(len(line["speed"]) == 12 and len(line["cars"]) == 12 and len(line["markers"]) == 12,
+               "every car must be listed", line)
+        expect(all(isinstance(s, str) for s in line["sounds"]), "sounds must be texts", line)
+
+
+def check_timer_schedule(run, end):
+    """Every due time is dispatched at its own instant, in time order, ties in creation order;
+    a timer enabled at t first falls due at t + interval; enabling an enabled timer changes
+    nothing; disabling drops the due time. A race set-up disables TimerDemo, so a demo
+    command that enables it again starts its period anew."""
+    due = {name: None for name in TIMERS}
+    for line in run.lines:
+        t, fired = line["t"], line["event"]
+        if fired in due:
+            expect(due[fired] == t, f"{fired} fired, but it was due at {due[fired]}", line)
+            earlier = [n for n in TIMERS if due[n] is not None and
+                       (due[n] < t or (due[n] == t and TIMERS.index(n) < TIMERS.index(fired)))]
+            expect(not earlier, f"{earlier} should have fired before {fired}", line)
+        else:
+            expect(fired == "start" or all(d is None or d > t for d in due.values()),
+                   "a command ran before the due timers", line)
+        if (fired, line["arg"]) in SET_UP_COMMANDS:
+            due["TimerDemo"] = None
+        for index, name in enumerate(TIMERS):
+            enabled = line["timers"][index]
+            if not enabled:
+                due[name] = None
+            elif due[name] is None or name == fired:
+                due[name] = t + INTERVAL[name]
+    missed = {n: d for n, d in due.items() if d is not None and d <= end}
+    expect(not missed, f"timers due by the end of the script never fired: {missed}")
+
+
+def check_silent(run, first=0):
+    for line in run.lines[first:]:
+        expect(line["sounds"] == [], f"a demo plays no sound, got {line['sounds']}", line)
+
+
+def check_demo_started(line):
+    expect(line["flags"][DEMO_MODE], "a demo start sets DemoMode", line)
+    expect(line["timers"][DEMO] and line["timers"][START], "a demo start runs TimerDemo and TimerStart", line)
+    expect(not any(line["timers"][i] for i in RACE_TIMERS), "a demo start stops the race timers", line)
+    expect(line["captions"][PLAYER_CAPTIONS] == ["Demo", "Demo"], "the views read Demo", line)
+    expect(line["shown"][PANELVAL] and line["shown"][NEW], "the menu and New show over a demo", line)
+    expect(line["lights"] == ["LV"] * 4 and line["flags"][START_TICK] == 0, "the lights start red", line)
+
+
+def check_human_race_set_up(line):
+    expect(not line["flags"][DEMO_MODE] and line["flags"][PLAYER2_CPU] and line["flags"][KEY_PREVIEW],
+           "a human race: DemoMode off, car 6 by the computer, key preview on", line)
+    expect(not line["timers"][DEMO] and line["timers"][START], "the set-up stops TimerDemo and runs the lights",
+           line)
+    expect(not line["shown"][PANELVAL] and not line["shown"][NEW], "the set-up hides the menu and New", line)
+    expect(line["lights"] == ["LV"] * 4 and line["captions"][:4] == ["12", "12", "000", "000"],
+           "red lights, place 12, clocks 000", line)
+
+
+def check_start_lights(run, set_up_index, sound):
+    """The four steps at 500 ms from the set-up line, lamps green from the bottom up, the race
+    timers on at the fourth and the light panel hidden at the fifth."""
+    set_up = run.lines[set_up_index]
+    steps = [line for line in run.lines[set_up_index + 1:] if line["event"] == "TimerStart"][:5]
+    expect(len(steps) == 5, "five start-light steps", set_up)
+    for number, line in enumerate(steps, start=1):
+        expect(line["t"] == set_up["t"] + 500 * number, f"start-light step {number} at 500 ms steps", line)
+        expect(line["flags"][START_TICK] == number, f"StartTick {number}", line)
+        lit = min(number, 4)
+        expect(line["lights"] == ["LG"] * lit + ["LV"] * (4 - lit), "lamps turn green from L1 up", line)
+        expect(line["sounds"] == ([sound] if sound and number <= 4 else []), "the beep of each step", line)
+        race_runs = number >= 4
+        expect(all(line["timers"][i] == race_runs for i in RACE_TIMERS), "race timers start at the fourth step",
+               line)
+        expect(line["shown"][PANEL_START] == (number < 5) and line["timers"][START] == (number < 5),
+               "the fifth step hides the lights and stops TimerStart", line)
+    fourth = steps[3]
+    expect(fourth["t"] - set_up["t"] == 2000, "the race starts 2.0 s after the set-up", fourth)
+    first_ticks = {name: next(l["t"] for l in run.lines if l["event"] == name and l["t"] > fourth["t"])
+                   for name in ("TimerCars", "TimerBana", "TimerClock")}
+    expect(first_ticks == {"TimerCars": fourth["t"] + 50, "TimerBana": fourth["t"] + 50,
+                           "TimerClock": fourth["t"] + 100}, f"race timers start a fresh period: {first_ticks}")
+
+
+def check_engine_sounds(run, first, last):
+    """In a human race each track tick re-tunes and restarts the engine of each player car that
+    goes faster than 1.0; car 6's only once player 2 drives it."""
+    for index in range(first, last):
+        line, before = run.lines[index], run.lines[index - 1]
+        if line["event"] != "TimerBana":
+            continue
+        expected = []
+        if before["speed"][0] > 1.0:
+            expected += [f"SetFrequency 4 {rounded(before['speed'][0] * 1200)}", "Replay 4"]
+        if not before["flags"][PLAYER2_CPU] and before["speed"][6] > 1.0:
+            expected += [f"SetFrequency 5 {rounded(before['speed'][6] * 1500)}", "Replay 5"]
+        expect(line["sounds"][:len(expected)] == expected, f"engine sounds {expected}, got {line['sounds']}", line)
+        expect(set(line["sounds"][len(expected):]) <= {"Play 1"}, "after the engines only the wall sound", line)
+
+
+def demo_restart(replayer):
+    run = replayer.replay("demo_restart.replay")
+    check_timer_schedule(run, end=41000)
+    check_silent(run)
+    check_demo_started(run.lines[0])
+    restarts = run.events("TimerDemo")
+    expect([line["t"] for _, line in restarts] == [20000, 40000], "a fresh demo every 20 seconds")
+    for index, line in restarts:
+        before = run.lines[index - 1]
+        expect(all(before["timers"][i] for i in RACE_TIMERS), "the replaced demo race was still running", before)
+        check_demo_started(line)
+        check_start_lights(run, index, sound=None)
+    expect(run.lines[0]["lights"] == ["LV"] * 4, "start-up shows a demo at its red lights", run.lines[0])
+    check_start_lights(run, 0, sound=None)
+
+
+def waits_in_steps(replayer):
+    whole = replayer.replay("demo_restart.replay")
+    steps = replayer.replay("demo_restart_in_steps.replay")
+    expect(steps.lines == whole.lines, "waiting in pieces must give the same trace as one wait")
+
+
+def new_race(replayer):
+    run = replayer.replay("new_race.replay")
+    check_timer_schedule(run, end=8000)
+    index, first = run.only("click", "New")
+    expect(first["t"] == 1000 and first["sounds"] == [], "New over a demo plays nothing", first)
+    check_human_race_set_up(first)
+    check_start_lights(run, index, sound="Play 3")
+    expect(run.lines[index + 1]["captions"][PLAYER_CAPTIONS] == ["Player1", "Player2"],
+           "the first light shows the player captions", run.lines[index + 1])
+
+    key_index, key = run.only("key", S_KEY)
+    expect(not key["flags"][PLAYER2_CPU], "S hands car 6 to player 2", key)
+    second_index, second = run.only("click", "New1")
+    expect(second["sounds"] == ["Play 0"], "New over a human race plays the race-start sound", second)
+    expect(second["flags"][PLAYER2_CPU], "every set-up gives car 6 back to the computer", second)
+    check_human_race_set_up(second)
+    check_start_lights(run, second_index, sound="Play 3")
+
+    check_engine_sounds(run, index + 1, len(run.lines))
+    bana = [line for line in run.lines[index:second_index] if line["event"] == "TimerBana"]
+    expect(bana and all(any(s.startswith("SetFrequency 4 ") for s in line["sounds"]) for line in bana),
+           "player 1's engine sounds in every track tick")
+    expect(any("Replay 5" in line["sounds"] for line in run.lines[key_index:second_index]),
+           "player 2's engine sounds once player 2 drives")
+    expect(not any("Replay 5" in line["sounds"] for line in run.lines[:key_index]),
+           "no engine sound for a computer-driven car 6")
+    clock = next(line for line in run.lines[second_index:] if line["event"] == "TimerClock")
+    expect(clock["t"] == second["t"] + 2100 and clock["captions"][2] == "1", "the clock's first tick reads 1",
+           clock)
+
+
+def esc_and_demo(replayer):
+    run = replayer.replay("esc_and_demo.replay")
+    check_timer_schedule(run, end=28500)
+    commands = [(i, line) for i, line in enumerate(run.lines) if line["event"] in ("key", "click")]
+    expected = [("New", [], False), (ESC, ["Play 0"], True), (ESC, [], True), ("Button1", [], False),
+                ("Demo1", ["Play 0"], True), ("Button3", [], True)]
+    expect([line["arg"] for _, line in commands] == [arg for arg, _, _ in expected], "every command is traced")
+    for (index, line), (arg, sounds, demo) in zip(commands, expected):
+        expect(line["sounds"] == sounds, f"{arg} should play {sounds}", line)
+        if demo:
+            check_demo_started(line)
+        else:
+            check_human_race_set_up(line)
+    last_demo = commands[-1][1]
+    restart = run.only("TimerDemo")[1]
+    expect(restart["t"] == last_demo["t"] + 20000, "each demo start restarts the 20-second period", restart)
+
+
+def quits(replayer):
+    for script, command in (("quit_button.replay", "Button5"), ("quit_menu.replay", "Quit1")):
+        run = replayer.replay(script)
+        expect(run.lines[-1]["event"] == "click" and run.lines[-1]["arg"] == command,
+               f"{script}: the trace ends with the Quit click", run.lines[-1])
+        expect(run.lines[-1]["error"] is None, "Quit shows no error", run.lines[-1])
+
+
+REFUSED = [
+    ("wait 100\nclick New\nfly 3\n", 3),
+    ("wait\n", 1),
+    ("# comment\n\nwait soon\n", 3),
+    ("wait -1\n", 1),
+    ("key 65536\n", 1),
+    ("key Esc\n", 1),
+    ("wait 10\nclick Nothing\n", 2),
+    ("click HighText\n", 1),
+    ("text New hello\n", 1),
+    ("focus Nowhere\n", 1),
+]
+
+
+def bad_scripts(replayer):
+    for text, line in REFUSED:
+        run = replayer.run(text=text)
+        expect(run.returncode == 2, f"{text!r}: exit status {run.returncode}, not 2")
+        expect(f"line {line}:" in run.stderr, f"{text!r}: the message must name line {line}: {run.stderr!r}")
+        expect(run.lines == [], f"{text!r}: a refused script runs nothing")
+    missing = replayer.run(script_name="no-such-script.replay")
+    expect(missing.returncode == 2 and "no-such-script" in missing.stderr, "a missing script is refused")
+
+
+CHECKS = {check.__name__: check for check in
+          (demo_restart, waits_in_steps, new_race, esc_and_demo, quits, bad_scripts)}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in CHECKS:
+        sys.exit(f"usage: {sys.argv[0]} TOOL SCRIPT_DIR {{{'|'.join(CHECKS)}}}")
+    tool, script_dir, check = sys.argv[1:]
+    with tempfile.TemporaryDirectory(prefix="dunvik-replay-") as workdir:
+        try:
+            CHECKS[check](Replayer(tool, script_dir, workdir))
+        except CheckFailed as failure:
+            sys.exit(f"{check}: {failure}")
+    print(f"{check}: passed")
+
+
+if __name__ == "__main__":
+    main()
