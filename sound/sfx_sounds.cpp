@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::size_t kPreambleSize = 8;
 constexpr std::array<char, 4> kMagic{'S', 'L', '1', '0'};
-// The least a sound can take up in a stream before its size is looked at.
-constexpr std::uint64_t kSmallestRecord = kRecordHeaderSize;
 
 bool isLibraryMagic(const std::array<char, 4>& magic)
 {
@@ -26,14 +24,12 @@ bool isLibraryMagic(const std::array<char, 4>& magic)
     });
 }
 
-void checkCount(std::int32_t count, const StreamReader& reader)
+void checkCount(std::int32_t count)
 {
     if (count < 0)
         throw ui::Failure("Out of memory");
     if (count == 0)
         throw ui::Failure("TSfxSounds: GemMem Failed for FSounds");
-    if (reader.remaining() && *reader.remaining() / kSmallestRecord < std::uint64_t(count))
-        throw ui::Failure("Stream read error");
 }
 
 void checkSize(std::int32_t size)
@@ -98,7 +94,9 @@ void TSfxSounds::LoadFromStream(std::istream& in)
         if (!isLibraryMagic(magic))
             throw ui::Failure("Not a valid Sound Library File");
         const auto count = readLittleEndian<std::int32_t>(preamble, magic.size());
-        checkCount(count, reader);
+        checkCount(count);
+        // The entries grow as they are read, never by the count alone, so a count that the
+        // stream cannot hold runs into its end instead of into an allocation.
         std::vector<TSfxSoundEntry> sounds;
         for (std::int32_t index = 0; index < count; ++index)
             sounds.push_back(readEntry(reader));

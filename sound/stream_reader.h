@@ -18,11 +18,10 @@ public:
 
     void read(std::span<std::uint8_t> into);
     std::vector<std::uint8_t> readBlock(std::size_t size);
-    // Bytes left, when the stream can tell.
-    std::optional<std::uint64_t> remaining() const { return remaining_; }
 
 private:
     std::istream& in_;
+    // Bytes left, when the stream can tell.
     std::optional<std::uint64_t> remaining_;
 };
 
