@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/panel.h"
+
+#include <QWidget>
+
+namespace ui::qt {
+
+// The client area of the window or of one panel: the face and, on it, the images, labels and
+// gauges that the panel holds, in creation order. Buttons, boxes and panels inside it are
+// widgets of their own, so they lie above all of that, as the layout wants.
+class ClientWidget final : public QWidget {
+public:
+    // `panel` null: the window's own client area.
+    ClientWidget(const ui::Form& form, const ui::Panel* panel, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const std::vector<ui::Control*>& held() const;
+
+    const ui::Form& form_;
+    const ui::Panel* panel_;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,105 @@
+#include "ui/qt/main_window.h"
+
+#include "ui/qt/message_boxes.h"
+#include "ui/qt/picture_image.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+namespace ui::qt {
+
+MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint),
+      form_(form),
+      formerObserver_(std::move(form.afterEvent)),
+      client_(new ClientWidget(form, nullptr, this)),
+      widgets_(form, *client_),
+      timers_(form),
+      input_(form, *this, widgets_)
+{
+    setWindowTitle(QString::fromStdString(form.Caption));
+    if (icon)
+        setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));
+    resize(form.Width, form.Height);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    form.setPlatform(this);
+    form.afterEvent = [this](const ui::Event& event, const std::optional<std::string>& error) {
+        if (formerObserver_)
+            formerObserver_(event, error);
+        refresh();
+    };
+    refresh();
+}
+
+MainWindow::~MainWindow()
+{
+    form_.afterEvent = std::move(formerObserver_);
+    form_.setPlatform(nullptr);
+}
+
+void MainWindow::showActive()
+{
+    show();
+    activateWindow();
+}
+
+void MainWindow::refresh()
+{
+    widgets_.sync(*this);
+    client_->update();
+    timers_.rearm();
+}
+
+void MainWindow::showError(const std::string& text)
+{
+    // The box waits for the user while the timers go on, as they do under any modal box: what
+    // the failed handler left is shown, and the pump is armed for the next tick.
+    refresh();
+    showErrorBox(this, QString::fromStdString(text));
+}
+
+void MainWindow::showMessage(const std::string& text)
+{
+    refresh();
+    showMessageBox(this, QString::fromStdString(text));
+}
+
+void MainWindow::setWindowState(ui::WindowState state)
+{
+    switch (state) {
+    case ui::WindowState::Normal:
+        showNormal();
+        break;
+    case ui::WindowState::Minimized:
+        showMinimized();
+        break;
+    case ui::WindowState::Maximized:
+        showMaximized();
+        break;
+    }
+}
+
+void MainWindow::close()
+{
+    QWidget::close();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        form_.activate();
+    return QWidget::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    client_->setGeometry(rect());
+    form_.resize(width(), height());
+}
+
+} // namespace ui::qt

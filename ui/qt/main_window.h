@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/bitmap.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+#include "ui/qt/client_widget.h"
+#include "ui/qt/input_filter.h"
+#include "ui/qt/timer_pump.h"
+#include "ui/qt/widget_tree.h"
+
+#include <QWidget>
+
+namespace ui::qt {
+
+// The form's window on the screen: borderless, at the form's size, centred on the screen. It
+// shows the form's controls, feeds it the user's input and the timer ticks, brings the widgets
+// up to date after every event the form dispatches, and carries out what the form asks of the
+// windowing system.
+class MainWindow final : public QWidget, public ui::Platform {
+public:
+    MainWindow(ui::Form& form, const ui::Picture& icon);
+    ~MainWindow() override;
+
+    // Shows the window and makes it the active one: without a window manager nobody else would.
+    void showActive();
+    // Brings every widget up to date with the form and repaints.
+    void refresh();
+    const WidgetTree& widgets() const { return widgets_; }
+    QWidget& client() { return *client_; }
+
+    // ui::Platform
+    void showError(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void setWindowState(ui::WindowState state) override;
+    void close() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    using EventObserver = decltype(ui::Form::afterEvent);
+
+    ui::Form& form_;
+    EventObserver formerObserver_;
+    ClientWidget* client_;
+    WidgetTree widgets_;
+    TimerPump timers_;
+    InputFilter input_;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,21 @@
+#include "ui/qt/painting.h"
+
+#include "ui/qt/qt_color.h"
+
+namespace ui::qt {
+
+void paintGauge(QPainter& painter, const ui::Gauge& gauge)
+{
+    const QRect box = boxOf(gauge);
+    if (box.isEmpty())
+        return;
+    painter.fillRect(box, Qt::black);
+    const QRect bar = box.adjusted(1, 1, -1, -1);
+    if (bar.isEmpty())
+        return;
+    const int filled = gauge.filledWidth(bar.width());
+    painter.fillRect(bar.left(), bar.top(), filled, bar.height(), qtColor(gauge.ForeColor));
+    painter.fillRect(bar.left() + filled, bar.top(), bar.width() - filled, bar.height(), qtColor(gauge.BackColor));
+}
+
+} // namespace ui::qt

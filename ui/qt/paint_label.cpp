@@ -1,0 +1,21 @@
+#include "ui/qt/painting.h"
+
+#include "ui/qt/qt_color.h"
+#include "ui/qt/qt_font.h"
+
+namespace ui::qt {
+
+void paintLabel(QPainter& painter, const ui::Label& label)
+{
+    const QRect box = boxOf(label);
+    if (!label.Transparent)
+        painter.fillRect(box, qtColor(label.Color));
+    if (label.Caption.empty())
+        return;
+    const Qt::Alignment across = label.Alignment == ui::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.setFont(qtFont(label.Font));
+    painter.setPen(qtColor(label.Font.color));
+    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption));
+}
+
+} // namespace ui::qt

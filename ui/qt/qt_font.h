@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/font.h"
+
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+namespace ui::qt {
+
+// The installed family that stands in for a face the layout names; faces without a stand-in are
+// asked for by their own name.
+QString installedFamily(std::string_view face);
+
+// The layout's font at its character height in pixels, so text keeps its size on any screen.
+QFont qtFont(const ui::Font& font);
+
+} // namespace ui::qt

@@ -1,0 +1,110 @@
+// Copies the form's state into the widgets after every event. Each setter is called only on a
+// change, so a sync that finds nothing new costs no repaint and keeps the edit box's cursor.
+
+#include "ui/qt/widget_tree.h"
+
+#include "ui/edit.h"
+#include "ui/list_box.h"
+#include "ui/qt/control_box.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace ui::qt {
+
+namespace {
+
+void syncButton(QPushButton& widget, const ui::Button& button)
+{
+    const QString caption = QString::fromStdString(button.Caption);
+    if (widget.text() != caption)
+        widget.setText(caption);
+    if (widget.isEnabled() != button.Enabled)
+        widget.setEnabled(button.Enabled);
+}
+
+void syncEdit(QLineEdit& widget, const ui::Edit& edit)
+{
+    const QString text = QString::fromStdString(edit.Text);
+    if (widget.text() != text)
+        widget.setText(text);
+    if (widget.isEnabled() != edit.Enabled)
+        widget.setEnabled(edit.Enabled);
+}
+
+bool sameLines(const QListWidget& widget, const std::vector<std::string>& items)
+{
+    if (widget.count() != static_cast<int>(items.size()))
+        return false;
+    for (int row = 0; row < widget.count(); ++row)
+        if (widget.item(row)->text() != QString::fromStdString(items[static_cast<std::size_t>(row)]))
+            return false;
+    return true;
+}
+
+void syncListBox(QListWidget& widget, const ui::ListBox& list)
+{
+    if (!sameLines(widget, list.Items)) {
+        widget.clear();
+        for (const std::string& line : list.Items) {
+            auto* item = new QListWidgetItem(QString::fromStdString(line), &widget);
+            item->setSizeHint(QSize(0, list.ItemHeight));
+        }
+    }
+    if (widget.isEnabled() != list.Enabled)
+        widget.setEnabled(list.Enabled);
+}
+
+} // namespace
+
+void WidgetTree::sync(QWidget& window)
+{
+    for (const Node& node : nodes_)
+        syncNode(node);
+    syncFocus(window);
+}
+
+void WidgetTree::syncNode(const Node& node)
+{
+    const ui::Control& control = *node.control;
+    const QRect box = boxOf(control);
+    if (node.widget->geometry() != box)
+        node.widget->setGeometry(box);
+    if (node.client != node.widget) {
+        const QRect inside = QRect(QPoint(0, 0), box.size()).adjusted(1, 1, -1, -1);
+        if (node.client->geometry() != inside)
+            node.client->setGeometry(inside);
+    }
+    if (node.widget->isHidden() == control.Visible)
+        node.widget->setVisible(control.Visible);
+
+    switch (control.kind()) {
+    case ui::ControlKind::Button:
+        syncButton(static_cast<QPushButton&>(*node.widget), static_cast<const ui::Button&>(control));
+        break;
+    case ui::ControlKind::Edit:
+        syncEdit(static_cast<QLineEdit&>(*node.widget), static_cast<const ui::Edit&>(control));
+        break;
+    case ui::ControlKind::ListBox:
+        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control));
+        break;
+    default:
+        break; // a panel's face is drawn from the form at every repaint
+    }
+}
+
+void WidgetTree::syncFocus(QWidget& window)
+{
+    ui::Control* focused = form_.focused();
+    QWidget* target = focused ? widgetOf(*focused) : &window;
+    if (target && !target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
+    // The form selects the whole text when the edit box takes the focus, so typing replaces it.
+    if (auto* edit = dynamic_cast<ui::Edit*>(focused); edit && edit->SelectAllPending) {
+        static_cast<QLineEdit*>(target)->selectAll();
+        edit->SelectAllPending = false;
+    }
+}
+
+} // namespace ui::qt

@@ -1,0 +1,123 @@
+#include "ui/qt/widget_tree.h"
+
+#include "ui/edit.h"
+#include "ui/list_box.h"
+#include "ui/panel.h"
+#include "ui/qt/border_widget.h"
+#include "ui/qt/client_widget.h"
+#include "ui/qt/qt_font.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace ui::qt {
+
+namespace {
+
+QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
+{
+    auto* widget = new QPushButton(&parent);
+    widget->setAutoDefault(false);
+    QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
+    return widget;
+}
+
+QWidget* makeEdit(ui::Form& form, ui::Edit& edit, QWidget& parent)
+{
+    auto* widget = new QLineEdit(&parent);
+    // Only what the user does goes back to the form; texts the form sets come from it.
+    QObject::connect(widget, &QLineEdit::textEdited,
+                     [&form, &edit](const QString& text) { form.typeText(edit, text.toStdString()); });
+    return widget;
+}
+
+QWidget* makeListBox(QWidget& parent)
+{
+    auto* widget = new QListWidget(&parent);
+    widget->setSelectionMode(QAbstractItemView::NoSelection);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setUniformItemSizes(true);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return widget;
+}
+
+} // namespace
+
+WidgetTree::WidgetTree(ui::Form& form, QWidget& root) : form_(form), root_(root)
+{
+    // Controls are kept in creation order, and a parent is always created before its children.
+    for (const auto& control : form.controls())
+        if (control->windowed())
+            build(*control);
+}
+
+void WidgetTree::build(ui::Control& control)
+{
+    QWidget* parent = clientOf(control.parent());
+    const Node node = makeNode(control, *parent);
+    node.widget->setFont(qtFont(control.Font));
+    byControl_.emplace(&control, nodes_.size());
+    byWidget_.emplace(node.widget, &control);
+    nodes_.push_back(node);
+    syncNode(node);
+}
+
+WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
+{
+    switch (control.kind()) {
+    case ui::ControlKind::Panel: {
+        const auto& panel = static_cast<const ui::Panel&>(control);
+        if (!panel.SingleBorder) {
+            auto* client = new ClientWidget(form_, &panel, &parent);
+            return {&control, client, client};
+        }
+        auto* border = new BorderWidget(&parent);
+        return {&control, border, new ClientWidget(form_, &panel, border)};
+    }
+    case ui::ControlKind::Button: {
+        QWidget* widget = makeButton(form_, static_cast<ui::Button&>(control), parent);
+        return {&control, widget, widget};
+    }
+    case ui::ControlKind::Edit: {
+        QWidget* widget = makeEdit(form_, static_cast<ui::Edit&>(control), parent);
+        return {&control, widget, widget};
+    }
+    case ui::ControlKind::ListBox: {
+        QWidget* widget = makeListBox(parent);
+        return {&control, widget, widget};
+    }
+    default:
+        throw std::logic_error("Only windowed controls have widgets: " + control.Name);
+    }
+}
+
+const WidgetTree::Node* WidgetTree::nodeOf(const ui::Control& control) const
+{
+    const auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : &nodes_[it->second];
+}
+
+ui::Control* WidgetTree::controlOf(const QObject* widget) const
+{
+    const auto it = byWidget_.find(widget);
+    return it == byWidget_.end() ? nullptr : it->second;
+}
+
+QWidget* WidgetTree::widgetOf(const ui::Control& control) const
+{
+    const Node* node = nodeOf(control);
+    return node ? node->widget : nullptr;
+}
+
+QWidget* WidgetTree::clientOf(const ui::Control* container) const
+{
+    if (!container)
+        return &root_;
+    const Node* node = nodeOf(*container);
+    if (!node)
+        throw std::logic_error("Only panels hold controls: " + container->Name);
+    return node->client;
+}
+
+} // namespace ui::qt

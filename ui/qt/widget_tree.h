@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/form.h"
+
+#include <QWidget>
+
+#include <unordered_map>
+#include <vector>
+
+namespace ui::qt {
+
+// One widget for each windowed control of a form (panels, buttons, the edit box, the list box),
+// each inside its parent's client area and stacked in creation order, so a later one lies above
+// an earlier one. The form stays the truth: `sync` copies its state into the widgets, and what
+// a user does to a widget goes back to the form as one of its input events.
+class WidgetTree {
+public:
+    // Builds the widgets inside `root`, the window's own client area.
+    WidgetTree(ui::Form& form, QWidget& root);
+    WidgetTree(const WidgetTree&) = delete;
+    WidgetTree& operator=(const WidgetTree&) = delete;
+
+    // Geometry, visibility, enabled state, captions, texts and list lines of every control, then
+    // the keyboard focus; `window` takes the focus when no control holds it.
+    void sync(QWidget& window);
+
+    // The control that `widget` shows, or null.
+    ui::Control* controlOf(const QObject* widget) const;
+    // The widget that shows a windowed control.
+    QWidget* widgetOf(const ui::Control& control) const;
+    // Where the children of `container` lie; null: the window's client area.
+    QWidget* clientOf(const ui::Control* container) const;
+
+private:
+    struct Node {
+        ui::Control* control;
+        QWidget* widget; // placed and shown like the control
+        QWidget* client; // holds the control's children; the widget itself unless it has a border
+    };
+
+    void build(ui::Control& control);
+    Node makeNode(ui::Control& control, QWidget& parent);
+    void syncNode(const Node& node);
+    void syncFocus(QWidget& window);
+    const Node* nodeOf(const ui::Control& control) const;
+
+    ui::Form& form_;
+    QWidget& root_;
+    std::vector<Node> nodes_;
+    std::unordered_map<const ui::Control*, std::size_t> byControl_;
+    std::unordered_map<const QObject*, ui::Control*> byWidget_;
+};
+
+} // namespace ui::qt
