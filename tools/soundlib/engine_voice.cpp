@@ -11,6 +11,16 @@ constexpr double kFiringDecay = 6.0;
 // Filtered noise is much quieter than the noise that goes in; this brings it back to the tone.
 constexpr double kNoiseGain = 4.0;
 
+double pulseShape(double phase, double share)
+{
+    if (share >= 1.0)
+        return 1.0;
+    if (phase >= share)
+        return 0.0;
+    const double swell = std::sin(std::numbers::pi * phase / share);
+    return swell * swell;
+}
+
 } // namespace
 
 EngineVoice::EngineVoice(EngineTimbre timbre, std::uint32_t seed)
@@ -29,7 +39,8 @@ double EngineVoice::next(double firingHz)
     for (std::size_t h = 0; h < timbre_.harmonics.size(); ++h)
         tone += timbre_.harmonics[h] * std::sin(kTwoPi * static_cast<double>(h + 1) * phase_);
     const double firing = std::exp(-kFiringDecay * phase_);
-    return tone + timbre_.roughness * firing * kNoiseGain * noiseFilter_.next(noise_.next());
+    const double sound = tone + timbre_.roughness * firing * kNoiseGain * noiseFilter_.next(noise_.next());
+    return sound * pulseShape(phase_, timbre_.firingShare);
 }
 
 } // namespace soundlib

@@ -16,6 +16,9 @@ struct EngineTimbre {
     double noiseCutoffHz;
     // Random spread of each cycle's length; a little keeps the note from sounding synthetic.
     double jitter;
+    // Share of each cycle that sounds, as a swell from silence and back; the rest is silence,
+    // as between the exhaust pulses of a real engine. 1 sounds all through.
+    double firingShare = 1.0;
 };
 
 // An engine note whose firing rate may change from sample to sample without a jump in the wave.

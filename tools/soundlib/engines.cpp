@@ -13,12 +13,12 @@ constexpr double kRestartFadeSeconds = 0.004;
 
 // Player 1: a deep, smooth four-stroke rumble.
 const EngineTimbre kLowEngine{{1.0, 0.8, 0.55, 0.5, 0.35, 0.3, 0.2, 0.15, 0.1, 0.08}, 0.25, 600.0,
-                              0.01};
+                              0.01, 0.6};
 constexpr double kLowFiringHz = 60.0;
 
 // Player 2: a higher, raspy two-stroke buzz with strong odd harmonics.
 const EngineTimbre kRaspyEngine{
-    {1.0, 0.3, 0.6, 0.2, 0.45, 0.15, 0.35, 0.1, 0.25, 0.08, 0.18, 0.05}, 0.45, 2000.0, 0.02};
+    {1.0, 0.3, 0.6, 0.2, 0.45, 0.15, 0.35, 0.1, 0.25, 0.08, 0.18, 0.05}, 0.45, 2000.0, 0.02, 0.5};
 constexpr double kRaspyFiringHz = 85.0;
 
 Signal steadyEngine(std::size_t samples, const EngineTimbre& timbre, double firingHz,

@@ -71,12 +71,13 @@ Signal metallicHit(std::size_t samples)
 
 Signal startLightBeep(std::size_t samples)
 {
-    // A bright square-ish tone; the odd harmonics give it its edge.
+    // A bright tone: the second and third harmonics give it its edge, and both stay below half
+    // the sample rate, where anything higher would fold back as a sour, unrelated tone.
     constexpr double kPitchHz = 1568.0;
     Signal signal(samples);
     for (std::size_t i = 0; i < samples; ++i) {
         const double phase = kTwoPi * kPitchHz * secondsAt(i);
-        signal[i] = std::sin(phase) + std::sin(3.0 * phase) / 3.0 + std::sin(5.0 * phase) / 6.0;
+        signal[i] = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase);
     }
     normalise(signal, 0.85);
     fadeEnds(signal, 0.003, 0.025);
