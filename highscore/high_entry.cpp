@@ -5,8 +5,6 @@
 #include "race/arithmetic.h"
 #include "shell/form1.h"
 
-#include <algorithm>
-
 namespace shell {
 
 namespace {
@@ -85,7 +83,6 @@ void TForm1::HighTextExit()
 void TForm1::OK2Click()
 {
     PanelHigh.Visible = false;
-    FormKeyDown(VK_RETURN);
 }
 
 void TForm1::HighScore1Click()

@@ -1,0 +1,449 @@
+// The name entry after a fast race, the view of the table and its reset, driven through the real
+// window headless as a player would: keys, clicks, typing and focus changes.
+
+#include "file_bytes.h"
+#include "highscore/high_file.h"
+#include "highscore/high_file_format.h"
+#include "highscore/high_table.h"
+#include "highscore/io_failure.h"
+#include "race/virtual_keys.h"
+#include "shell/form1.h"
+#include "sound/recording_output.h"
+#include "temp_dir.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+#include "ui/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace highscore {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+constexpr int VK_TAB = 9;
+
+// The error boxes the window opened. `onError` looks at the game at the moment a box opens.
+class Boxes final : public ui::Platform {
+public:
+    void showError(const std::string& text) override
+    {
+        errors.push_back(text);
+        if (onError)
+            onError();
+    }
+    void showMessage(const std::string&) override {}
+    void setWindowState(ui::WindowState) override {}
+    void close() override {}
+
+    std::vector<std::string> errors;
+    std::function<void()> onError;
+};
+
+// The real window without a windowing system, keeping its high scores in `dir`. It is not yet
+// created, so a test can watch start-up itself.
+struct Window {
+    explicit Window(const fs::path& dir) : form(clock, sound::recordingOutput(recorder), dir)
+    {
+        form.setPlatform(&boxes);
+    }
+
+    ui::VirtualClock clock;
+    sound::OutputRecorder recorder;
+    Boxes boxes;
+    shell::TForm1 form;
+};
+
+std::unique_ptr<Window> startedWindow(const fs::path& dir)
+{
+    auto window = std::make_unique<Window>(dir);
+    window->form.created();
+    return window;
+}
+
+// The clocks and the position of car 6 as the end of a race leaves them; car 0 is past the goal.
+struct Finish {
+    std::string player1Clock;
+    std::string player2Clock = "999";
+    bool car6PastGoal = true;
+};
+
+constexpr int GoalLeftAtFinish = 40;
+
+// A human race, started with "New Race" and run past its start lights, then ended as the track
+// tick ends it: race timers and key preview off, clocks and goal line where the finish left them.
+void finishRace(Window& window, const Finish& finish)
+{
+    auto& form = window.form;
+    form.click(form.get<ui::Button>("Button1"));
+    ui::advanceVirtualClock(form.scheduler(), window.clock, window.clock.now() + 2600,
+                            [&form](ui::Timer& timer) { form.fireTimer(timer); });
+    for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.TimerClock})
+        timer->SetEnabled(false);
+    form.KeyPreview = false;
+    form.Goal.Left = GoalLeftAtFinish;
+    form.BilX.Left = race::AnchorColumn;
+    form.Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.Bil6.Width - 300;
+    form.KlockT.Caption = finish.player1Clock;
+    form.KlockTy.Caption = finish.player2Clock;
+}
+
+// What the track tick does once it finds a qualifying finish.
+void openEntry(Window& window, int player)
+{
+    window.form.dispatch({ui::EventKind::Timer, "TimerBana"}, [&] { window.form.OpenHighEntry(player); });
+}
+
+void expectEntryOpen(shell::TForm1& form, const std::string& defaultName)
+{
+    EXPECT_EQ(form.HighForPlayer1, defaultName == "Player1");
+    EXPECT_EQ(form.focused(), &form.HighText);
+    EXPECT_TRUE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, defaultName);
+    EXPECT_TRUE(form.Save.showing());
+    EXPECT_TRUE(form.PanelHigh.showing());
+    EXPECT_FALSE(form.Game1.Enabled);
+    EXPECT_FALSE(form.KeyPreview);
+    EXPECT_FALSE(form.Panelval.Visible);
+    EXPECT_FALSE(form.New.Visible);
+    EXPECT_FALSE(form.TimerDemo.Enabled());
+}
+
+// The entry is done and the game is back at its menu, with the table still on show.
+void expectMenuAfterEntry(shell::TForm1& form)
+{
+    EXPECT_FALSE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, "");
+    EXPECT_FALSE(form.Save.Visible);
+    EXPECT_TRUE(form.Game1.Enabled);
+    EXPECT_TRUE(form.KeyPreview);
+    EXPECT_TRUE(form.PanelHigh.showing());
+    EXPECT_TRUE(form.Panelval.Visible);
+    EXPECT_TRUE(form.New.Visible);
+    EXPECT_TRUE(form.TimerDemo.Enabled());
+}
+
+std::vector<std::string> listLines(const HighTable& table)
+{
+    return {table.texts.begin(), table.texts.end()};
+}
+
+// `lines` with `row` put in at `index`, the last line dropping out.
+std::vector<std::string> withRow(std::vector<std::string> lines, std::size_t index, const std::string& row)
+{
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index), row);
+    lines.pop_back();
+    return lines;
+}
+
+// Player 1's 6000 goes in below the start-up table's 5900, as row 4.
+const Finish player1Only{"6000", "999", false};
+const std::vector<std::string> rowsWithAsa = withRow(listLines(startupDefaults()), 3, "6000 ms   Åsa");
+
+// Table cases carry a name, for the test's name and for its failure messages.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+class HighEntryTest : public ::testing::Test {
+protected:
+    fs::path file() const { return dir.path() / fileName; }
+    shell::TForm1& form() { return window->form; }
+    Boxes& boxes() { return window->boxes; }
+    void confirmWithEnter() { form().keyDown(race::VK_RETURN); }
+    void enterName(const std::string& name) { form().typeText(form().HighText, name); }
+
+    TempDir dir;
+    std::unique_ptr<Window> window = startedWindow(dir.path());
+};
+
+TEST_F(HighEntryTest, OpeningFocusesTheNameBoxWithPlayer1SelectedSoTypingReplacesIt)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    expectEntryOpen(form(), "Player1");
+    EXPECT_TRUE(form().HighText.SelectAllPending);
+
+    enterName("Åsa");
+    EXPECT_EQ(form().HighText.Text, "Åsa");
+    EXPECT_EQ(form().focused(), &form().HighText);
+    EXPECT_EQ(listLines(form().High), listLines(startupDefaults()));
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+struct Confirmation {
+    const char* name;
+    std::function<void(shell::TForm1&)> confirm;
+};
+
+class ConfirmationTest : public HighEntryTest, public ::testing::WithParamInterface<Confirmation> {};
+
+TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    enterName("Åsa");
+    GetParam().confirm(form());
+
+    EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+    expectMenuAfterEntry(form());
+    EXPECT_TRUE(boxes().errors.empty());
+    EXPECT_EQ(load(dir.path()).table, form().High);
+
+    const auto restarted = startedWindow(dir.path());
+    EXPECT_EQ(restarted->form.HighList.Items, rowsWithAsa);
+    EXPECT_TRUE(restarted->boxes.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOutOfTheNameBox, ConfirmationTest,
+    ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(race::VK_RETURN); }},
+                      Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(VK_TAB); }},
+                      Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
+    caseName);
+
+TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    confirmWithEnter();
+    EXPECT_EQ(form().focused(), &form().OK2);
+    EXPECT_TRUE(form().PanelHigh.Visible);
+}
+
+TEST_F(HighEntryTest, ClearClickConfirmsTheEntryThenResetsTheTable)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    enterName("Åsa");
+    form().click(form().get<ui::Button>("Clear"));
+
+    expectMenuAfterEntry(form());
+    EXPECT_EQ(form().HighList.Items, listLines(resetDefaults()));
+    EXPECT_EQ(form().High, resetDefaults());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(boxes().errors.empty());
+    EXPECT_EQ(startedWindow(dir.path())->form.HighList.Items, listLines(startupDefaults()));
+}
+
+struct Player2Case {
+    const char* name;
+    Finish finish;
+    bool opens;
+    std::size_t player2Index; // where player 2's row lands, when the entry opens
+    const char* player2Row;
+};
+
+class Player2Test : public HighEntryTest, public ::testing::WithParamInterface<Player2Case> {};
+
+// Player 1's 6000 makes 7800 the new tenth time, down from 8600.
+TEST_P(Player2Test, FollowsPlayer1OnlyWhenBeatingTheNewTenthPastTheGoal)
+{
+    const auto& c = GetParam();
+    finishRace(*window, c.finish);
+    openEntry(*window, 1);
+    enterName("Åsa");
+    confirmWithEnter();
+
+    if (!c.opens) {
+        expectMenuAfterEntry(form());
+        EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+        return;
+    }
+    expectEntryOpen(form(), "Player2");
+    EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+    enterName("Bo");
+    confirmWithEnter();
+
+    const auto bothRows = withRow(rowsWithAsa, c.player2Index, c.player2Row);
+    EXPECT_EQ(form().HighList.Items, bothRows);
+    expectMenuAfterEntry(form());
+    EXPECT_EQ(load(dir.path()).table, form().High);
+    EXPECT_TRUE(boxes().errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPlayersFinish, Player2Test,
+    ::testing::Values(Player2Case{"BelowTheNewTenth", {"6000", "7799"}, true, 9, "7799 ms   Bo"},
+                      Player2Case{"ComputersTime", {"6000", "999"}, true, 0, "999  ms   Bo"},
+                      Player2Case{"FasterThanPlayer1", {"6000", "5000"}, true, 0, "5000 ms   Bo"},
+                      Player2Case{"EqualToTheNewTenth", {"6000", "7800"}, false, 0, ""},
+                      Player2Case{"BelowOnlyTheOldTenth", {"6000", "8000"}, false, 0, ""},
+                      Player2Case{"ShortOfTheGoal", {"6000", "5000", false}, false, 0, ""}),
+    caseName);
+
+class UnwritableDirTest : public ::testing::Test {
+protected:
+    // The high-score directory lies below a regular file, so nothing can be created in it.
+    UnwritableDirTest() { testing::writeBytes(dir.path() / "plain", "not a directory"); }
+
+    TempDir dir;
+    std::unique_ptr<Window> window = startedWindow(dir.path() / "plain" / "scores");
+    const std::string saveError = ui::withFullStop(ioFailure(ENOTDIR).what());
+};
+
+TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow)
+{
+    auto& form = window->form;
+    ASSERT_TRUE(window->boxes.errors.empty());
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    form.typeText(form.HighText, "Åsa");
+    form.keyDown(race::VK_RETURN);
+
+    EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
+    expectMenuAfterEntry(form);
+    EXPECT_EQ(form.HighList.Items, rowsWithAsa);
+    EXPECT_EQ(listLines(form.High), rowsWithAsa);
+}
+
+TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
+{
+    auto& form = window->form;
+    finishRace(*window, {"6000", "5000"});
+    openEntry(*window, 1);
+    form.typeText(form.HighText, "Åsa");
+    form.keyDown(race::VK_RETURN);
+    EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
+    expectEntryOpen(form, "Player2");
+
+    form.typeText(form.HighText, "Bo");
+    form.keyDown(race::VK_RETURN);
+    EXPECT_EQ(window->boxes.errors, (std::vector<std::string>{saveError, saveError}));
+    expectMenuAfterEntry(form);
+    EXPECT_EQ(form.HighList.Items, withRow(rowsWithAsa, 0, "5000 ms   Bo"));
+}
+
+// Every key of both players, and Esc, which would start the demo race.
+constexpr std::array RaceKeys{race::VK_LEFT, race::VK_UP, race::VK_DOWN, race::VK_A, race::VK_Z,
+                              race::VK_S,    race::VK_D,  race::VK_X,    race::VK_ESCAPE};
+
+// The cars sit mid-track heading down, so every steering key would act if it got through.
+void headBothPlayerCarsDown(shell::TForm1& form)
+{
+    for (int car : {race::Player1Car, race::Player2Car}) {
+        form.Car[static_cast<std::size_t>(car)]->Top = 90;
+        form.CarDir[static_cast<std::size_t>(car)] = 1;
+        form.CarSpeed[static_cast<std::size_t>(car)] = 10.0;
+    }
+}
+
+TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    headBothPlayerCarsDown(form());
+    const auto dirs = form().CarDir;
+    const auto speeds = form().CarSpeed;
+
+    for (int key : RaceKeys) {
+        SCOPED_TRACE(key);
+        form().keyDown(key);
+        EXPECT_EQ(form().CarDir, dirs);
+        EXPECT_EQ(form().CarSpeed, speeds);
+        EXPECT_TRUE(form().Player2Cpu);
+        EXPECT_FALSE(form().DemoMode);
+        EXPECT_EQ(form().HighText.Text, "Player1");
+        EXPECT_EQ(form().focused(), &form().HighText);
+    }
+}
+
+TEST_F(HighEntryTest, KeysReachTheRaceAgainOnceTheEntryCloses)
+{
+    finishRace(*window, player1Only);
+    openEntry(*window, 1);
+    confirmWithEnter();
+    headBothPlayerCarsDown(form());
+
+    form().keyDown(race::VK_S);
+    EXPECT_FALSE(form().Player2Cpu);
+    EXPECT_EQ(form().CarDir[race::Player2Car], 0);
+}
+
+struct ViewCommand {
+    const char* name;
+    std::function<void(shell::TForm1&)> open;
+};
+
+class ViewTest : public HighEntryTest, public ::testing::WithParamInterface<ViewCommand> {};
+
+TEST_P(ViewTest, ShowsTheTableWithNoEntryUntilOkClosesIt)
+{
+    save(dir.path(), resetDefaults());
+    window = startedWindow(dir.path());
+    GetParam().open(form());
+
+    EXPECT_TRUE(form().PanelHigh.showing());
+    EXPECT_FALSE(form().HighText.Enabled);
+    EXPECT_EQ(form().HighText.Text, "");
+    EXPECT_FALSE(form().Save.Visible);
+    EXPECT_EQ(form().HighList.Items, listLines(resetDefaults()));
+
+    form().click(form().OK2);
+    EXPECT_FALSE(form().PanelHigh.Visible);
+    EXPECT_TRUE(form().Panelval.Visible);
+    EXPECT_EQ(form().HighList.Items, listLines(resetDefaults()));
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_TRUE(boxes().errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuButtonAndItem, ViewTest,
+    ::testing::Values(
+        ViewCommand{"Button", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button2")); }},
+        ViewCommand{"MenuItem", [](shell::TForm1& f) { f.choose(*f.findMenuItem("HighScore1")); }}),
+    caseName);
+
+TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
+{
+    auto played = resetDefaults();
+    insert(played, 5000, "Åsa");
+    save(dir.path(), played);
+    window = startedWindow(dir.path());
+    form().click(form().get<ui::Button>("Button2"));
+    ASSERT_EQ(form().HighList.Items, listLines(played));
+
+    form().click(form().get<ui::Button>("Clear"));
+    EXPECT_EQ(form().HighList.Items, listLines(resetDefaults()));
+    EXPECT_TRUE(form().PanelHigh.showing());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(startedWindow(dir.path())->form.HighList.Items, listLines(startupDefaults()));
+}
+
+TEST(HighScoreStartup, DamagedFileGivesTheDefaultsAndOneBoxOnceTheDemoRuns)
+{
+    TempDir dir;
+    const std::string damaged = "5500\r\n12x\r\n" + format(resetDefaults()).substr(12);
+    testing::writeBytes(dir.path() / fileName, damaged);
+
+    Window window(dir.path());
+    auto& form = window.form;
+    bool demoRunningAtBox = false;
+    window.boxes.onError = [&] {
+        demoRunningAtBox = form.DemoMode && form.TimerDemo.Enabled() && form.TimerStart.Enabled() &&
+                           form.Panelval.Visible;
+    };
+    form.created();
+
+    EXPECT_EQ(window.boxes.errors, std::vector<std::string>{"'12x' is not a valid integer value."});
+    EXPECT_TRUE(demoRunningAtBox);
+    EXPECT_EQ(form.HighList.Items, listLines(startupDefaults()));
+    EXPECT_EQ(testing::readBytes(dir.path() / fileName), damaged);
+}
+
+} // namespace
+} // namespace highscore
