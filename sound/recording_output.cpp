@@ -124,8 +124,8 @@ public:
     bool IsConnected() const override { return recorder_.connected(); }
     void Restore() override
     {
-        recorder_.record(OutputCall::RestoreDevice);
-        recorder_.restoreDevice();
+        if (recorder_.record(OutputCall::RestoreDevice))
+            recorder_.restoreDevice();
     }
 
 private:

@@ -10,6 +10,9 @@ TSfxAudio::~TSfxAudio() { FreeBank(); }
 
 void TSfxAudio::Open()
 {
+    // Buffers must not outlive the device they were made on.
+    FreeBank();
+    open_ = false;
     if (!output_->Create())
         throw ui::Failure("Failed to Create DirectSound");
     if (!output_->SetCooperativeLevel() || !output_->CreatePrimaryBuffer())

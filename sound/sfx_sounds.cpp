@@ -104,6 +104,9 @@ void TSfxSounds::LoadFromStream(std::istream& in)
         FSounds = std::move(sounds);
     } catch (const std::bad_alloc&) {
         throw ui::Failure("Out of memory");
+    } catch (const std::ios_base::failure&) {
+        // A stream set to throw on a short read says so in its own way.
+        throw ui::Failure("Stream read error");
     }
 }
 

@@ -248,6 +248,24 @@ TEST_F(SfxAudioOverRecording, ALostDeviceRebuildsTheBankAndPlaysNothingThisCall)
     EXPECT_EQ(recorder.calls(), (Calls{"Play #1", "Play #0"}));
 }
 
+TEST_F(SfxAudioOverRecording, ARebuildThatFailsLeavesNoBank)
+{
+    openWithLibrary();
+    recorder.loseDevice();
+    recorder.failCall(OutputCall::CreateBuffer);
+    EXPECT_EQ(failureText([&] { audio.Sound(1).Play(); }), "CreateSoundBuffer Failed");
+    EXPECT_EQ(failureText([&] { audio.Sound(1).Play(); }),
+              "A library must be assigned to SoundLibrary");
+}
+
+TEST_F(SfxAudioOverRecording, OpeningAgainRebuildsTheBankOnTheNewDevice)
+{
+    openWithLibrary();
+    recorder.clearCalls();
+    audio.Open();
+    EXPECT_EQ(recorder.calls(), joined({kFreeingTwoSounds, kOpening, kBuildingTwoSounds}));
+}
+
 TEST_F(SfxAudioOverRecording, NoBankBeforeALibraryIsSet)
 {
     EXPECT_EQ(failureText([&] { audio.Sound(0); }), "A library must be assigned to SoundLibrary");

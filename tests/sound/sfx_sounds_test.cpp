@@ -189,6 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsBadStream, ::testing::ValuesIn(badStrea
                              return name;
                          });
 
+TEST(SfxSoundsRead, AStreamThatThrowsOnAShortReadGivesTheSameMessage)
+{
+    const auto bytes = LibraryBytes("SL10", 2).record(namedRecord("Beep"), kBeep).bytes();
+    ForwardOnlyStream in(bytes);
+    in.exceptions(std::ios::failbit | std::ios::badbit | std::ios::eofbit);
+    EXPECT_EQ(failureOf(in), "Stream read error");
+}
+
 TEST(SfxSoundsRead, CanReadAgainAfterAFailure)
 {
     const auto good = LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes();
