@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace shell {
 
@@ -39,6 +40,9 @@ public:
     void TimerCarsTimer();
     void TimerBanaTimer();
     void FormKeyDown(int Key);
+    // The text of the sound failure already shown in this race: the same failure again ends its
+    // handler without another error box. Every race set-up clears it.
+    std::string ReportedSoundFailure;
 
     // --- handlers of the high-score table
     // Fills the table from the file; a damaged file gives the start-up defaults and its error.

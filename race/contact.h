@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/control.h"
+
+namespace race {
+
+// A car's sprite edges in top-view pixels.
+struct CarBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+inline CarBox boxOf(const ui::Control& car)
+{
+    return {car.Left, car.Top, car.Left + car.Width, car.Top + car.Height};
+}
+
+// How the first car of a pair touches the second. For two 18-pixel cars side by side along the
+// track, with dy = first top - second top: overlap from -9 to 9, from above from -18 to -14,
+// from below from 14 to 18; at 10 to 13 pixels they pass each other.
+enum class ContactKind { None, Overlap, FromAbove, FromBelow };
+
+ContactKind contactBetween(const CarBox& first, const CarBox& second);
+
+} // namespace race

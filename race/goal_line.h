@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/control.h"
+
+namespace race {
+
+// Both tests use the top view, for car 6 as for car 0. A car whose right edge is level with the
+// goal line is neither short of it nor past it.
+inline bool shortOfGoal(const ui::Control& car, const ui::Control& goal)
+{
+    return car.Left + car.Width < goal.Left;
+}
+
+inline bool pastGoal(const ui::Control& car, const ui::Control& goal)
+{
+    return goal.Left < car.Left + car.Width;
+}
+
+} // namespace race

@@ -1,0 +1,110 @@
+// A long run of the real handlers under random keys, clicks, name entries and waits, checking
+// the race state's invariants after every event the window dispatches.
+
+#include "race/virtual_keys.h"
+#include "tests/race/race_fixture.h"
+
+#include <cmath>
+#include <random>
+#include <sstream>
+
+namespace race::testing {
+namespace {
+
+class LongRun : public RaceFixture {
+protected:
+    // The first broken invariant after an event, or empty.
+    std::string brokenInvariant(const ui::Event& event) const
+    {
+        const shell::TForm1& f = *form;
+        const bool racing = f.TimerBana.Enabled();
+        if (racing != f.TimerCars.Enabled() || racing != f.TimerClock.Enabled())
+            return "the race timers run together";
+        if (f.StartTick < 0 || f.StartTick > 5)
+            return "StartTick from 0 to 5";
+        if (racing && f.StartTick < 4)
+            return "the race timers run only from the fourth light";
+        if (racing && f.BilX.Left != AnchorColumn)
+            return "BilX stays at the anchor column";
+        if (f.Gauge3.Progress() != std::clamp(DamageLimit - f.CarDamage[0], 0, DamageLimit) ||
+            f.Gauge6.Progress() != std::clamp(DamageLimit - f.CarDamage[6], 0, DamageLimit))
+            return "the condition gauges show 200 - damage";
+        for (int i = 0; i < CarCount; ++i) {
+            if (f.CarDir[i] != 0 && f.CarDir[i] != 1)
+                return "directions are 0 or 1";
+            if (!std::isfinite(f.CarSpeed[i]) || f.CarSpeed[i] < 0.0)
+                return "speeds are 0.0 and up";
+            if (f.CarDamage[i] < 0)
+                return "damage only grows from 0";
+        }
+        if (event.kind == ui::EventKind::Timer && event.arg == "TimerCars") {
+            if (f.bil6y.Left != AnchorColumn)
+                return "bil6y at the anchor column after a cars tick";
+            const int offset = f.Car[0]->Left - f.CarY[0]->Left;
+            for (std::size_t i = 0; i < f.Car.size(); ++i)
+                if (f.CarY[i]->Top != f.Car[i]->Top || f.Car[i]->Left - f.CarY[i]->Left != offset)
+                    return "the bottom view follows the top view";
+        }
+        if (f.PanelHigh.Visible && f.HighText.Enabled && (f.TimerDemo.Enabled() || f.Game1.Enabled))
+            return "no demo and no menu during a name entry";
+        return {};
+    }
+
+    void randomEvent(std::mt19937& rng)
+    {
+        static constexpr int Keys[] = {VK_LEFT, VK_UP,     VK_DOWN, VK_A,  VK_Z,       VK_S,
+                                       VK_D,    VK_X,      VK_RIGHT, 'Q',  VK_NUMPAD0, VK_F1};
+        const int pick = std::uniform_int_distribution(0, 99)(rng);
+        auto& newRace = form->get<ui::Button>("Button1");
+        if (form->PanelHigh.Visible && form->HighText.Enabled && pick < 30) {
+            form->typeText(form->HighText, "Run" + std::to_string(pick));
+            form->click(form->OK2);
+            ++entries;
+        } else if (pick < 40) {
+            form->keyDown(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(rng)]);
+        } else if (pick < 41) {
+            form->keyDown(VK_ESCAPE);
+        } else if (pick < 43 && newRace.Visible && form->Panelval.Visible) {
+            form->click(newRace);
+        } else {
+            advanceBy(std::uniform_int_distribution(1, 700)(rng));
+        }
+    }
+
+    int entries = 0;
+};
+
+TEST_F(LongRun, KeepsTheInvariantsAfterEveryEvent)
+{
+    std::string broken;
+    std::uint64_t events = 0;
+    int raceEnds = 0;
+    form->afterEvent = [&](const ui::Event& event, const std::optional<std::string>& error) {
+        ++events;
+        if (!broken.empty())
+            return;
+        if (error)
+            broken = "an error box: " + *error;
+        else
+            broken = brokenInvariant(event);
+        if (!broken.empty()) {
+            std::ostringstream where;
+            where << " (event " << events << ", " << event.arg << ", key " << event.key << ")";
+            broken += where.str();
+        }
+        if (event.arg == "TimerBana" && !form->TimerBana.Enabled())
+            ++raceEnds;
+    };
+    std::mt19937 rng(20261220);
+    for (int step = 0; step < 30000 && broken.empty(); ++step)
+        randomEvent(rng);
+    EXPECT_EQ(broken, "");
+    // The run must have gone through the phases, or it proves little.
+    EXPECT_GT(raceEnds, 5);
+    EXPECT_GT(entries, 0);
+    RecordProperty("events", static_cast<int>(events));
+    std::cout << events << " events, " << raceEnds << " race ends, " << entries << " name entries\n";
+}
+
+} // namespace
+} // namespace race::testing

@@ -1,0 +1,68 @@
+#include "tests/race/race_fixture.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace race::testing {
+
+namespace {
+
+std::filesystem::path freshDirectory()
+{
+    static std::atomic<int> count{0};
+    auto path = std::filesystem::temp_directory_path() /
+                ("dunvik-race-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+} // namespace
+
+RaceFixture::RaceFixture() : dir(freshDirectory())
+{
+    form = std::make_unique<shell::TForm1>(clock, sound::recordingOutput(recorder), dir);
+    form->setPlatform(&boxes);
+    form->created();
+    recorder.clearCalls();
+}
+
+RaceFixture::~RaceFixture()
+{
+    form.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+void RaceFixture::advanceBy(std::int64_t ms)
+{
+    ui::advanceVirtualClock(form->scheduler(), clock, clock.now() + ms,
+                            [this](ui::Timer& timer) { form->fireTimer(timer); });
+}
+
+void RaceFixture::startHumanRace()
+{
+    form->click(form->get<ui::Button>("Button1"));
+    advanceBy(2000);
+}
+
+void RaceFixture::keepOnly(std::initializer_list<int> cars)
+{
+    for (int i = 1; i < CarCount; ++i)
+        if (std::find(cars.begin(), cars.end(), i) == cars.end())
+            place(i, 3000 + 100 * i, 90);
+}
+
+void RaceFixture::place(int i, int left, int top)
+{
+    car(i).Left = left;
+    car(i).Top = top;
+}
+
+std::vector<std::string> RaceFixture::takeSoundCalls()
+{
+    auto calls = recorder.calls();
+    recorder.clearCalls();
+    return calls;
+}
+
+} // namespace race::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/form1.h"
+#include "sound/recording_output.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace race::testing {
+
+// The error and message boxes the window asked for.
+class ShownBoxes final : public ui::Platform {
+public:
+    void showError(const std::string& text) override { errors.push_back(text); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void setWindowState(ui::WindowState) override {}
+    void close() override {}
+
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+};
+
+// The real window, headless: virtual clock, recording sound output, high scores in a directory
+// of its own. It has been created, so a demo race is counting down.
+class RaceFixture : public ::testing::Test {
+protected:
+    RaceFixture();
+    ~RaceFixture() override;
+
+    // Runs the timers up to `ms` later, each due tick at its own instant, as the window would.
+    void advanceBy(std::int64_t ms);
+    // Runs a handler as one event of the window, with its error report.
+    template <class Handler> void dispatch(Handler&& handler)
+    {
+        form->dispatch({ui::EventKind::Click, "test"}, std::forward<Handler>(handler));
+    }
+    // A human race as "New Race" starts it, run through its four start lights.
+    void startHumanRace();
+    // Moves every car but those listed far along the track, out of reach of each other and of
+    // the listed ones, so a tick's contacts are only the ones a test sets up.
+    void keepOnly(std::initializer_list<int> cars);
+    void place(int car, int left, int top);
+    ui::Image& car(int i) { return *form->Car[static_cast<std::size_t>(i)]; }
+    // The sound calls made since the last look, "Play #3" and so on.
+    std::vector<std::string> takeSoundCalls();
+
+    std::filesystem::path dir;
+    ui::VirtualClock clock;
+    sound::OutputRecorder recorder;
+    ShownBoxes boxes;
+    std::unique_ptr<shell::TForm1> form;
+};
+
+} // namespace race::testing

@@ -1,0 +1,115 @@
+// A failing sound ends its handler at the failing step and is shown once per race.
+
+#include "tests/race/race_fixture.h"
+
+namespace race::testing {
+namespace {
+
+using sound::OutputCall;
+
+class SoundFailure : public RaceFixture {
+protected:
+    void SetUp() override
+    {
+        startHumanRace();
+        form->CarSpeed[0] = 15.0;
+    }
+    void trackTick() { form->fireTimer(form->TimerBana); }
+};
+
+TEST_F(SoundFailure, AFailingEngineEndsTheTrackTickAndIsShownOncePerRace)
+{
+    const int goal = form->Goal.Left;
+    car(0).Top = 0; // at the wall, which comes after the engines
+    for (int tick = 0; tick < 3; ++tick) {
+        recorder.failCall(OutputCall::SetFrequency);
+        trackTick();
+        EXPECT_EQ(form->Goal.Left, goal) << "no scroll after the failing step";
+        EXPECT_EQ(form->CarDamage[0], 0) << "no wall contact after the failing step";
+    }
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"SetFrequency Failed."});
+
+    trackTick();
+    EXPECT_EQ(form->Goal.Left, goal - 3) << "the next tick runs in full, at the wall's 3.0";
+    EXPECT_EQ(form->CarDamage[0], 15);
+
+    dispatch([&] { form->New1Click(); });
+    advanceBy(2000);
+    recorder.failCall(OutputCall::SetFrequency);
+    form->CarSpeed[0] = 15.0;
+    trackTick();
+    EXPECT_EQ(boxes.errors.size(), 2u) << "a new race shows it again";
+}
+
+TEST_F(SoundFailure, ADifferentFailureIsShownToo)
+{
+    recorder.failCall(OutputCall::SetFrequency);
+    trackTick();
+    recorder.failCall(OutputCall::Play);
+    trackTick();
+    EXPECT_EQ(boxes.errors, (std::vector<std::string>{"SetFrequency Failed.", "Play Failed."}));
+}
+
+TEST_F(SoundFailure, AFailingWallSoundLeavesTheCarUnharmedInThatTick)
+{
+    car(0).Top = 0;
+    form->CarSpeed[0] = 1.2; // the engine's Play is the first, the wall's the second
+    recorder.failCall(OutputCall::Play, 2);
+    trackTick();
+    EXPECT_EQ(form->CarSpeed[0], 1.2);
+    EXPECT_EQ(form->CarDamage[0], 0);
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
+}
+
+class BeepFailure : public RaceFixture {
+protected:
+    void setUpHumanRace()
+    {
+        advanceBy(3000);
+        form->click(form->get<ui::Button>("Button1"));
+    }
+};
+
+TEST_F(BeepFailure, TheRaceStillStartsWhenTheLastBeepFails)
+{
+    setUpHumanRace();
+    recorder.failCall(OutputCall::Play, 4);
+    advanceBy(2000);
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
+    EXPECT_EQ(form->Lights[3]->Picture(), form->LG.Picture());
+    EXPECT_EQ(form->PanelSpel.Caption, "");
+    EXPECT_TRUE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->TimerBana.Enabled());
+    EXPECT_TRUE(form->TimerClock.Enabled());
+    advanceBy(500);
+    EXPECT_FALSE(form->PanelStart.Visible);
+}
+
+TEST_F(BeepFailure, EveryBeepFailingShowsOneBoxAndTheLightsStillCount)
+{
+    setUpHumanRace();
+    for (int step = 0; step < 4; ++step) {
+        recorder.failCall(OutputCall::Play);
+        advanceBy(500);
+    }
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
+    EXPECT_TRUE(form->TimerCars.Enabled());
+}
+
+TEST_F(BeepFailure, AFailingRaceStartSoundEndsTheSetUpAtItsFirstStep)
+{
+    startHumanRace();
+    advanceBy(1000);
+    const int goal = form->Goal.Left;
+    for (int click = 0; click < 2; ++click) {
+        recorder.failCall(OutputCall::Play);
+        dispatch([&] { form->New1Click(); });
+        EXPECT_EQ(form->Goal.Left, goal) << "nothing was reset";
+        EXPECT_TRUE(form->TimerCars.Enabled());
+    }
+    EXPECT_EQ(boxes.errors, (std::vector<std::string>{"Play Failed.", "Play Failed."}))
+        << "the user asked twice, so both are shown";
+}
+
+} // namespace
+} // namespace race::testing
