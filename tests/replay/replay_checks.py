@@ -20,7 +20,12 @@ INTERVAL = {"TimerCars": 50, "TimerBana": 50, "TimerStart": 500, "TimerClock": 1
 ESC, S_KEY = 27, 83
 # Indexes into the trace's lists.
 CARS, BANA, START, CLOCK, DEMO = range(5)
-KEY_PREVIEW, DEMO_MODE, PLAYER2_CPU, START_TICK = range(4)
+KEY_PREVIEW, DEMO_MODE, PLAYER2_CPU, START_TICK, HIGH_FOR_PLAYER1 = range(5)
+PLACE, PLACEY, KLOCKT, KLOCKTY = range(4)
+TIMES, LIST, HIGH_TEXT, HIGH_TEXT_ENABLED, GAME1_ENABLED = range(5)
+GOAL_LEFT = 2
+CAR_WIDTH = 28
+ENTER, UP = 13, 38
 PANEL_START, PANELVAL, NEW, PANEL_HELP, PANEL_HIGH, SAVE = range(6)
 PLAYER_CAPTIONS = slice(4, 6)
 RACE_TIMERS = (CARS, BANA, CLOCK)
@@ -174,10 +179,13 @@ def check_start_lights(run, set_up_index, sound):
 
 def check_engine_sounds(run, first, last):
     """In a human race each track tick re-tunes and restarts the engine of each player car that
-    goes faster than 1.0; car 6's only once player 2 drives it."""
+    goes faster than 1.0; car 6's only once player 2 drives it. A demo's ticks are silent."""
     for index in range(first, last):
         line, before = run.lines[index], run.lines[index - 1]
         if line["event"] != "TimerBana":
+            continue
+        if before["flags"][DEMO_MODE]:
+            expect(line["sounds"] == [], "a demo's track tick is silent", line)
             continue
         expected = []
         if before["speed"][0] > 1.0:
@@ -190,7 +198,7 @@ def check_engine_sounds(run, first, last):
 
 def demo_restart(replayer):
     run = replayer.replay("demo_restart.replay")
-    check_timer_schedule(run, end=41000)
+    check_timer_schedule(run, end=43000)
     check_silent(run)
     check_demo_started(run.lines[0])
     restarts = run.events("TimerDemo")
@@ -229,9 +237,8 @@ def new_race(replayer):
     check_start_lights(run, second_index, sound="Play 3")
 
     check_engine_sounds(run, index + 1, len(run.lines))
-    bana = [line for line in run.lines[index:second_index] if line["event"] == "TimerBana"]
-    expect(bana and all(any(s.startswith("SetFrequency 4 ") for s in line["sounds"]) for line in bana),
-           "player 1's engine sounds in every track tick")
+    expect(any("Replay 4" in line["sounds"] for line in run.lines[index:second_index]),
+           "player 1's engine sounds once the race runs")
     expect(any("Replay 5" in line["sounds"] for line in run.lines[key_index:second_index]),
            "player 2's engine sounds once player 2 drives")
     expect(not any("Replay 5" in line["sounds"] for line in run.lines[:key_index]),
@@ -267,6 +274,78 @@ def quits(replayer):
         expect(run.lines[-1]["error"] is None, "Quit shows no error", run.lines[-1])
 
 
+def past_goal(line, car):
+    return line["lines"][GOAL_LEFT] < line["cars"][car][0] + CAR_WIDTH
+
+
+def check_entry_open(line, player):
+    high = line["high"]
+    expect(line["shown"][PANEL_HIGH] and line["shown"][SAVE], "the entry shows the high-score panel and Save", line)
+    expect(high[HIGH_TEXT] == f"Player{player}" and high[HIGH_TEXT_ENABLED] and line["focus"] == "HighText",
+           f"the name box offers Player{player} and has the focus", line)
+    expect(line["flags"][HIGH_FOR_PLAYER1] == (player == 1) and not high[GAME1_ENABLED],
+           "the entry is the player's and the Game menu is off", line)
+    expect(not line["flags"][KEY_PREVIEW] and not line["timers"][DEMO], "no race keys and no demo", line)
+    expect(not line["shown"][PANELVAL] and not line["shown"][NEW], "the menu stays hidden", line)
+
+
+def check_row_inserted(line, time, name):
+    times, texts = line["high"][TIMES], line["high"][LIST]
+    expect(times == sorted(times) and time in times, f"time {time} sorted into the table", line)
+    row = times.index(time)
+    expect(texts[row].startswith(str(time)) and texts[row].endswith(name), f"row {row + 1} is {name}'s", line)
+
+
+def check_file_holds(run, line):
+    """The file as the run left it, against the table of a line after which nothing changed it."""
+    stored = (run.workdir / "dunvik.qwe").read_bytes().decode("cp1252").split("\r\n")
+    expect(stored[:10] == [str(t) for t in line["high"][TIMES]] and stored[10:20] == line["high"][LIST],
+           "dunvik.qwe holds the table as shown", line)
+
+
+def name_entry(replayer):
+    run = replayer.replay("name_entry.replay")
+    check_timer_schedule(run, end=90500)
+    race_start = run.only("click", "New")[0]
+    check_engine_sounds(run, race_start + 1, len(run.lines))
+    finish_index, finish = next((i, line) for i, line in enumerate(run.lines[race_start:], start=race_start)
+                                if line["event"] == "TimerBana" and not line["timers"][BANA])
+    expect(past_goal(finish, 0) and int(finish["captions"][KLOCKT]) < finish["high"][TIMES][9],
+           "the script's race ends with player 1 past the goal in a time for the table", finish)
+    check_entry_open(finish, player=1)
+    expect(not any(finish["timers"][i] for i in RACE_TIMERS), "the race timers stop", finish)
+    expect(finish["captions"][KLOCKTY] == "999", "player 2's clock reads 999 for the computer's car", finish)
+
+    key = next(line for line in run.lines[finish_index:] if line["event"] == "key")
+    expect(key["arg"] == UP and key["dir"] == run.lines[run.lines.index(key) - 1]["dir"],
+           "a key in the name box steers no car", key)
+    typed = run.only("text", "Ann")[1]
+    expect(typed["high"][HIGH_TEXT] == "Ann", "the name box holds the typed name", typed)
+
+    first_index, first = run.only("key", ENTER)
+    check_row_inserted(first, int(finish["captions"][KLOCKT]), "Ann")
+    expect(past_goal(first, 6) and 999 < first["high"][TIMES][9],
+           "the script's race has car 6 past the goal too, so player 2 qualifies", first)
+    check_entry_open(first, player=2)
+
+    last_index, last = run.only("focus", "OK2")
+    check_row_inserted(last, 999, "Bea")
+    check_file_holds(run, last)
+    expect(last["shown"][PANELVAL] and last["shown"][NEW] and last["timers"][DEMO], "the menu comes back", last)
+    expect(last["flags"][KEY_PREVIEW] and last["high"][GAME1_ENABLED], "race keys and the Game menu back", last)
+    expect(not last["high"][HIGH_TEXT_ENABLED] and last["high"][HIGH_TEXT] == "" and not last["shown"][SAVE],
+           "the name box closes", last)
+    demos = [line for line in run.lines[finish_index:] if line["event"] == "TimerDemo"]
+    expect(demos and demos[0]["t"] == last["t"] + 20000, "the demo comes back 20 s after the last entry")
+    expect(demos[0]["sounds"] == ["Play 0"], "a demo after a human race starts with the race-start sound",
+           demos[0])
+    check_demo_started(demos[0])
+
+    restart = replayer.replay("restart.replay")
+    expect(restart.lines[0]["high"][:2] == last["high"][:2], "a restart shows the rows from the file",
+           restart.lines[0])
+
+
 REFUSED = [
     ("wait 100\nclick New\nfly 3\n", 3),
     ("wait\n", 1),
@@ -292,7 +371,7 @@ def bad_scripts(replayer):
 
 
 CHECKS = {check.__name__: check for check in
-          (demo_restart, waits_in_steps, new_race, esc_and_demo, quits, bad_scripts)}
+          (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, quits, bad_scripts)}
 
 
 def main():
