@@ -346,6 +346,16 @@ def name_entry(replayer):
            restart.lines[0])
 
 
+def damaged_file(replayer):
+    (replayer.workdir / "dunvik.qwe").write_bytes(b"fast\r\n")
+    run = replayer.replay("restart.replay")
+    start = run.lines[0]
+    expect(start["error"] == "'fast' is not a valid integer value.", "start-up reports the damaged file", start)
+    check_demo_started(start)
+    expect(start["sounds"] == [], "start-up is silent", start)
+    expect((replayer.workdir / "dunvik.qwe").read_bytes() == b"fast\r\n", "the damaged file is left alone")
+
+
 REFUSED = [
     ("wait 100\nclick New\nfly 3\n", 3),
     ("wait\n", 1),
@@ -371,7 +381,8 @@ def bad_scripts(replayer):
 
 
 CHECKS = {check.__name__: check for check in
-          (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, quits, bad_scripts)}
+          (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
+           bad_scripts)}
 
 
 def main():
