@@ -31,6 +31,8 @@ std::string formatText(const TWaveFormatEx& f)
            std::to_string(f.cbSize);
 }
 
+} // namespace
+
 class RecordingBuffer final : public OutputBuffer {
 public:
     RecordingBuffer(OutputRecorder& recorder, std::int32_t size)
@@ -131,8 +133,6 @@ public:
 private:
     OutputRecorder& recorder_;
 };
-
-} // namespace
 
 const char* outputCallName(OutputCall call) { return kCallNames[slot(call)]; }
 

@@ -45,14 +45,17 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-    // For the recording output: logs the call and tells whether it is to succeed.
+private:
+    friend class RecordingOutput;
+    friend class RecordingBuffer;
+
+    // Logs the call and tells whether it is to succeed.
     bool record(OutputCall call, const std::string& arguments = {});
     void recordLost(OutputCall call, const std::string& arguments);
     void restoreDevice() { connected_ = true; }
     int takeBufferNumber();
     void returnBufferNumber(int number);
 
-private:
     std::vector<std::string> calls_;
     std::array<int, kOutputCallCount> failCountdown_{};
     std::vector<bool> numbersInUse_;
