@@ -2,6 +2,7 @@
 // window headless as a player would: keys, clicks, typing and focus changes.
 
 #include "file_bytes.h"
+#include "finished_race.h"
 #include "highscore/high_file.h"
 #include "highscore/high_file_format.h"
 #include "highscore/high_table.h"
@@ -12,7 +13,6 @@
 #include "temp_dir.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
-#include "ui/scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,8 @@ namespace highscore {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Finish;
+using testing::openEntry;
 using testing::TempDir;
 
 constexpr int VK_TAB = 9;
@@ -71,37 +73,9 @@ std::unique_ptr<Window> startedWindow(const fs::path& dir)
     return window;
 }
 
-// The clocks and the position of car 6 as the end of a race leaves them; car 0 is past the goal.
-struct Finish {
-    std::string player1Clock;
-    std::string player2Clock = "999";
-    bool car6PastGoal = true;
-};
-
-constexpr int GoalLeftAtFinish = 40;
-
-// A human race, started with "New Race" and run past its start lights, then ended as the track
-// tick ends it: race timers and key preview off, clocks and goal line where the finish left them.
 void finishRace(Window& window, const Finish& finish)
 {
-    auto& form = window.form;
-    form.click(form.get<ui::Button>("Button1"));
-    ui::advanceVirtualClock(form.scheduler(), window.clock, window.clock.now() + 2600,
-                            [&form](ui::Timer& timer) { form.fireTimer(timer); });
-    for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.TimerClock})
-        timer->SetEnabled(false);
-    form.KeyPreview = false;
-    form.Goal.Left = GoalLeftAtFinish;
-    form.BilX.Left = race::AnchorColumn;
-    form.Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.Bil6.Width - 300;
-    form.KlockT.Caption = finish.player1Clock;
-    form.KlockTy.Caption = finish.player2Clock;
-}
-
-// What the track tick does once it finds a qualifying finish.
-void openEntry(Window& window, int player)
-{
-    window.form.dispatch({ui::EventKind::Timer, "TimerBana"}, [&] { window.form.OpenHighEntry(player); });
+    testing::finishRace(window.form, window.clock, finish);
 }
 
 void expectEntryOpen(shell::TForm1& form, const std::string& defaultName)
@@ -174,7 +148,7 @@ protected:
 TEST_F(HighEntryTest, OpeningFocusesTheNameBoxWithPlayer1SelectedSoTypingReplacesIt)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     expectEntryOpen(form(), "Player1");
     EXPECT_TRUE(form().HighText.SelectAllPending);
 
@@ -195,7 +169,7 @@ class ConfirmationTest : public HighEntryTest, public ::testing::WithParamInterf
 TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     enterName("Åsa");
     GetParam().confirm(form());
 
@@ -219,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     confirmWithEnter();
     EXPECT_EQ(form().focused(), &form().OK2);
     EXPECT_TRUE(form().PanelHigh.Visible);
@@ -228,7 +202,7 @@ TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 TEST_F(HighEntryTest, ClearClickConfirmsTheEntryThenResetsTheTable)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     enterName("Åsa");
     form().click(form().get<ui::Button>("Clear"));
 
@@ -255,7 +229,7 @@ TEST_P(Player2Test, FollowsPlayer1OnlyWhenBeatingTheNewTenthPastTheGoal)
 {
     const auto& c = GetParam();
     finishRace(*window, c.finish);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     enterName("Åsa");
     confirmWithEnter();
 
@@ -301,7 +275,7 @@ TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow
     auto& form = window->form;
     ASSERT_TRUE(window->boxes.errors.empty());
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     form.typeText(form.HighText, "Åsa");
     form.keyDown(race::VK_RETURN);
 
@@ -315,7 +289,7 @@ TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
 {
     auto& form = window->form;
     finishRace(*window, {"6000", "5000"});
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     form.typeText(form.HighText, "Åsa");
     form.keyDown(race::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
@@ -345,7 +319,7 @@ void headBothPlayerCarsDown(shell::TForm1& form)
 TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     headBothPlayerCarsDown(form());
     const auto dirs = form().CarDir;
     const auto speeds = form().CarSpeed;
@@ -365,7 +339,7 @@ TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
 TEST_F(HighEntryTest, KeysReachTheRaceAgainOnceTheEntryCloses)
 {
     finishRace(*window, player1Only);
-    openEntry(*window, 1);
+    openEntry(window->form, 1);
     confirmWithEnter();
     headBothPlayerCarsDown(form());
 

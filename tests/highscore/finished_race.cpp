@@ -1,0 +1,34 @@
+#include "finished_race.h"
+
+#include "ui/scheduler.h"
+
+namespace highscore::testing {
+
+namespace {
+
+constexpr int GoalLeftAtFinish = 40;
+constexpr int PastTheStartLights = 2600; // the fifth light step comes 2500 ms after "New Race"
+
+} // namespace
+
+void finishRace(shell::TForm1& form, ui::VirtualClock& clock, const Finish& finish)
+{
+    form.click(form.get<ui::Button>("Button1"));
+    ui::advanceVirtualClock(form.scheduler(), clock, clock.now() + PastTheStartLights,
+                            [&form](ui::Timer& timer) { form.fireTimer(timer); });
+    for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.TimerClock})
+        timer->SetEnabled(false);
+    form.KeyPreview = false;
+    form.Goal.Left = GoalLeftAtFinish;
+    form.BilX.Left = race::AnchorColumn;
+    form.Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.Bil6.Width - 300;
+    form.KlockT.Caption = finish.player1Clock;
+    form.KlockTy.Caption = finish.player2Clock;
+}
+
+void openEntry(shell::TForm1& form, int player)
+{
+    form.dispatch({ui::EventKind::Timer, form.TimerBana.Name}, [&] { form.OpenHighEntry(player); });
+}
+
+} // namespace highscore::testing
