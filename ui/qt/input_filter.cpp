@@ -48,8 +48,6 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
         // step: taking it at the first one makes it act once, and nowhere else.
         keyPressed(static_cast<QKeyEvent&>(*event));
         return true;
-    case QEvent::KeyRelease:
-        return true; // a button clicks on the release of Space; the form has done it already
     case QEvent::FocusIn:
         focusTaken(receiver, static_cast<const QFocusEvent&>(*event));
         return false;

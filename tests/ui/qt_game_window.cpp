@@ -1,0 +1,33 @@
+#include "qt_game_window.h"
+
+#include "shell/pictures.h"
+#include "ui/qt/qt_color.h"
+
+namespace ui::qt::testing {
+
+GameWindow::GameWindow()
+    : form_(clock_, sound::recordingOutput(recorder_), dir_.path().toStdString()),
+      window_(form_, pictures::icon())
+{
+    form_.created();
+    window_.show();
+}
+
+QImage GameWindow::grab()
+{
+    window_.refresh();
+    return window_.client().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint GameWindow::at(const ui::Control& control, int x, int y)
+{
+    const QWidget* parent = window_.widgets().clientOf(control.parent());
+    return parent->mapTo(&window_.client(), QPoint(control.Left + x, control.Top + y));
+}
+
+QRgb rgbOf(ui::Color color)
+{
+    return qtColor(color).rgb();
+}
+
+} // namespace ui::qt::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/form1.h"
+#include "sound/recording_output.h"
+#include "ui/clock.h"
+#include "ui/qt/main_window.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QTemporaryDir>
+
+namespace ui::qt::testing {
+
+// The game's real window on the recording sound output, its high scores in a fresh directory,
+// created and shown. Its clock only moves when a test moves it.
+class GameWindow {
+public:
+    GameWindow();
+
+    shell::TForm1& form() { return form_; }
+    MainWindow& window() { return window_; }
+
+    // What the window shows now, after bringing it up to date with the form.
+    QImage grab();
+    // Where a point of `control` (relative to its top-left corner) lies in `grab()`.
+    QPoint at(const ui::Control& control, int x = 0, int y = 0);
+
+private:
+    QTemporaryDir dir_;
+    ui::VirtualClock clock_;
+    sound::OutputRecorder recorder_;
+    shell::TForm1 form_;
+    MainWindow window_;
+};
+
+QRgb rgbOf(ui::Color color);
+
+} // namespace ui::qt::testing
