@@ -5,6 +5,7 @@
 #include "ui/panel.h"
 #include "ui/qt/border_widget.h"
 #include "ui/qt/client_widget.h"
+#include "ui/qt/qt_color.h"
 #include "ui/qt/qt_font.h"
 
 #include <QLineEdit>
@@ -19,6 +20,11 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
 {
     auto* widget = new QPushButton(&parent);
     widget->setAutoDefault(false);
+    // A button is a plain rectangle in the button-face colour, whatever the style rounds off.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Button, qtColor(ui::Color::ButtonFace));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
     QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
     return widget;
 }
