@@ -123,7 +123,6 @@ public:
             return nullptr;
         return std::make_unique<RecordingBuffer>(recorder_, size);
     }
-    bool IsConnected() const override { return recorder_.connected(); }
     void Restore() override
     {
         if (recorder_.record(OutputCall::RestoreDevice))

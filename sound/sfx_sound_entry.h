@@ -28,8 +28,6 @@ struct TSfxSoundEntry {
     // Cuts the name to 11 characters and clears the unused ones.
     void SetName(std::string_view name);
     std::int32_t Size() const { return static_cast<std::int32_t>(Data.size()); }
-
-    friend bool operator==(const TSfxSoundEntry&, const TSfxSoundEntry&) = default;
 };
 
 } // namespace sound

@@ -52,9 +52,8 @@ public:
     virtual std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format,
                                                        std::int32_t size) = 0;
 
-    // False once the device has gone away: every buffer is lost until Restore.
-    virtual bool IsConnected() const = 0;
-    // Brings a lost device back. Every buffer of the old device must have been released.
+    // Brings the device back after it went away (a buffer's Play reports that as Lost). Every
+    // buffer of the old device must have been released first.
     virtual void Restore() = 0;
 };
 

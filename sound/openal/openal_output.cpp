@@ -33,12 +33,10 @@ public:
         return OpenAlBuffer::create(*device_, format, size);
     }
 
-    bool IsConnected() const override { return device_ && device_->connected(); }
-
     // A disconnected OpenAL device stays dead: the way back is a new one.
     void Restore() override
     {
-        if (IsConnected())
+        if (device_ && device_->connected())
             return;
         device_.reset();
         if (!Create() || !CreatePrimaryBuffer())
