@@ -51,6 +51,45 @@ TEST_F(CarsTick, DrawsOnceInEachPassOfEachCarThatIsNotWrecked)
     EXPECT_EQ(form->RandSeed, expected.RandSeed);
 }
 
+struct ContactDraws {
+    const char* name;
+    int first;
+    double speed;
+    int dy;      // first car's Top minus car 3's
+    int draws;   // besides the re-steering's and the speed steps'
+};
+
+class DrawsOfAContact : public CarsTick, public ::testing::WithParamInterface<ContactDraws> {};
+
+// The factor of an edge contact is drawn in every such contact, the damage of an opponent only
+// when it is fast enough to take it.
+TEST_P(DrawsOfAContact, AreMadeWhereTheRulesSay)
+{
+    const ContactDraws& c = GetParam();
+    place(3, 500, 90);
+    form->CarSpeed[3] = 1.0;
+    place(c.first, c.first == 0 ? 88 : 480, 90 + c.dy);
+    if (c.first == 0)
+        place(3, 100, 90);
+    form->CarSpeed[c.first] = c.speed;
+    RaceState expected;
+    expected.RandSeed = 0;
+    for (int draw = 0; draw < 1 + 12 * 8 + c.draws; ++draw)
+        expected.Random(3);
+    form->TimerCarsTimer();
+    EXPECT_EQ(form->RandSeed, expected.RandSeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawsOfAContact,
+                         ::testing::Values(ContactDraws{"SlowOverlap", 8, 4.0, 0, 0},
+                                           ContactDraws{"RearHit", 8, 10.0, 0, 1},
+                                           ContactDraws{"SlowFromAbove", 8, 4.0, -16, 1},
+                                           ContactDraws{"FastFromAbove", 8, 10.0, -16, 2},
+                                           ContactDraws{"FastFromBelow", 8, 10.0, 16, 2},
+                                           ContactDraws{"PlayerCarFromAboveAndCar3FromBelow", 0, 10.0, -16, 2},
+                                           ContactDraws{"PlayerCarRearHit", 0, 10.0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A seed from which the re-steering picks car 6.
 std::uint32_t seedPickingCar6()
 {

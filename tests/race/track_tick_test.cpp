@@ -300,13 +300,15 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
     EXPECT_EQ(form->KeyPreview, !ended);
     EXPECT_EQ(form->KlockT.Caption, c.shown1);
     EXPECT_EQ(form->KlockTy.Caption, c.shown2);
-    if (ended)
+    if (ended) {
         EXPECT_EQ(std::pair(form->BilT.Left, form->BilT2.Top), std::pair(-100, -100));
+    }
     const bool entry = c.outcome == Outcome::Player1Entry || c.outcome == Outcome::Player2Entry;
     EXPECT_EQ(form->PanelHigh.Visible, entry);
     EXPECT_EQ(form->Game1.Enabled, !entry);
-    if (entry)
+    if (entry) {
         EXPECT_EQ(form->HighText.Text, c.outcome == Outcome::Player1Entry ? "Player1" : "Player2");
+    }
     const bool menu = c.outcome == Outcome::Menu || c.demo;
     EXPECT_EQ(form->Panelval.Visible, menu);
     EXPECT_EQ(form->New.Visible, menu);
