@@ -171,7 +171,11 @@ void Form::choose(MenuItem& item)
 
 void Form::typeText(Edit& edit, std::string text)
 {
-    dispatch({EventKind::Text, text}, [&] { edit.Text = std::move(text); });
+    // Only a box that could take the focus can be typed into.
+    dispatch({EventKind::Text, text}, [&] {
+        if (edit.focusable())
+            edit.Text = std::move(text);
+    });
 }
 
 void Form::moveFocus(Control& target)
