@@ -1,7 +1,7 @@
 #include "highscore/high_file.h"
 
 #include "highscore/file_descriptor.h"
-#include "highscore/io_failure.h"
+#include "ui/io_failure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +41,7 @@ std::string readUsedBytes(const FileDescriptor& file)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw ioFailure(errno);
+            throw ui::ioFailure(errno);
         const std::string_view piece(chunk.data(), static_cast<std::size_t>(got));
         bytes += piece;
         lineEnds += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r'));
@@ -58,7 +58,7 @@ FileDescriptor createFresh(const fs::path& path)
     FileDescriptor file{
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
     if (!file)
-        throw ioFailure(errno);
+        throw ui::ioFailure(errno);
     return file;
 }
 
@@ -69,7 +69,7 @@ void writeAll(const FileDescriptor& file, std::string_view bytes)
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            throw ioFailure(errno);
+            throw ui::ioFailure(errno);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -82,9 +82,9 @@ void writeDurably(const fs::path& path, std::string_view bytes)
     try {
         writeAll(file, bytes);
         if (::fsync(file.get()) != 0)
-            throw ioFailure(errno);
+            throw ui::ioFailure(errno);
         if (::close(file.release()) != 0)
-            throw ioFailure(errno);
+            throw ui::ioFailure(errno);
     } catch (const ui::Failure&) {
         ::unlink(path.c_str());
         throw;
@@ -97,7 +97,7 @@ void syncDirectory(const fs::path& dir)
 {
     const FileDescriptor directory{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (directory && ::fsync(directory.get()) != 0 && errno != EINVAL)
-        throw ioFailure(errno);
+        throw ui::ioFailure(errno);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void save(const fs::path& dir, const HighTable& table)
     const auto temp = dir / tempFileName;
     writeDurably(temp, format(table));
     if (::rename(temp.c_str(), (dir / fileName).c_str()) != 0)
-        throw ioFailure(errno);
+        throw ui::ioFailure(errno);
     syncDirectory(dir);
 }
 

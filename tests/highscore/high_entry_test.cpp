@@ -6,7 +6,7 @@
 #include "highscore/high_file.h"
 #include "highscore/high_file_format.h"
 #include "highscore/high_table.h"
-#include "highscore/io_failure.h"
+#include "ui/io_failure.h"
 #include "race/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/recording_output.h"
@@ -266,7 +266,7 @@ protected:
 
     TempDir dir;
     std::unique_ptr<Window> window = startedWindow(dir.path() / "plain" / "scores");
-    const std::string saveError = ui::withFullStop(ioFailure(ENOTDIR).what());
+    const std::string saveError = ui::withFullStop(ui::ioFailure(ENOTDIR).what());
 };
 
 TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow)

@@ -2,7 +2,7 @@
 
 #include "file_bytes.h"
 #include "full_disk.h"
-#include "highscore/io_failure.h"
+#include "ui/io_failure.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -236,7 +236,7 @@ class ErrnoTextTest : public ::testing::TestWithParam<ErrnoCase> {};
 // The codes a test cannot bring about for real on this system.
 TEST_P(ErrnoTextTest, ShowsTheErrorBoxText)
 {
-    EXPECT_STREQ(ioFailure(GetParam().errorNumber).what(), GetParam().text);
+    EXPECT_STREQ(ui::ioFailure(GetParam().errorNumber).what(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrnoTextTest,
