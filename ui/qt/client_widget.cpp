@@ -3,6 +3,7 @@
 #include "ui/qt/painting.h"
 #include "ui/qt/qt_color.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui::qt {
@@ -39,15 +40,17 @@ const std::vector<ui::Control*>& ClientWidget::held() const
     return panel_ ? panel_->children() : form_.topLevel();
 }
 
-void ClientWidget::paintEvent(QPaintEvent*)
+void ClientWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (panel_)
         paintPanel(painter, *panel_, rect());
     else
         painter.fillRect(rect(), qtColor(form_.Color));
+    // During a race only the places that moved are repainted; the rest would be clipped away.
+    const QRegion& repainted = event->region();
     for (const ui::Control* child : held())
-        if (child->Visible && !child->windowed())
+        if (child->Visible && !child->windowed() && repainted.intersects(boxOf(*child)))
             paintGraphic(painter, *child);
 }
 

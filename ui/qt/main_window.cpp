@@ -17,6 +17,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
       formerObserver_(std::move(form.afterEvent)),
       client_(new ClientWidget(form, nullptr, this)),
       widgets_(form, *client_),
+      repaints_(form, widgets_),
       timers_(form),
       input_(form, *this, widgets_)
 {
@@ -50,7 +51,7 @@ void MainWindow::showActive()
 void MainWindow::refresh()
 {
     widgets_.sync(*this);
-    client_->update();
+    repaints_.repaintChanges();
     timers_.rearm();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/platform.h"
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
+#include "ui/qt/repaint_tracker.h"
 #include "ui/qt/timer_pump.h"
 #include "ui/qt/widget_tree.h"
 
@@ -23,7 +24,7 @@ public:
 
     // Shows the window and makes it the active one: without a window manager nobody else would.
     void showActive();
-    // Brings every widget up to date with the form and repaints.
+    // Brings every widget up to date with the form and repaints what has changed.
     void refresh();
     const WidgetTree& widgets() const { return widgets_; }
     QWidget& client() { return *client_; }
@@ -45,6 +46,7 @@ private:
     EventObserver formerObserver_;
     ClientWidget* client_;
     WidgetTree widgets_;
+    RepaintTracker repaints_;
     TimerPump timers_;
     InputFilter input_;
 };
