@@ -327,6 +327,31 @@ TEST_F(CarsTick, APlayerCarHitFromAboveTurnsUpBrakesAndTakesTen)
     EXPECT_EQ(form->CarDamage[3], 0);
 }
 
+// A seed whose draws give no re-steering, any speed step, then the factor 2.0.
+std::uint32_t seedForFactorTwo()
+{
+    for (std::uint32_t seed = 0;; ++seed) {
+        RaceState probe;
+        probe.RandSeed = seed;
+        if (probe.Random(2) == 0 && (probe.Random(3), probe.Random(20) == 0))
+            return seed;
+    }
+}
+
+TEST_F(CarsTick, APlayerCarAtExactlyThreeAfterTheFactorTakesNoDamage)
+{
+    form->MaxSpeed = 5.0; // car 0 above it keeps its speed through its speed steps
+    place(0, 88, 90);
+    form->CarSpeed[0] = 6.0;
+    place(1, 100, 106); // car 0's bottom edge 2 pixels below car 1's top edge, after the drift
+    form->CarSpeed[1] = 1.0;
+    form->RandSeed = seedForFactorTwo();
+    form->TimerCarsTimer();
+    EXPECT_EQ(form->CarDir[0], 0) << "the contact from above happened";
+    EXPECT_EQ(form->CarDamage[0], 0) << "6.0 / 2.0 is 3.0, not above it";
+    EXPECT_DOUBLE_EQ(form->CarSpeed[0], afterPlayerSpeedSteps(3.0 / 1.08, 7)) << "below the top speed again";
+}
+
 TEST_F(CarsTick, CarsEightToElevenPassThroughEachOther)
 {
     place(8, 480, 90);

@@ -178,6 +178,22 @@ TEST_F(TrackTick, PlacesASandDotAtExactlyMinus60AgainLeftFirstThenTop)
     EXPECT_EQ(form->RandSeed, draws.RandSeed) << "no other draws";
 }
 
+TEST_F(TrackTick, ScrollsEachViewByItsPlayersRoundedSpeed)
+{
+    const std::pair<double, int> cases[] = {{0.5, 0}, {0.51, 1}, {1.5, 2}, {2.5, 2}, {15.0, 15}};
+    for (const auto& [speed, step] : cases) {
+        form->Goal.Left = 5000;
+        form->Sand[0]->Left = 500;
+        form->SandY[0]->Left = 500;
+        form->CarSpeed[0] = speed;
+        form->CarSpeed[6] = speed;
+        form->TimerBanaTimer();
+        EXPECT_EQ(form->Goal.Left, 5000 - step) << "speed " << speed;
+        EXPECT_EQ(form->Sand[0]->Left, 500 - step) << "speed " << speed;
+        EXPECT_EQ(form->SandY[0]->Left, 500 - step) << "speed " << speed;
+    }
+}
+
 TEST_F(TrackTick, StopsTheStartLineAtItsFirstLeftAtOrBelowMinus60)
 {
     form->Start.Left = -55;
