@@ -1,7 +1,7 @@
 #include "highscore/high_file.h"
 
 #include "file_bytes.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -69,7 +69,7 @@ void expectCompleteFile(const std::filesystem::path& dir, std::int32_t& lastSeen
 
 TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
 {
-    const testing::TempDir dir;
+    const test_support::TempDir dir;
     save(dir.path(), numberedTable(0));
     std::int32_t lastSeen = 0;
     std::mt19937 random(20261220);

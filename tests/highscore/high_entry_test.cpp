@@ -10,7 +10,7 @@
 #include "race/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/recording_output.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Finish;
 using testing::openEntry;
-using testing::TempDir;
+using test_support::TempDir;
 
 constexpr int VK_TAB = 9;
 

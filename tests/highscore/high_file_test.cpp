@@ -3,7 +3,7 @@
 #include "file_bytes.h"
 #include "full_disk.h"
 #include "ui/io_failure.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readBytes;
-using testing::TempDir;
+using test_support::TempDir;
 using testing::writeBytes;
 
 HighTable playedTable()

@@ -7,7 +7,7 @@
 #include "shell/form1.h"
 #include "shell/pictures.h"
 #include "sound/recording_output.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/qt/main_window.h"
 
@@ -44,7 +44,7 @@ protected:
     QLineEdit& nameBox() { return *static_cast<QLineEdit*>(window.widgets().widgetOf(form.HighText)); }
     QListWidget& list() { return *static_cast<QListWidget*>(window.widgets().widgetOf(form.HighList)); }
 
-    testing::TempDir dir;
+    test_support::TempDir dir;
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
     shell::TForm1 form{clock, sound::recordingOutput(recorder), dir.path()};

@@ -1,7 +1,6 @@
 # Start-up, the demo mode and the menu commands, headless.
 add_executable(startup_test
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/highscore/temp_dir.cpp
 )
 target_include_directories(startup_test PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(startup_test PRIVATE dunvik_game GTest::gtest_main)

@@ -3,7 +3,7 @@
 
 #include "shell/form1.h"
 #include "sound/recording_output.h"
-#include "tests/highscore/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ public:
 
 class Game : public ::testing::Test {
 protected:
-    highscore::testing::TempDir dir;
+    test_support::TempDir dir;
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
     StubPlatform platform;
