@@ -3,6 +3,7 @@
 
 #include "race/arithmetic.h"
 #include "race/contact.h"
+#include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "shell/form1.h"
 
@@ -77,34 +78,22 @@ void drift(TForm1& form)
             sprite(form, i).Top += form.CarDir[i] == 0 ? -race::DriftStep : race::DriftStep;
 }
 
-void park(ui::Image& flash)
-{
-    flash.Top = race::ParkPosition;
-    flash.Left = race::ParkPosition;
-}
-
-void layOver(ui::Image& flash, const ui::Image& car)
-{
-    flash.Top = car.Top;
-    flash.Left = car.Left;
-}
-
 // A car that stands still gets no flash.
 void flash(TForm1& form, int m, int o)
 {
     if (form.CarSpeed[m] > 0)
-        layOver(form.BilT, sprite(form, m));
+        race::layOver(form.BilT, sprite(form, m));
     if (form.CarSpeed[o] > 0)
-        layOver(form.BilT2, sprite(form, o));
+        race::layOver(form.BilT2, sprite(form, o));
 }
 
 // From below, both looks go to BilT: over the second car, then over the first if the second moves.
 void flashFromBelow(TForm1& form, int m, int o)
 {
     if (form.CarSpeed[m] > 0)
-        layOver(form.BilT, sprite(form, o));
+        race::layOver(form.BilT, sprite(form, o));
     if (form.CarSpeed[o] > 0)
-        layOver(form.BilT, sprite(form, m));
+        race::layOver(form.BilT, sprite(form, m));
 }
 
 ui::Gauge& speedGauge(TForm1& form, int playerCar)
@@ -251,7 +240,7 @@ void moveAlongTrack(TForm1& form)
 void followTwin(ui::Image& flash, const ui::Image& twin, int d)
 {
     if (twin.Left == race::ParkPosition) {
-        park(flash);
+        race::park(flash);
         return;
     }
     flash.Left = twin.Left - d;
@@ -279,8 +268,8 @@ void TForm1::TimerCarsTimer()
     turnAtTopEdge(*this);
     turnAtBottomEdge(*this);
     drift(*this);
-    park(BilT);
-    park(BilT2);
+    race::park(BilT);
+    race::park(BilT2);
     contactAndSpeedPasses(*this);
     moveAlongTrack(*this);
     rebuildBottomView(*this);

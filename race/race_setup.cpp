@@ -2,8 +2,9 @@
 // the players' clocks.
 
 #include "race/arithmetic.h"
-#include "race/goal_line.h"
+#include "race/flash_sprites.h"
 #include "race/race_sounds.h"
+#include "race/track_lines.h"
 #include "shell/form1.h"
 
 namespace shell {
@@ -26,7 +27,7 @@ constexpr std::array<StartPosition, race::CarCount> CarStart{{
 constexpr std::array<int, 7> SandStartLeft{600, 1600, 2000, 2100, -100, -100, -100};
 
 constexpr int MarkerWaitingTop = -10; // above the visible part of the strip until the first tick
-constexpr int SetupLineHiddenLeft = -60;
+constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines further left
 
 void setViewCaptions(TForm1& form, const char* top, const char* bottom)
 {
@@ -36,10 +37,8 @@ void setViewCaptions(TForm1& form, const char* top, const char* bottom)
 
 void parkFlashSprites(TForm1& form)
 {
-    for (ui::Image* flash : {&form.BilT, &form.BilT2, &form.bilty, &form.bilt2y}) {
-        flash->Top = race::ParkPosition;
-        flash->Left = race::ParkPosition;
-    }
+    for (ui::Image* flash : {&form.BilT, &form.BilT2, &form.bilty, &form.bilt2y})
+        race::park(*flash);
 }
 
 void resetSpeedsAndDirections(TForm1& form)
@@ -118,11 +117,6 @@ void resetMarkers(TForm1& form)
     form.Marker[race::Player2Car]->SetPicture(form.bb.Picture());
 }
 
-void showLineIfInView(const TForm1& form, ui::Image& line)
-{
-    line.Visible = line.Left > SetupLineHiddenLeft && line.Left < form.PanelSpel.Width + 10;
-}
-
 void setUpRace(TForm1& form)
 {
     if (!form.DemoMode)
@@ -144,8 +138,8 @@ void setUpRace(TForm1& form)
     placeTrackSprites(form);
     placeCars(form);
     resetMarkers(form);
-    showLineIfInView(form, form.Goal);
-    showLineIfInView(form, form.Start);
+    race::showLineInside(form.Goal, SetupLineHiddenLeft, form.PanelSpel.Width);
+    race::showLineInside(form.Start, SetupLineHiddenLeft, form.PanelSpel.Width);
     // Already enabled while an earlier countdown runs: its period goes on, it does not restart.
     form.TimerStart.SetEnabled(true);
 }

@@ -3,9 +3,10 @@
 
 #include "highscore/high_table.h"
 #include "race/arithmetic.h"
-#include "race/goal_line.h"
+#include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/race_sounds.h"
+#include "race/track_lines.h"
 #include "shell/form1.h"
 
 #include <string>
@@ -52,12 +53,6 @@ bool atWall(const TForm1& form, const ui::Image& car)
     return car.Top <= 0 || car.Top + car.Height >= form.PanelSpel.Height - WallBottomGap;
 }
 
-void layOver(ui::Image& flash, const ui::Image& car)
-{
-    flash.Top = car.Top;
-    flash.Left = car.Left;
-}
-
 // Each view flashes its own player's car: car 0 in the top view, car 6 in the bottom one.
 void wallHit(TForm1& form, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown,
              ui::Gauge& condition)
@@ -66,8 +61,8 @@ void wallHit(TForm1& form, int car, ui::Image& flash, ui::Image& flash2, const u
     if (speed > SoundSpeed) {
         if (!form.DemoMode)
             race::playSound(form, race::SoundHitWall);
-        layOver(flash, shown);
-        layOver(flash2, shown);
+        race::layOver(flash, shown);
+        race::layOver(flash2, shown);
     }
     if (speed > WallSlowDownSpeed)
         speed *= WallSlowDown;
@@ -88,11 +83,6 @@ void wallContactOfCar6(TForm1& form)
         return;
     form.CarDir[Player2Car] = form.Bil6.Top <= 0 ? 1 : 0;
     wallHit(form, Player2Car, form.bilty, form.bilt2y, form.bil6y, form.Gauge6);
-}
-
-void showLineIfInView(const TForm1& form, ui::Image& line)
-{
-    line.Visible = line.Left > LineHiddenLeft && line.Left < form.PanelSpel.Width + 10;
 }
 
 void scrollStartLine(ui::Image& line, int step)
@@ -198,10 +188,8 @@ void endRace(TForm1& form)
     ui::Label& rewritten = form.BilX.Left > form.Bil6.Left || form.Player2Cpu ? form.KlockTy : form.KlockT;
     rewritten.Caption = race::textFromNumber(clockValue(rewritten));
     form.KeyPreview = false;
-    for (ui::Image* flash : {&form.BilT, &form.BilT2}) {
-        flash->Top = race::ParkPosition;
-        flash->Left = race::ParkPosition;
-    }
+    race::park(form.BilT);
+    race::park(form.BilT2);
     if (form.Player2Cpu)
         form.KlockTy.Caption = ComputerTime;
     // At most one entry opens here; player 2's follows player 1's confirmed one.
@@ -219,8 +207,8 @@ void trackTick(TForm1& form)
     wallContactOfCar0(form);
     wallContactOfCar6(form);
     // Both lines are shown or hidden by where they stood before this tick's scroll.
-    showLineIfInView(form, form.Goal);
-    showLineIfInView(form, form.Start);
+    race::showLineInside(form.Goal, LineHiddenLeft, form.PanelSpel.Width);
+    race::showLineInside(form.Start, LineHiddenLeft, form.PanelSpel.Width);
     scrollTrack(form);
     setDistanceGauges(form);
     showPlace(form, Player1Car, form.Place, form.KlockT);
