@@ -14,7 +14,7 @@ namespace {
 using race::Player1Car;
 using race::Player2Car;
 
-// How close to the track's top and bottom a computer-steered car may come before it is turned.
+// How close to the track's top and bottom a car may come before this tick turns it.
 struct EdgeMargins {
     int top;    // turned down when Top <= this
     int bottom; // turned up when Bottom > track height - this
