@@ -1,36 +1,15 @@
 #include "tests/race/race_fixture.h"
 
-#include <atomic>
-#include <unistd.h>
+#include <algorithm>
 
 namespace race::testing {
 
-namespace {
-
-std::filesystem::path freshDirectory()
+RaceFixture::RaceFixture()
 {
-    static std::atomic<int> count{0};
-    auto path = std::filesystem::temp_directory_path() /
-                ("dunvik-race-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-} // namespace
-
-RaceFixture::RaceFixture() : dir(freshDirectory())
-{
-    form = std::make_unique<shell::TForm1>(clock, sound::recordingOutput(recorder), dir);
+    form = std::make_unique<shell::TForm1>(clock, sound::recordingOutput(recorder), dir.path());
     form->setPlatform(&boxes);
     form->created();
     recorder.clearCalls();
-}
-
-RaceFixture::~RaceFixture()
-{
-    form.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 void RaceFixture::advanceBy(std::int64_t ms)

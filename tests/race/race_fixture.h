@@ -2,12 +2,12 @@
 
 #include "shell/form1.h"
 #include "sound/recording_output.h"
+#include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +31,6 @@ public:
 class RaceFixture : public ::testing::Test {
 protected:
     RaceFixture();
-    ~RaceFixture() override;
 
     // Runs the timers up to `ms` later, each due tick at its own instant, as the window would.
     void advanceBy(std::int64_t ms);
@@ -50,7 +49,7 @@ protected:
     // The sound calls made since the last look, "Play #3" and so on.
     std::vector<std::string> takeSoundCalls();
 
-    std::filesystem::path dir;
+    test_support::TempDir dir;
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
     ShownBoxes boxes;
