@@ -45,6 +45,11 @@ QWidget* makeListBox(QWidget& parent)
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setUniformItemSizes(true);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The high-score list is always disabled, and must stay readable: grey text on white.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, qtColor(ui::Color::White));
+    palette.setColor(QPalette::Disabled, QPalette::Text, qtColor(ui::Color::Gray));
+    widget->setPalette(palette);
     return widget;
 }
 
