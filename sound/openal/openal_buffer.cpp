@@ -44,6 +44,11 @@ bool playableRate(std::uint32_t samplesPerSec)
     return samplesPerSec >= kLowestFrequency && samplesPerSec <= kHighestFrequency;
 }
 
+SampleLayout sampleLayout(const TWaveFormatEx& format)
+{
+    return {format.nChannels, static_cast<std::size_t>(format.wBitsPerSample / 8)};
+}
+
 bool succeeded() { return alGetError() == AL_NO_ERROR; }
 
 ALint sourceState(ALuint source)
@@ -63,49 +68,34 @@ std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
     if (format == AL_NONE || !playableRate(waveFormat.nSamplesPerSec) || size <= 0 ||
         size % waveFormat.nBlockAlign != 0)
         return nullptr;
-    alGetError();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    if (!succeeded())
+    const auto samplesPerSec = static_cast<ALsizei>(waveFormat.nSamplesPerSec);
+    AlBuffer buffer;
+    AlSource source;
+    auto tail = OpenAlTail::create(format, sampleLayout(waveFormat), samplesPerSec, kHighestFrequency);
+    if (!buffer || !source || !tail)
         return nullptr;
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (!succeeded()) {
-        alDeleteBuffers(1, &buffer);
-        return nullptr;
-    }
     // Pan places the source around the listener, wherever the listener is.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    return std::unique_ptr<OpenAlBuffer>(
-        new OpenAlBuffer(device, format, waveFormat, size, buffer, source));
+    alSourcei(source.name(), AL_SOURCE_RELATIVE, AL_TRUE);
+    return std::unique_ptr<OpenAlBuffer>(new OpenAlBuffer(
+        device, format, waveFormat, size, std::move(buffer), std::move(source), std::move(*tail)));
 }
 
 OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format,
-                           const TWaveFormatEx& waveFormat, std::int32_t size, ALuint buffer,
-                           ALuint source)
+                           const TWaveFormatEx& waveFormat, std::int32_t size, AlBuffer buffer,
+                           AlSource source, OpenAlTail tail)
     : device_(device), format_(format),
       samplesPerSec_(static_cast<ALsizei>(waveFormat.nSamplesPerSec)), size_(size),
-      buffer_(buffer), source_(source)
+      buffer_(std::move(buffer)), source_(std::move(source)), tail_(std::move(tail)),
+      samples_(static_cast<std::size_t>(size))
 {
 }
 
-OpenAlBuffer::~OpenAlBuffer()
-{
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(1, &buffer_);
-}
-
-std::optional<std::span<std::uint8_t>> OpenAlBuffer::Lock()
-{
-    staging_.resize(static_cast<std::size_t>(size_));
-    return std::span(staging_);
-}
+std::optional<std::span<std::uint8_t>> OpenAlBuffer::Lock() { return std::span(samples_); }
 
 void OpenAlBuffer::Unlock()
 {
-    alBufferData(buffer_, format_, staging_.data(), size_, samplesPerSec_);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
-    staging_ = std::vector<std::uint8_t>();
+    alBufferData(buffer_.name(), format_, samples_.data(), size_, samplesPerSec_);
+    alSourcei(source_.name(), AL_BUFFER, static_cast<ALint>(buffer_.name()));
 }
 
 PlayResult OpenAlBuffer::Play()
@@ -113,24 +103,29 @@ PlayResult OpenAlBuffer::Play()
     if (!device_.connected())
         return PlayResult::Lost;
     // OpenAL restarts a playing source; the game expects it to carry on.
-    if (sourceState(source_) == AL_PLAYING)
+    if (sourceState(source_.name()) == AL_PLAYING)
         return PlayResult::Started;
-    alSourcePlay(source_);
+    alSourcePlay(source_.name());
     return succeeded() ? PlayResult::Started : PlayResult::Failed;
 }
 
 bool OpenAlBuffer::Stop()
 {
+    const bool wasPlaying = IsPlaying();
     // Pausing keeps the position, as a stopped buffer of the game's platform does.
-    alSourcePause(source_);
-    return succeeded();
+    alSourcePause(source_.name());
+    if (!succeeded())
+        return false;
+    if (wasPlaying)
+        tail_.fadeOutFrom(source_.name(), samples_);
+    return true;
 }
 
 bool OpenAlBuffer::SetCurrentPosition(std::uint32_t bytes)
 {
     if (bytes >= static_cast<std::uint32_t>(size_))
         return false;
-    alSourcei(source_, AL_BYTE_OFFSET, static_cast<ALint>(bytes));
+    alSourcei(source_.name(), AL_BYTE_OFFSET, static_cast<ALint>(bytes));
     return succeeded();
 }
 
@@ -139,7 +134,7 @@ bool OpenAlBuffer::SetFrequency(std::uint32_t samplesPerSec)
     const auto rate = samplesPerSec == 0 ? static_cast<std::uint32_t>(samplesPerSec_) : samplesPerSec;
     if (!playableRate(rate))
         return false;
-    alSourcef(source_, AL_PITCH, static_cast<ALfloat>(rate) / static_cast<ALfloat>(samplesPerSec_));
+    alSourcef(source_.name(), AL_PITCH, static_cast<ALfloat>(rate) / static_cast<ALfloat>(samplesPerSec_));
     return succeeded();
 }
 
@@ -148,7 +143,7 @@ bool OpenAlBuffer::SetVolume(std::int32_t hundredthsOfDecibel)
     if (hundredthsOfDecibel < kSilentVolume || hundredthsOfDecibel > kFullVolume)
         return false;
     const double gain = std::pow(10.0, hundredthsOfDecibel / kHundredthsOfDecibelPerDecade);
-    alSourcef(source_, AL_GAIN, static_cast<ALfloat>(gain));
+    alSourcef(source_.name(), AL_GAIN, static_cast<ALfloat>(gain));
     return succeeded();
 }
 
@@ -160,11 +155,11 @@ bool OpenAlBuffer::SetPan(std::int32_t pan)
     // centre towards that ear is the nearest OpenAL has.
     const double farGain = std::pow(10.0, -std::abs(pan) / kHundredthsOfDecibelPerDecade);
     const double x = (pan < 0 ? -1.0 : 1.0) * (1.0 - farGain);
-    alSource3f(source_, AL_POSITION, static_cast<ALfloat>(x), 0.0F,
+    alSource3f(source_.name(), AL_POSITION, static_cast<ALfloat>(x), 0.0F,
                static_cast<ALfloat>(-std::sqrt(1.0 - x * x)));
     return succeeded();
 }
 
-bool OpenAlBuffer::IsPlaying() const { return sourceState(source_) == AL_PLAYING; }
+bool OpenAlBuffer::IsPlaying() const { return sourceState(source_.name()) == AL_PLAYING; }
 
 } // namespace sound

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "sound/openal/al_object.h"
 #include "sound/openal/openal_device.h"
+#include "sound/openal/openal_tail.h"
 #include "sound/sound_output.h"
 
 #include <AL/al.h>
@@ -10,13 +12,13 @@
 
 namespace sound {
 
-// One sound on OpenAL: a buffer holding the samples and a source that plays only that buffer.
+// One sound on OpenAL: a buffer holding the samples, a source that plays only that buffer, and a
+// tail that lets a stopped playback die away.
 class OpenAlBuffer final : public OutputBuffer {
 public:
     // Nothing when OpenAL has no format for it or can't make the objects.
     static std::unique_ptr<OpenAlBuffer> create(const OpenAlDevice& device,
                                                 const TWaveFormatEx& format, std::int32_t size);
-    ~OpenAlBuffer() override;
 
     std::optional<std::span<std::uint8_t>> Lock() override;
     void Unlock() override;
@@ -31,16 +33,19 @@ public:
 
 private:
     OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
-                 std::int32_t size, ALuint buffer, ALuint source);
+                 std::int32_t size, AlBuffer buffer, AlSource source, OpenAlTail tail);
 
     const OpenAlDevice& device_;
     ALenum format_;
     ALsizei samplesPerSec_;
     ALsizei size_;
-    ALuint buffer_;
-    ALuint source_;
-    // OpenAL takes samples in one call, so a lock hands out this staging copy until the unlock.
-    std::vector<std::uint8_t> staging_;
+    // Declared before the source, so that it outlives the source it is attached to.
+    AlBuffer buffer_;
+    AlSource source_;
+    OpenAlTail tail_;
+    // OpenAL takes samples in one call, so a lock hands out this copy; the tail reads on in it
+    // wherever the sound is stopped.
+    std::vector<std::uint8_t> samples_;
 };
 
 } // namespace sound

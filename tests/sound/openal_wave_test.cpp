@@ -4,16 +4,14 @@
 
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
-#include "tests/sound/temp_dir.h"
 #include "tests/sound/tone_analysis.h"
 #include "tests/sound/tone_library.h"
 #include "tests/sound/wave_file.h"
+#include "tests/sound/wave_output.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -28,36 +26,11 @@ constexpr double kToneSeconds = 0.6;
 // How far the mixer's timing may move a start or an end.
 constexpr double kMixerSlack = 0.06;
 
-// OpenAL Soft reads its configuration once per process, at the first device, so the wave
-// output is set up once for the whole program and every device writes the same file.
-class WaveOutput {
-public:
-    static const std::filesystem::path& mixFile()
-    {
-        static const WaveOutput output;
-        return output.mixFile_;
-    }
-
-private:
-    WaveOutput()
-    {
-        const auto config = dir_.path() / "alsoft.conf";
-        std::ofstream(config) << "[general]\ndrivers=wave\nchannels=stereo\nfrequency=44100\n"
-                                 "[wave]\nfile="
-                              << mixFile_.string() << "\n";
-        unsetenv("ALSOFT_DRIVERS");
-        setenv("ALSOFT_CONF", config.c_str(), 1);
-    }
-
-    testing::TempDir dir_;
-    std::filesystem::path mixFile_ = dir_.path() / "mix.wav";
-};
-
 class OpenAlWave : public ::testing::Test {
 protected:
     OpenAlWave()
     {
-        WaveOutput::mixFile();
+        testing::waveMixFile();
         library.SetSounds(testing::toneLibrary(kToneHz, kToneSeconds));
     }
 
@@ -70,7 +43,7 @@ protected:
             audio.Open();
             play(audio);
         }
-        return testing::readWaveFile(WaveOutput::mixFile());
+        return testing::readWaveFile(testing::waveMixFile());
     }
 
     static void waitUntilDone(TSfxAudio& audio, int number)

@@ -1,0 +1,60 @@
+#include "sound/openal/fade_out.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sound {
+
+namespace {
+
+// 8-bit samples are unsigned around this middle level; 16-bit ones are signed around zero.
+constexpr int kEightBitSilence = 128;
+
+int sampleAt(const std::uint8_t* bytes, std::size_t bytesPerSample)
+{
+    if (bytesPerSample == 1)
+        return bytes[0] - kEightBitSilence;
+    return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+}
+
+void putSample(std::uint8_t* bytes, std::size_t bytesPerSample, int value)
+{
+    if (bytesPerSample == 1) {
+        bytes[0] = static_cast<std::uint8_t>(value + kEightBitSilence);
+        return;
+    }
+    const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    bytes[0] = static_cast<std::uint8_t>(bits & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+// The first frame of the tail follows straight on from the cut, so it keeps nearly all of its
+// level; the frame after the last faded one would be silent.
+double fadeWeight(std::size_t frame, std::size_t fadeFrames)
+{
+    return static_cast<double>(fadeFrames - frame) / static_cast<double>(fadeFrames + 1);
+}
+
+} // namespace
+
+void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, std::size_t from,
+                  std::size_t fadeFrames, std::span<std::uint8_t> tail)
+{
+    const std::size_t frameBytes = layout.frameBytes();
+    const std::size_t soundFrames = samples.size() / frameBytes;
+    const std::size_t left = from < soundFrames ? soundFrames - from : 0;
+    const std::size_t faded = std::min({fadeFrames, left, tail.size() / frameBytes});
+    for (std::size_t frame = 0; frame < tail.size() / frameBytes; ++frame) {
+        const double weight = frame < faded ? fadeWeight(frame, fadeFrames) : 0.0;
+        for (std::size_t channel = 0; channel < layout.channels; ++channel) {
+            const std::size_t offset = frame * frameBytes + channel * layout.bytesPerSample;
+            const int value = frame < faded
+                                  ? sampleAt(&samples[(from * frameBytes) + offset], layout.bytesPerSample)
+                                  : 0;
+            putSample(&tail[offset], layout.bytesPerSample,
+                      static_cast<int>(std::lround(value * weight)));
+        }
+    }
+}
+
+} // namespace sound
