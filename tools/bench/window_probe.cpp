@@ -93,10 +93,10 @@ double residentMegabytes(pid_t pid)
     throw std::runtime_error("no VmRSS");
 }
 
-// User and system time of the process so far, in seconds.
-double cpuSeconds(pid_t pid)
+// User and system time so far, in seconds, of the process or of one of its threads ("task/TID/stat").
+double cpuSeconds(pid_t pid, const std::string& statFile = "stat")
 {
-    const std::string stat = procFile(pid, "stat");
+    const std::string stat = procFile(pid, statFile.c_str());
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
     // After the name: state is field 0, utime field 11, stime field 12.
@@ -136,11 +136,15 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(2));
         std::printf("resident memory 2 s after start: %.1f MB (target < 45 MB)\n", residentMegabytes(running.pid));
         constexpr double window = 10.0;
+        const std::string mainThread = "task/" + std::to_string(running.pid) + "/stat";
         const double before = cpuSeconds(running.pid);
+        const double mainBefore = cpuSeconds(running.pid, mainThread);
         std::this_thread::sleep_for(std::chrono::duration<double>(window));
         const double used = cpuSeconds(running.pid) - before;
-        std::printf("CPU over %.0f s with the window up and the demo race running: %.2f%% of one core "
-                    "(target < 1%%)\n", window, 100.0 * used / window);
+        const double mainUsed = cpuSeconds(running.pid, mainThread) - mainBefore;
+        std::printf("CPU over %.0f s with the window up and the demo race running: %.2f%% of one core, "
+                    "%.2f%% of it on the window's thread (target < 1%%)\n",
+                    window, 100.0 * used / window, 100.0 * mainUsed / window);
         kill(running.pid, SIGTERM);
         finish(running);
     } catch (const std::exception& failure) {
