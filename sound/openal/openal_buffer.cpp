@@ -68,21 +68,22 @@ std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
     if (format == AL_NONE || !playableRate(waveFormat.nSamplesPerSec) || size <= 0 ||
         size % waveFormat.nBlockAlign != 0)
         return nullptr;
-    const auto samplesPerSec = static_cast<ALsizei>(waveFormat.nSamplesPerSec);
     AlBuffer buffer;
     AlSource source;
-    auto tail = OpenAlTail::create(format, sampleLayout(waveFormat), samplesPerSec, kHighestFrequency);
-    if (!buffer || !source || !tail)
+    if (!buffer || !source)
         return nullptr;
+    auto tail = OpenAlTail::create(format, sampleLayout(waveFormat),
+                                   static_cast<ALsizei>(waveFormat.nSamplesPerSec),
+                                   kHighestFrequency);
     // Pan places the source around the listener, wherever the listener is.
     alSourcei(source.name(), AL_SOURCE_RELATIVE, AL_TRUE);
     return std::unique_ptr<OpenAlBuffer>(new OpenAlBuffer(
-        device, format, waveFormat, size, std::move(buffer), std::move(source), std::move(*tail)));
+        device, format, waveFormat, size, std::move(buffer), std::move(source), std::move(tail)));
 }
 
 OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format,
                            const TWaveFormatEx& waveFormat, std::int32_t size, AlBuffer buffer,
-                           AlSource source, OpenAlTail tail)
+                           AlSource source, std::optional<OpenAlTail> tail)
     : device_(device), format_(format),
       samplesPerSec_(static_cast<ALsizei>(waveFormat.nSamplesPerSec)), size_(size),
       buffer_(std::move(buffer)), source_(std::move(source)), tail_(std::move(tail)),
@@ -116,8 +117,8 @@ bool OpenAlBuffer::Stop()
     alSourcePause(source_.name());
     if (!succeeded())
         return false;
-    if (wasPlaying)
-        tail_.fadeOutFrom(source_.name(), samples_);
+    if (wasPlaying && tail_)
+        tail_->fadeOutFrom(source_.name(), samples_);
     return true;
 }
 

@@ -12,8 +12,8 @@
 
 namespace sound {
 
-// One sound on OpenAL: a buffer holding the samples, a source that plays only that buffer, and a
-// tail that lets a stopped playback die away.
+// One sound on OpenAL: a buffer holding the samples, a source that plays only that buffer, and,
+// where OpenAL allows one, a tail that lets a stopped playback die away.
 class OpenAlBuffer final : public OutputBuffer {
 public:
     // Nothing when OpenAL has no format for it or can't make the objects.
@@ -33,7 +33,7 @@ public:
 
 private:
     OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
-                 std::int32_t size, AlBuffer buffer, AlSource source, OpenAlTail tail);
+                 std::int32_t size, AlBuffer buffer, AlSource source, std::optional<OpenAlTail> tail);
 
     const OpenAlDevice& device_;
     ALenum format_;
@@ -42,7 +42,7 @@ private:
     // Declared before the source, so that it outlives the source it is attached to.
     AlBuffer buffer_;
     AlSource source_;
-    OpenAlTail tail_;
+    std::optional<OpenAlTail> tail_;
     // OpenAL takes samples in one call, so a lock hands out this copy; the tail reads on in it
     // wherever the sound is stopped.
     std::vector<std::uint8_t> samples_;

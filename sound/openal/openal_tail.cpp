@@ -16,19 +16,22 @@ constexpr double kFadeSeconds = 0.005;
 std::optional<OpenAlTail> OpenAlTail::create(ALenum format, SampleLayout layout,
                                              ALsizei samplesPerSec, std::uint32_t highestRate)
 {
-    AlBuffer buffer;
+    const auto frames = static_cast<std::size_t>(std::ceil(highestRate * kFadeSeconds));
+    auto buffer = MappedBuffer::create(format, frames * layout.frameBytes(), samplesPerSec);
     AlSource source;
     if (!buffer || !source)
         return std::nullopt;
     alSourcei(source.name(), AL_SOURCE_RELATIVE, AL_TRUE);
-    const auto frames = static_cast<std::size_t>(std::ceil(highestRate * kFadeSeconds));
-    return OpenAlTail(format, layout, samplesPerSec, frames, std::move(buffer), std::move(source));
+    alSourcei(source.name(), AL_BUFFER, static_cast<ALint>(buffer->name()));
+    if (alGetError() != AL_NO_ERROR)
+        return std::nullopt;
+    return OpenAlTail(layout, samplesPerSec, std::move(*buffer), std::move(source));
 }
 
-OpenAlTail::OpenAlTail(ALenum format, SampleLayout layout, ALsizei samplesPerSec,
-                       std::size_t frames, AlBuffer buffer, AlSource source)
-    : format_(format), layout_(layout), samplesPerSec_(samplesPerSec), buffer_(std::move(buffer)),
-      source_(std::move(source)), tail_(frames * layout.frameBytes())
+OpenAlTail::OpenAlTail(SampleLayout layout, ALsizei samplesPerSec, MappedBuffer buffer,
+                       AlSource source)
+    : layout_(layout), samplesPerSec_(samplesPerSec), buffer_(std::move(buffer)),
+      source_(std::move(source))
 {
 }
 
@@ -42,9 +45,11 @@ void OpenAlTail::fadeOutFrom(ALuint source, std::span<const std::uint8_t> sample
     alGetSourcef(source, AL_PITCH, &pitch);
     alGetSourcef(source, AL_GAIN, &gain);
     alGetSourcefv(source, AL_POSITION, position.data());
+    // The mixer reads the tail's samples only while it plays.
+    alSourceStop(source_.name());
     writeFadeOut(samples, layout_, static_cast<std::size_t>(std::max(frame, 0)),
-                 fadeFramesAt(pitch), tail_);
-    refill();
+                 fadeFramesAt(pitch), buffer_.samples());
+    buffer_.publish();
     alSourcef(source_.name(), AL_PITCH, pitch);
     alSourcef(source_.name(), AL_GAIN, gain);
     alSourcefv(source_.name(), AL_POSITION, position.data());
@@ -58,18 +63,7 @@ std::size_t OpenAlTail::fadeFramesAt(ALfloat pitch) const
 {
     const double frames = std::ceil(samplesPerSec_ * static_cast<double>(pitch) * kFadeSeconds);
     return std::clamp(static_cast<std::size_t>(frames), std::size_t{1},
-                      tail_.size() / layout_.frameBytes());
-}
-
-// OpenAL only takes new samples into a buffer no source holds. The size never changes, so
-// OpenAL keeps the storage it has.
-void OpenAlTail::refill()
-{
-    alSourceStop(source_.name());
-    alSourcei(source_.name(), AL_BUFFER, 0);
-    alBufferData(buffer_.name(), format_, tail_.data(), static_cast<ALsizei>(tail_.size()),
-                 samplesPerSec_);
-    alSourcei(source_.name(), AL_BUFFER, static_cast<ALint>(buffer_.name()));
+                      buffer_.samples().size() / layout_.frameBytes());
 }
 
 } // namespace sound

@@ -2,13 +2,13 @@
 
 #include "sound/openal/al_object.h"
 #include "sound/openal/fade_out.h"
+#include "sound/openal/mapped_buffer.h"
 
 #include <AL/al.h>
 
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace sound {
 
@@ -27,19 +27,15 @@ public:
     void fadeOutFrom(ALuint source, std::span<const std::uint8_t> samples);
 
 private:
-    OpenAlTail(ALenum format, SampleLayout layout, ALsizei samplesPerSec, std::size_t frames,
-               AlBuffer buffer, AlSource source);
+    OpenAlTail(SampleLayout layout, ALsizei samplesPerSec, MappedBuffer buffer, AlSource source);
 
     std::size_t fadeFramesAt(ALfloat pitch) const;
-    void refill();
 
-    ALenum format_;
     SampleLayout layout_;
     ALsizei samplesPerSec_;
     // Declared before the source, so that it outlives the source it is attached to.
-    AlBuffer buffer_;
+    MappedBuffer buffer_;
     AlSource source_;
-    std::vector<std::uint8_t> tail_;
 };
 
 } // namespace sound
