@@ -15,7 +15,10 @@ void paintLabel(QPainter& painter, const ui::Label& label)
     const Qt::Alignment across = label.Alignment == ui::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.setFont(qtFont(label.Font));
     painter.setPen(qtColor(label.Font.color));
-    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption));
+    // The stand-in fonts run a little wider than the faces the layout was made for, so a caption
+    // may reach past its box rather than lose its last letters.
+    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     QString::fromStdString(label.Caption));
 }
 
 } // namespace ui::qt

@@ -79,6 +79,10 @@ void RepaintTracker::repaint(const ui::Control& control, const Look& before, con
     if (control.windowed())
         return;
     QWidget* client = widgets_.clientOf(control.parent());
+    if (control.kind() == ui::ControlKind::Label && (before.caption != now.caption || before.font != now.font)) {
+        client->update(); // a caption may reach past its label's box
+        return;
+    }
     QRect area;
     if (before.visible)
         area |= before.box;
