@@ -6,6 +6,7 @@
 #include "sound/sfx_audio.h"
 #include "sound/stored_sound_library.h"
 #include "tests/sound/allocation_counter.h"
+#include "tests/sound/malloc_counter.h"
 #include "tests/sound/tone_library.h"
 #include "ui/failure.h"
 
@@ -36,17 +37,17 @@ protected:
         audio.Open();
     }
 
-    TSfxSoundLib library;
-    TSfxAudio audio{openalOutput()};
-};
+    void openWithTheGamesSounds()
+    {
+        ByteStream stored(storedSoundLibrary());
+        TSfxSounds sounds;
+        sounds.LoadFromStream(stored);
+        openWith(sounds);
+    }
 
-TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)
-{
-    ByteStream stored(storedSoundLibrary());
-    TSfxSounds sounds;
-    sounds.LoadFromStream(stored);
-    openWith(sounds);
-    const auto raceTick = [this](double speed) {
+    // What one 50 ms tick of a race asks of the sounds.
+    void raceTick(double speed)
+    {
         audio.Sound(4).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1200)));
         audio.Sound(4).Replay();
         audio.Sound(5).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1500)));
@@ -54,12 +55,33 @@ TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)
         audio.Sound(1).Play();
         audio.Sound(3).Play();
         audio.Sound(0).Play();
-    };
+    }
+
+    TSfxSoundLib library;
+    TSfxAudio audio{openalOutput()};
+};
+
+TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)
+{
+    openWithTheGamesSounds();
     raceTick(1.5);
     testing::AllocationCounter counter;
     for (double speed = 1.1; speed <= 15.0; speed += 0.5)
         raceTick(speed);
     EXPECT_EQ(counter.allocations(), 0u);
+}
+
+TEST_F(OpenAlNull, RestartingTheEnginesMakesOpenAlAllocateNothingPerRestart)
+{
+    openWithTheGamesSounds();
+    raceTick(1.5);
+    constexpr int kTicks = 100;
+    testing::MallocCounter counter;
+    for (int tick = 0; tick < kTicks; ++tick)
+        raceTick(1.0 + tick * 0.14);
+    // OpenAL Soft grows its pool of pending property changes once in a while; what must not
+    // happen is an allocation for each of the 200 restarts.
+    EXPECT_LT(counter.allocations(), 10u);
 }
 
 TEST_F(OpenAlNull, PlayingUntilStopped)
