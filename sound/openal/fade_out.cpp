@@ -42,17 +42,17 @@ void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, st
 {
     const std::size_t frameBytes = layout.frameBytes();
     const std::size_t soundFrames = samples.size() / frameBytes;
+    const std::size_t tailFrames = tail.size() / frameBytes;
     const std::size_t left = from < soundFrames ? soundFrames - from : 0;
-    const std::size_t faded = std::min({fadeFrames, left, tail.size() / frameBytes});
-    for (std::size_t frame = 0; frame < tail.size() / frameBytes; ++frame) {
-        const double weight = frame < faded ? fadeWeight(frame, fadeFrames) : 0.0;
+    const std::size_t faded = std::min({fadeFrames, left, tailFrames});
+    const auto* source = samples.data() + std::min(from, soundFrames) * frameBytes;
+    for (std::size_t frame = 0; frame < tailFrames; ++frame) {
         for (std::size_t channel = 0; channel < layout.channels; ++channel) {
             const std::size_t offset = frame * frameBytes + channel * layout.bytesPerSample;
-            const int value = frame < faded
-                                  ? sampleAt(&samples[(from * frameBytes) + offset], layout.bytesPerSample)
-                                  : 0;
-            putSample(&tail[offset], layout.bytesPerSample,
-                      static_cast<int>(std::lround(value * weight)));
+            const double value = frame < faded ? sampleAt(source + offset, layout.bytesPerSample) *
+                                                     fadeWeight(frame, fadeFrames)
+                                               : 0.0;
+            putSample(&tail[offset], layout.bytesPerSample, static_cast<int>(std::lround(value)));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <AL/al.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sound {
@@ -33,7 +34,8 @@ public:
 
 private:
     OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
-                 std::int32_t size, AlBuffer buffer, AlSource source, std::optional<OpenAlTail> tail);
+                 std::int32_t size, AlBuffer buffer, AlSource source,
+                 std::optional<OpenAlTail> tail);
 
     const OpenAlDevice& device_;
     ALenum format_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace sound {
@@ -18,20 +20,24 @@ void PrintTo(const Layout& param, std::ostream* out) { *out << param.what; }
 
 class FadeOut : public ::testing::TestWithParam<Layout> {
 protected:
-    // A sound of `frames` frames, every sample at the loud level.
+    // A sound of `frames` frames, loud on the first channel and silent on any other.
     std::vector<std::uint8_t> loudSound(std::size_t frames) const
     {
+        const auto& loud = GetParam().loud;
+        const std::vector<std::uint8_t> silent(loud.size(), loud.size() == 1 ? 128 : 0);
         std::vector<std::uint8_t> sound;
-        for (std::size_t i = 0; i < frames * GetParam().layout.channels; ++i)
-            sound.insert(sound.end(), GetParam().loud.begin(), GetParam().loud.end());
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            for (std::size_t channel = 0; channel < GetParam().layout.channels; ++channel)
+                sound.insert(sound.end(), channel == 0 ? loud.begin() : silent.begin(),
+                             channel == 0 ? loud.end() : silent.end());
         return sound;
     }
 
     // Each sample of `bytes` relative to silence, whatever its layout.
-    std::vector<int> levels(const std::vector<std::uint8_t>& bytes) const
+    std::vector<std::int64_t> levels(const std::vector<std::uint8_t>& bytes) const
     {
         const auto size = GetParam().layout.bytesPerSample;
-        std::vector<int> result;
+        std::vector<std::int64_t> result;
         for (std::size_t i = 0; i < bytes.size(); i += size)
             result.push_back(size == 1 ? bytes[i] - 128
                                        : static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
@@ -53,19 +59,25 @@ TEST_P(FadeOut, CarriesOnFromTheCutAndDiesAwayToSilence)
     const auto tail = levels(tailOf(loudSound(100), 40, 10, 16));
     const auto channels = GetParam().layout.channels;
     ASSERT_EQ(tail.size(), 16 * channels);
-    EXPECT_GT(std::abs(tail.front()), std::abs(loud) * 8 / 10);
-    for (std::size_t i = channels; i < tail.size(); ++i)
-        EXPECT_LE(std::abs(tail[i]), std::abs(tail[i - channels])) << "sample " << i;
+    EXPECT_GT(tail.front() * loud, loud * loud * 8 / 10) << "the cut's level and side";
+    for (std::size_t frame = 1; frame < 16; ++frame) {
+        const auto level = tail[frame * channels];
+        EXPECT_GE(level * loud, 0) << "frame " << frame << " on the cut's side of silence";
+        EXPECT_LE(std::abs(level), std::abs(tail[(frame - 1) * channels])) << "frame " << frame;
+    }
     for (std::size_t frame = 10; frame < 16; ++frame)
-        for (std::size_t channel = 0; channel < channels; ++channel)
-            EXPECT_EQ(tail[frame * channels + channel], 0) << "frame " << frame;
+        EXPECT_EQ(tail[frame * channels], 0) << "frame " << frame;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (i % channels != 0)
+            EXPECT_EQ(tail[i], 0) << "sample " << i << " of a silent channel";
+    }
 }
 
 TEST_P(FadeOut, IsSilentPastTheEndOfTheSound)
 {
     const auto tail = levels(tailOf(loudSound(100), 97, 10, 16));
     const auto channels = GetParam().layout.channels;
-    EXPECT_NE(tail[2 * channels], 0);
+    EXPECT_NE(tail[2 * channels], 0) << "the last frame of the sound";
     for (std::size_t i = 3 * channels; i < tail.size(); ++i)
         EXPECT_EQ(tail[i], 0) << "sample " << i;
 }
