@@ -68,8 +68,9 @@ TEST_P(FadeOut, CarriesOnFromTheCutAndDiesAwayToSilence)
     for (std::size_t frame = 10; frame < 16; ++frame)
         EXPECT_EQ(tail[frame * channels], 0) << "frame " << frame;
     for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (i % channels != 0)
+        if (i % channels != 0) {
             EXPECT_EQ(tail[i], 0) << "sample " << i << " of a silent channel";
+        }
     }
 }
 
