@@ -105,93 +105,93 @@ ui::Picture picture(Art art)
     return nullptr;
 }
 
-ui::Font font(const FontSpec& spec)
+ui::Font font(const FontRow& row)
 {
-    return {std::string(spec.face), spec.pixelSize, spec.bold, spec.italic, spec.underline, spec.color};
+    return {std::string(row.face), row.pixelSize, row.bold, row.italic, row.underline, row.color};
 }
 
-ui::Control& createControl(TForm1& form, const ControlSpec& spec, ui::Control* parent)
+ui::Control& createControl(TForm1& form, const ControlRow& row, ui::Control* parent)
 {
     using enum ui::ControlKind;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Panel: {
-        auto& panel = form.create<ui::Panel>(std::string(spec.name), parent);
-        panel.Color = spec.color;
-        panel.BevelInner = spec.bevelInner;
-        panel.BevelOuter = spec.bevelOuter;
-        panel.SingleBorder = spec.singleBorder;
-        panel.Caption = spec.caption;
+        auto& panel = form.create<ui::Panel>(std::string(row.name), parent);
+        panel.Color = row.color;
+        panel.BevelInner = row.bevelInner;
+        panel.BevelOuter = row.bevelOuter;
+        panel.SingleBorder = row.singleBorder;
+        panel.Caption = row.caption;
         return panel;
     }
     case Image: {
-        auto& image = form.create<ui::Image>(std::string(spec.name), parent);
-        image.Stretch = spec.stretch;
-        image.AutoSize = spec.autoSize;
-        image.Transparent = spec.transparent;
-        image.SetPicture(picture(spec.picture));
+        auto& image = form.create<ui::Image>(std::string(row.name), parent);
+        image.Stretch = row.stretch;
+        image.AutoSize = row.autoSize;
+        image.Transparent = row.transparent;
+        image.SetPicture(picture(row.picture));
         return image;
     }
     case Label: {
-        auto& label = form.create<ui::Label>(std::string(spec.name), parent);
-        label.Caption = spec.caption;
-        label.Alignment = spec.alignment;
-        label.Transparent = spec.transparent;
+        auto& label = form.create<ui::Label>(std::string(row.name), parent);
+        label.Caption = row.caption;
+        label.Alignment = row.alignment;
+        label.Transparent = row.transparent;
         if (const auto* panel = dynamic_cast<const ui::Panel*>(parent))
             label.Color = panel->Color; // a label takes its parent's colour
         return label;
     }
     case Gauge: {
-        auto& gauge = form.create<ui::Gauge>(std::string(spec.name), parent);
-        gauge.MaxValue = spec.maxValue;
-        gauge.ForeColor = spec.fore;
-        gauge.BackColor = spec.back;
-        gauge.SetProgress(spec.progress);
+        auto& gauge = form.create<ui::Gauge>(std::string(row.name), parent);
+        gauge.MaxValue = row.maxValue;
+        gauge.ForeColor = row.fore;
+        gauge.BackColor = row.back;
+        gauge.SetProgress(row.progress);
         return gauge;
     }
     case Button: {
-        auto& button = form.create<ui::Button>(std::string(spec.name), parent);
-        button.Caption = spec.caption;
-        button.Enabled = spec.enabled;
-        button.OnClick = bind(form, spec.onClick);
+        auto& button = form.create<ui::Button>(std::string(row.name), parent);
+        button.Caption = row.caption;
+        button.Enabled = row.enabled;
+        button.OnClick = bind(form, row.onClick);
         return button;
     }
     case Edit: {
-        auto& edit = form.create<ui::Edit>(std::string(spec.name), parent);
-        edit.Enabled = spec.enabled;
-        edit.OnExit = bind(form, spec.onExit);
-        edit.OnKeyDown = bindKey(form, spec.onKeyDown);
+        auto& edit = form.create<ui::Edit>(std::string(row.name), parent);
+        edit.Enabled = row.enabled;
+        edit.OnExit = bind(form, row.onExit);
+        edit.OnKeyDown = bindKey(form, row.onKeyDown);
         return edit;
     }
     case ListBox: {
-        auto& list = form.create<ui::ListBox>(std::string(spec.name), parent);
-        list.Enabled = spec.enabled;
-        list.Items.assign(static_cast<std::size_t>(spec.rows), std::string());
+        auto& list = form.create<ui::ListBox>(std::string(row.name), parent);
+        list.Enabled = row.enabled;
+        list.Items.assign(static_cast<std::size_t>(row.rows), std::string());
         return list;
     }
     }
     throw std::logic_error("unknown control kind");
 }
 
-void place(ui::Control& control, const ControlSpec& spec, const ui::Font& parentFont)
+void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFont)
 {
-    control.Left = spec.left;
-    control.Top = spec.top;
+    control.Left = row.left;
+    control.Top = row.top;
     // An auto-size image has already taken its picture's size.
     const auto* image = dynamic_cast<const ui::Image*>(&control);
     if (!(image && image->AutoSize && image->Picture())) {
-        control.Width = spec.width;
-        control.Height = spec.height;
+        control.Width = row.width;
+        control.Height = row.height;
     }
-    control.Visible = spec.visible;
-    control.TabOrder = spec.tabOrder;
-    control.Font = spec.font ? font(*spec.font) : parentFont;
+    control.Visible = row.visible;
+    control.TabOrder = row.tabOrder;
+    control.Font = row.font ? font(*row.font) : parentFont;
 }
 
 } // namespace
 
 int TForm1::bindLayout()
 {
-    const WindowSpec& window = windowLayout();
+    const WindowRow& window = windowLayout();
     Caption = window.caption;
     Width = window.clientWidth;
     Height = window.clientHeight;
@@ -203,20 +203,20 @@ int TForm1::bindLayout()
     OnResize = bind(*this, window.onResize);
     OnKeyDown = bindKey(*this, window.onKeyDown);
 
-    for (const ControlSpec& spec : controlLayout()) {
-        ui::Control* parent = spec.parent.empty() ? nullptr : find(spec.parent);
-        if (!spec.parent.empty() && !parent)
-            throw std::logic_error("The layout places " + std::string(spec.name) + " in an unknown parent");
-        place(createControl(*this, spec, parent), spec, parent ? parent->Font : Font);
+    for (const ControlRow& row : controlLayout()) {
+        ui::Control* parent = row.parent.empty() ? nullptr : find(row.parent);
+        if (!row.parent.empty() && !parent)
+            throw std::logic_error("The layout places " + std::string(row.name) + " in an unknown parent");
+        place(createControl(*this, row, parent), row, parent ? parent->Font : Font);
     }
-    for (const MenuSpec& spec : menuLayout()) {
-        ui::MenuItem* parent = spec.parent.empty() ? nullptr : findMenuItem(spec.parent);
-        auto& item = createMenuItem(std::string(spec.name), std::string(spec.caption), parent);
-        item.Visible = spec.visible;
-        item.OnClick = bind(*this, spec.onClick);
+    for (const MenuRow& row : menuLayout()) {
+        ui::MenuItem* parent = row.parent.empty() ? nullptr : findMenuItem(row.parent);
+        auto& item = createMenuItem(std::string(row.name), std::string(row.caption), parent);
+        item.Visible = row.visible;
+        item.OnClick = bind(*this, row.onClick);
     }
-    for (const TimerSpec& spec : timerLayout())
-        createTimer(std::string(spec.name), spec.interval).OnTimer = bind(*this, spec.onTimer);
+    for (const TimerRow& row : timerLayout())
+        createTimer(std::string(row.name), row.interval).OnTimer = bind(*this, row.onTimer);
     return static_cast<int>(controls().size());
 }
 

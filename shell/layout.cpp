@@ -10,123 +10,123 @@ using ui::Color;
 
 constexpr std::string_view SansSerif = "MS Sans Serif";
 
-constexpr FontSpec WindowFont{SansSerif, 11};
-constexpr FontSpec PanelFont{SansSerif, 11, false, false, false, Color::White};
-constexpr FontSpec HudLabel{SansSerif, 11, true, true, false, Color::White};
-constexpr FontSpec TitleFont{"Comic Sans MS", 27, false, true, false, Color::White};
-constexpr FontSpec ViewCaption{SansSerif, 24, true, true, false, Color::White};
-constexpr FontSpec StripCaption{SansSerif, 13, true, true, false, Color::Black};
-constexpr FontSpec BlackText{SansSerif, 11, false, false, false, Color::Black};
-constexpr FontSpec PlaceFont{"Comic Sans MS", 19, true, true, false, Color::White};
-constexpr FontSpec PlaceFontAqua{"Comic Sans MS", 19, true, true, false, Color::Aqua};
-constexpr FontSpec ClockFont{"Times New Roman", 16, true, false, false, Color::White};
-constexpr FontSpec NewButton{SansSerif, 11, true, false, false, Color::White};
-constexpr FontSpec Heading{SansSerif, 11, true};
-constexpr FontSpec SectionTitle{SansSerif, 11, true, true, true};
-constexpr FontSpec ListFont{"Courier", 11, true};
+constexpr FontRow WindowFont{SansSerif, 11};
+constexpr FontRow PanelFont{SansSerif, 11, false, false, false, Color::White};
+constexpr FontRow HudLabel{SansSerif, 11, true, true, false, Color::White};
+constexpr FontRow TitleFont{"Comic Sans MS", 27, false, true, false, Color::White};
+constexpr FontRow ViewCaption{SansSerif, 24, true, true, false, Color::White};
+constexpr FontRow StripCaption{SansSerif, 13, true, true, false, Color::Black};
+constexpr FontRow BlackText{SansSerif, 11, false, false, false, Color::Black};
+constexpr FontRow PlaceFont{"Comic Sans MS", 19, true, true, false, Color::White};
+constexpr FontRow PlaceFontAqua{"Comic Sans MS", 19, true, true, false, Color::Aqua};
+constexpr FontRow ClockFont{"Times New Roman", 16, true, false, false, Color::White};
+constexpr FontRow NewButton{SansSerif, 11, true, false, false, Color::White};
+constexpr FontRow Heading{SansSerif, 11, true};
+constexpr FontRow SectionTitle{SansSerif, 11, true, true, true};
+constexpr FontRow ListFont{"Courier", 11, true};
 
-constexpr WindowSpec Window{
+constexpr WindowRow Window{
     "Form1", "Dunvik", 801, 558, Color::Black, WindowFont, true,
     "FormCreate", "FormActivate", "FormKeyDown", "FormResize",
 };
 
 // A sprite of a track view: the cars and flash sprites take their picture's size.
-constexpr ControlSpec sprite(std::string_view name, std::string_view view, int left, int top, Art art)
+constexpr ControlRow sprite(std::string_view name, std::string_view view, int left, int top, Art art)
 {
     return {.kind = Image, .name = name, .parent = view, .left = left, .top = top, .width = 28,
             .height = 18, .picture = art, .autoSize = true};
 }
 
-constexpr ControlSpec sandDot(std::string_view name, std::string_view view, int left, int top)
+constexpr ControlRow sandDot(std::string_view name, std::string_view view, int left, int top)
 {
     return {.kind = Image, .name = name, .parent = view, .left = left, .top = top, .width = 3,
             .height = 3, .picture = Art::SandDot, .stretch = true, .autoSize = true};
 }
 
-constexpr ControlSpec trackLine(std::string_view name, std::string_view view, int left, int height)
+constexpr ControlRow trackLine(std::string_view name, std::string_view view, int left, int height)
 {
     return {.kind = Image, .name = name, .parent = view, .left = left, .top = -1, .width = 5,
             .height = height, .picture = Art::Line, .stretch = true};
 }
 
-constexpr ControlSpec hudGauge(std::string_view name, int top, Color fore, Color back, int max = 100)
+constexpr ControlRow hudGauge(std::string_view name, int top, Color fore, Color back, int max = 100)
 {
     return {.kind = Gauge, .name = name, .parent = "Panelmain", .left = 62, .top = top, .width = 321,
             .height = 5, .fore = fore, .back = back, .maxValue = max, .progress = max == 100 ? 0 : max};
 }
 
-constexpr ControlSpec hudLabel(std::string_view name, int left, int top, int width, std::string_view text,
-                               std::optional<FontSpec> font = HudLabel)
+constexpr ControlRow hudLabel(std::string_view name, int left, int top, int width, std::string_view text,
+                               std::optional<FontRow> font = HudLabel)
 {
     return {.kind = Label, .name = name, .parent = "Panelmain", .left = left, .top = top, .width = width,
             .height = 13, .font = font, .caption = text};
 }
 
-constexpr ControlSpec trackView(std::string_view name, int left, int top, int width)
+constexpr ControlRow trackView(std::string_view name, int left, int top, int width)
 {
     return {.kind = Panel, .name = name, .parent = "Panelmain", .left = left, .top = top, .width = width,
             .height = 200, .font = ViewCaption, .color = Color::Olive, .singleBorder = true};
 }
 
-constexpr ControlSpec boxPanel(std::string_view name, std::string_view parent, int left, int top, int width,
+constexpr ControlRow boxPanel(std::string_view name, std::string_view parent, int left, int top, int width,
                                int height, Color color, Bevel inner, Bevel outer = Bevel::None)
 {
     return {.kind = Panel, .name = name, .parent = parent, .left = left, .top = top, .width = width,
             .height = height, .color = color, .bevelInner = inner, .bevelOuter = outer};
 }
 
-constexpr ControlSpec marker(std::string_view name, int left, int top)
+constexpr ControlRow marker(std::string_view name, int left, int top)
 {
     return {.kind = Image, .name = name, .parent = "Panel13", .left = left, .top = top, .width = 8,
             .height = 4, .stretch = true};
 }
 
-constexpr ControlSpec markerHolder(std::string_view name, int left, int top, Art art)
+constexpr ControlRow markerHolder(std::string_view name, int left, int top, Art art)
 {
     return {.kind = Image, .name = name, .parent = "Panel13", .left = left, .top = top, .width = 8,
             .height = 4, .visible = false, .picture = art, .stretch = true};
 }
 
-constexpr ControlSpec lamp(std::string_view name, std::string_view parent, int left, int top, Art art,
+constexpr ControlRow lamp(std::string_view name, std::string_view parent, int left, int top, Art art,
                            bool visible = true)
 {
     return {.kind = Image, .name = name, .parent = parent, .left = left, .top = top, .width = 20,
             .height = 20, .visible = visible, .picture = art, .autoSize = true, .transparent = true};
 }
 
-constexpr ControlSpec carPicture(std::string_view name, std::string_view parent, int left, int top, Art art)
+constexpr ControlRow carPicture(std::string_view name, std::string_view parent, int left, int top, Art art)
 {
     return {.kind = Image, .name = name, .parent = parent, .left = left, .top = top, .width = 28,
             .height = 18, .picture = art, .transparent = true};
 }
 
-constexpr ControlSpec placeLabel(std::string_view name, std::string_view parent, FontSpec font)
+constexpr ControlRow placeLabel(std::string_view name, std::string_view parent, FontRow font)
 {
     return {.kind = Label, .name = name, .parent = parent, .left = 24, .top = 2, .width = 49, .height = 29,
             .font = font, .caption = "12", .transparent = true, .alignment = ui::Alignment::Center};
 }
 
-constexpr ControlSpec clockLabel(std::string_view name, std::string_view parent)
+constexpr ControlRow clockLabel(std::string_view name, std::string_view parent)
 {
     return {.kind = Label, .name = name, .parent = parent, .left = 1, .top = 1, .width = 61, .height = 21,
             .font = ClockFont, .caption = "000", .alignment = ui::Alignment::Center};
 }
 
-constexpr ControlSpec button(std::string_view name, std::string_view parent, int left, int top, int width,
+constexpr ControlRow button(std::string_view name, std::string_view parent, int left, int top, int width,
                              std::string_view caption, std::string_view onClick, bool visible = true)
 {
     return {.kind = Button, .name = name, .parent = parent, .left = left, .top = top, .width = width,
             .height = 25, .visible = visible, .caption = caption, .onClick = onClick};
 }
 
-constexpr ControlSpec helpText(std::string_view name, int left, int top, std::string_view text,
-                               FontSpec font = BlackText)
+constexpr ControlRow helpText(std::string_view name, int left, int top, std::string_view text,
+                               FontRow font = BlackText)
 {
     return {.kind = Label, .name = name, .parent = "PanelHelp", .left = left, .top = top, .width = 236,
             .height = 13, .font = font, .caption = text};
 }
 
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {.kind = Panel, .name = "Panelmain", .left = 0, .top = 8, .width = 800, .height = 545, .font = PanelFont,
      .color = Color::Black},
 
@@ -303,7 +303,7 @@ constexpr ControlSpec Controls[] = {
 };
 
 // Both top-level items are hidden: the menu bar never shows, the buttons give its commands.
-constexpr MenuSpec Menu[] = {
+constexpr MenuRow Menu[] = {
     {"Game1", "&Game", {}, false},
     {"New1", "&New", "Game1", true, "New1Click"},
     {"N4", "-", "Game1"},
@@ -318,7 +318,7 @@ constexpr MenuSpec Menu[] = {
 };
 
 // Creation order matters: timers due at the same instant fire in this order.
-constexpr TimerSpec Timers[] = {
+constexpr TimerRow Timers[] = {
     {"TimerCars", 50, "TimerCarsTimer"},
     {"TimerBana", 50, "TimerBanaTimer"},
     {"TimerStart", 500, "TimerStartTimer"},
@@ -328,9 +328,9 @@ constexpr TimerSpec Timers[] = {
 
 } // namespace
 
-const WindowSpec& windowLayout() { return Window; }
-std::span<const ControlSpec> controlLayout() { return Controls; }
-std::span<const MenuSpec> menuLayout() { return Menu; }
-std::span<const TimerSpec> timerLayout() { return Timers; }
+const WindowRow& windowLayout() { return Window; }
+std::span<const ControlRow> controlLayout() { return Controls; }
+std::span<const MenuRow> menuLayout() { return Menu; }
+std::span<const TimerRow> timerLayout() { return Timers; }
 
 } // namespace shell

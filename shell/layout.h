@@ -23,7 +23,7 @@ enum class Art {
     MarkerGray, MarkerRed, MarkerYellow, MarkerAqua,
 };
 
-struct FontSpec {
+struct FontRow {
     std::string_view face;
     int pixelSize;
     bool bold = false;
@@ -32,13 +32,13 @@ struct FontSpec {
     ui::Color color = ui::Color::WindowText;
 };
 
-struct ControlSpec {
+struct ControlRow {
     ui::ControlKind kind;
     std::string_view name;
     std::string_view parent; // empty: the window itself
     int left, top, width, height;
     bool visible = true;
-    std::optional<FontSpec> font = {}; // none: the parent's font
+    std::optional<FontRow> font = {}; // none: the parent's font
     std::string_view caption = {};
     // panels
     ui::Color color = ui::Color::ButtonFace;
@@ -67,7 +67,7 @@ struct ControlSpec {
     std::string_view onKeyDown = {};
 };
 
-struct MenuSpec {
+struct MenuRow {
     std::string_view name;
     std::string_view caption;
     std::string_view parent; // empty: a top-level item
@@ -75,25 +75,25 @@ struct MenuSpec {
     std::string_view onClick = {};
 };
 
-struct TimerSpec {
+struct TimerRow {
     std::string_view name;
     int interval;
     std::string_view onTimer;
 };
 
-struct WindowSpec {
+struct WindowRow {
     std::string_view name;
     std::string_view caption;
     int clientWidth, clientHeight;
     ui::Color color;
-    FontSpec font;
+    FontRow font;
     bool keyPreview;
     std::string_view onCreate, onActivate, onKeyDown, onResize;
 };
 
-const WindowSpec& windowLayout();
-std::span<const ControlSpec> controlLayout();
-std::span<const MenuSpec> menuLayout();
-std::span<const TimerSpec> timerLayout();
+const WindowRow& windowLayout();
+std::span<const ControlRow> controlLayout();
+std::span<const MenuRow> menuLayout();
+std::span<const TimerRow> timerLayout();
 
 } // namespace shell
