@@ -1,0 +1,107 @@
+"""Where the game's controls are on the screen and how to tell from a screenshot what it shows.
+
+Positions are the window layout's, relative to Panelmain, which the game keeps centred in its
+window; the window's place on the screen comes from the X server.
+"""
+
+PANELMAIN_SIZE = (800, 545)
+
+# Rectangles (left, top, width, height) in Panelmain.
+RECTS = {
+    "Panelval": (589, 58, 196, 55),
+    "PanelHigh": (297, 153, 264, 249),
+    "HighList": (297 + 32, 153 + 40, 193, 134),
+    "HighText": (297 + 32 + 2, 153 + 179 + 2, 188, 17),  # inside the edit box's frame
+    "PanelStart": (389, 217, 32, 103),
+    "Gauge1 bar": (63, 9, 319, 3),  # inside the gauge's 1-pixel frame
+    "PanelSpel": (-1, 50, 794, 200),
+    "view caption": (330, 132, 135, 34),  # the middle of the top view, where "Demo" or "Player1" stands
+    "car 0 column": (92, 51, 20, 198),  # player 1's car keeps this column of the top view
+}
+
+# Centres of the start lamps in Panelmain, bottom (L1) to top (L4).
+LAMPS = [(389 + 6 + 10, 217 + top + 10) for top in (78, 53, 28, 4)]
+
+# Points to click, in Panelmain: the middle of each button.
+BUTTONS = {
+    "New Race": (589 + 32, 58 + 12),   # Button1
+    "HighScore": (589 + 128 + 32, 58 + 12),  # Button2
+    "Quit": (589 + 98 + 47, 58 + 24 + 12),  # Button5
+    "OK2": (297 + 15 + 23 + 37, 153 + 205 + 7 + 12),
+}
+
+OLIVE = (128, 128, 0)
+WHITE = (255, 255, 255)
+MAROON = (128, 0, 0)
+YELLOW = (255, 255, 0)
+
+
+def is_face(rgb):
+    """The light grey of a button or a raised panel, however the style shades it."""
+    return rgb != WHITE and min(rgb) >= 196 and max(rgb) - min(rgb) < 30
+
+
+def is_red(rgb):
+    return rgb[0] > 150 and rgb[1] < 100 and rgb[2] < 100
+
+
+def is_green(rgb):
+    return rgb[1] > 150 and rgb[0] < 100 and rgb[2] < 100
+
+
+class GameScreen:
+    """The game's window on the screen: maps layout places to screen pixels."""
+
+    def __init__(self, window_geometry):
+        left, top, width, height = window_geometry
+        # The game centres Panelmain with integer halves, each taken separately.
+        self.origin = (left + width // 2 - PANELMAIN_SIZE[0] // 2,
+                       top + height // 2 - PANELMAIN_SIZE[1] // 2)
+        self.window = window_geometry
+
+    def point(self, place):
+        return (self.origin[0] + place[0], self.origin[1] + place[1])
+
+    def rect(self, name):
+        left, top, width, height = RECTS[name]
+        return (self.origin[0] + left, self.origin[1] + top, width, height)
+
+    def count(self, image, name, colour):
+        return image.count(self.rect(name), lambda rgb: rgb == colour)
+
+    def panel_shown(self, image, name):
+        """A button-face panel (or the buttons of the olive menu panel) covers most of its place."""
+        _, _, width, height = RECTS[name]
+        return image.count(self.rect(name), is_face) > width * height // 3
+
+    def name_box_enabled(self, image):
+        """An enabled edit box has a white ground, a disabled one a grey ground."""
+        _, _, width, height = RECTS["HighText"]
+        return self.count(image, "HighText", WHITE) > width * height // 2
+
+    def lamps(self, image):
+        """'red', 'green' or None for L1 .. L4."""
+        states = []
+        for lamp in LAMPS:
+            rgb = image.pixel(*self.point(lamp))
+            states.append("red" if is_red(rgb) else "green" if is_green(rgb) else None)
+        return states
+
+    def caption_shown(self, image):
+        return self.count(image, "view caption", WHITE) > 40
+
+    def speed_gauge(self, image):
+        """Player 1's speed gauge as the share of its bar in the fore colour."""
+        white = self.count(image, "Gauge1 bar", WHITE)
+        maroon = self.count(image, "Gauge1 bar", MAROON)
+        return white / max(1, white + maroon)
+
+    def car0_top(self, image):
+        """The first row of player 1's yellow car in the top view (0 at the view's top edge), or
+        None while it is hidden under a hit flash. Single yellow pixels are sand dots."""
+        left, top, width, height = self.rect("car 0 column")
+        for y in range(top, top + height):
+            row = sum(1 for x in range(left, left + width) if image.pixel(x, y) == YELLOW)
+            if row >= 3:
+                return y - top
+        return None

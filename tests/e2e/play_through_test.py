@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""The whole game in a real X server, played with real key presses and mouse clicks.
+
+Starts the game into its demo, looks at the high-score table, races to the goal steering and
+braking, enters a name, quits, starts the game again and finds the new row in the table.
+Screenshots of every stage go to the test's temporary directory, which is kept when a check
+fails (and with DUNVIK_E2E_KEEP=1). Usage: play_through_test.py GAME_BINARY
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from game_screen import BUTTONS, GameScreen  # noqa: E402
+from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+
+SKIP = 77  # CTest's skip code, when the X tools are not installed
+# Names typed into the entries: player 1's, then player 2's. The computer's car 6 gets the time
+# "999" (99.9 s), which qualifies when it has passed the goal too.
+NAMES = ["E2E Driver", "The CPU"]
+RACE_ATTEMPTS = 3  # a race can end with a wrecked car; the test then starts another
+RACE_TIMEOUT = 75.0
+STEER_BAND = (70, 110)  # rows of the top view the driver keeps player 1's car between
+WALL_MARGIN = (10, 170)  # rows the car must stay between: a sample every few pixels would see a wall contact
+DEFAULT_TIMES = [5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600]
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Player:
+    """Plays one running game through its window."""
+
+    def __init__(self, game, shots):
+        self.game = game
+        self.display = game.display
+        self.shots = shots
+
+    def start_up(self):
+        self.game.wait_for_window()
+        self.screen = GameScreen(self.game.geometry())
+        self.move_mouse_away()
+        image = wait_until(self.menu_image, 10.0, what="the menu over the demo race")
+        check(self.screen.caption_shown(image), "the demo race shows no \"Demo\" caption")
+        check(not self.screen.panel_shown(image, "PanelHigh"), "the high-score panel is open at start-up")
+        return image
+
+    def menu_image(self):
+        image = self.display.grab()
+        return image if self.screen.panel_shown(image, "Panelval") else None
+
+    def click(self, button):
+        x, y = self.screen.point(BUTTONS[button])
+        self.display.xdotool("mousemove", str(x), str(y), "click", "1")
+        self.move_mouse_away()
+
+    def move_mouse_away(self):
+        # A button under the pointer is drawn highlighted, which would hide its face colour.
+        self.display.xdotool("mousemove", "0", "0")
+
+    def shot(self, name):
+        path = self.shots / (name + ".png")
+        self.display.screenshot(path)
+        return path
+
+    def list_pixels(self, image):
+        left, top, width, height = self.screen.rect("HighList")
+        return [image.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+    def show_table(self, name):
+        """Opens the high-score panel from the menu, returns what its list shows and closes it."""
+        self.click("HighScore")
+        image = wait_until(lambda: self.image_with("PanelHigh"), 5.0, what="the high-score panel")
+        self.shot(name)
+        shown = self.list_pixels(image)
+        self.click("OK2")
+        wait_until(lambda: not self.screen.panel_shown(self.display.grab(), "PanelHigh"), 5.0,
+                   what="the high-score panel to close")
+        return shown
+
+    def image_with(self, panel):
+        image = self.display.grab()
+        return image if self.screen.panel_shown(image, panel) else None
+
+    def quit(self):
+        self.click("Quit")
+        status = self.game.exit_status()
+        check(status == 0, "the game exited with status %s after Quit" % status)
+
+    def race(self, attempt):
+        """One human race from "New Race" to its end: True when it ends in the name entry."""
+        wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, 5.0,
+                   what="the demo's start lights to go out")
+        clicked = time.monotonic()
+        self.click("New Race")
+        self.check_lights_at_set_up(attempt)
+        self.check_lights_counting(attempt, clicked)
+        wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, 3.0,
+                   what="the start lights to go out after the start")
+        return self.drive(attempt)
+
+    def check_lights_at_set_up(self, attempt):
+        image = self.display.grab()
+        self.shot("race%d-1-set-up" % attempt)
+        check(not self.screen.panel_shown(image, "Panelval"), "the menu stays shown in a human race")
+        lamps = self.screen.lamps(image)
+        check(lamps[1:] == ["red"] * 3, "start lights L2..L4 right after New Race: %s" % lamps)
+        check(not self.screen.caption_shown(image), "the view caption is not cleared at the set-up")
+
+    def check_lights_counting(self, attempt, clicked):
+        # Between 1.0 s and 1.5 s after the set-up, L1 and L2 are green and L3, L4 still red.
+        time.sleep(max(0.0, clicked + 1.2 - time.monotonic()))
+        image = self.display.grab()
+        taken = time.monotonic() - clicked
+        self.shot("race%d-2-lights" % attempt)
+        lamps = self.screen.lamps(image)
+        check(lamps == ["green", "green", "red", "red"],
+              "start lights %.2f s after New Race: %s" % (taken, lamps))
+        check(self.screen.caption_shown(image), "no \"Player1\" caption while the lights count")
+
+    def drive(self, attempt):
+        """Keeps player 1's car off the walls with Up and Down until the race ends; brakes once."""
+        started = time.monotonic()
+        tops, presses = [], {"Up": 0, "Down": 0}
+        braked = False
+        next_shot = started
+        while time.monotonic() - started < RACE_TIMEOUT:
+            image = self.display.grab()
+            if self.screen.panel_shown(image, "PanelHigh"):
+                self.check_steering(tops, presses)
+                check(braked, "the race ended before the car reached its top speed")
+                return True
+            if self.screen.panel_shown(image, "Panelval"):
+                return False
+            top = self.screen.car0_top(image)
+            if top is None:
+                continue
+            tops.append(top)
+            if top < STEER_BAND[0] or top > STEER_BAND[1]:
+                key = "Down" if top < STEER_BAND[0] else "Up"
+                self.display.xdotool("key", key)
+                presses[key] += 1
+            elif not braked and self.screen.speed_gauge(image) > 0.95:
+                self.check_braking(image, attempt)
+                braked = True
+            if time.monotonic() >= next_shot:
+                self.shot("race%d-3-driving-%02.0f" % (attempt, next_shot - started))
+                next_shot += 5.0
+        raise Failure("the race did not end within %.0f s" % RACE_TIMEOUT)
+
+    def check_braking(self, image, attempt):
+        before = self.screen.speed_gauge(image)
+        self.display.xdotool("key", "--delay", "20", *["Left"] * 5)
+        after = self.screen.speed_gauge(self.display.grab())
+        self.shot("race%d-4-braked" % attempt)
+        # Five brakes take 5.0 off the top speed of 15.0: the gauge drops to about two thirds.
+        check(after < before - 0.15, "braking: speed gauge %.2f before five Left presses, %.2f after"
+              % (before, after))
+
+    def check_steering(self, tops, presses):
+        # Left alone, the car drifts from wall to wall; steered, it stays in the middle.
+        check(presses["Up"] >= 3 and presses["Down"] >= 3, "the car was hardly steered: %s" % presses)
+        check(WALL_MARGIN[0] <= min(tops) and max(tops) <= WALL_MARGIN[1],
+              "steering did not keep the car off the walls: rows %d to %d" % (min(tops), max(tops)))
+
+    def enter_names(self):
+        """Types a name into each entry that opens until the menu is back; returns how many."""
+        for entry, name in enumerate(NAMES, start=1):
+            self.shot("entry%d-1-opened" % entry)
+            self.display.xdotool("type", "--delay", "40", name)
+            self.display.xdotool("key", "Return")
+            image = wait_until(self.menu_or_entry, 5.0, what="the menu or the next entry")
+            self.shot("entry%d-2-confirmed" % entry)
+            if self.screen.panel_shown(image, "Panelval"):
+                check(self.screen.panel_shown(image, "PanelHigh"), "the table is not shown after the entry")
+                check(not self.screen.name_box_enabled(image), "the name box is still enabled")
+                return entry, self.list_pixels(image)
+        raise Failure("a name entry opened after player 2's")
+
+    def menu_or_entry(self):
+        image = self.display.grab()
+        if self.screen.panel_shown(image, "Panelval"):
+            return image
+        # Player 2's entry opens with the name box enabled again.
+        if self.screen.panel_shown(image, "PanelHigh") and self.screen.name_box_enabled(image):
+            return image
+        return None
+
+
+def check_high_score_file(path, entries):
+    """Twenty CR LF lines: a row for each name entered, then the start-up defaults without the
+    rows those displaced. Returns the times of the new rows."""
+    check(path.exists(), "no %s after the name entry" % path.name)
+    data = path.read_bytes()
+    lines = data.split(b"\r\n")
+    check(len(lines) == 21 and lines[-1] == b"", "%s is not twenty CR LF lines: %r" % (path.name, data))
+    times = [int(line) for line in lines[:10]]
+    texts = [line.decode("latin-1") for line in lines[10:20]]
+    new_rows = []
+    for name in NAMES[:entries]:
+        rows = [row for row, text in enumerate(texts) if text.endswith("   " + name)]
+        check(len(rows) == 1, "%r is not in exactly one row: %r" % (name, texts))
+        row = rows[0]
+        unit = " ms" if times[row] > 999 else "  ms"
+        check(texts[row] == "%d%s   %s" % (times[row], unit, name),
+              "row %d has time %d and text %r" % (row + 1, times[row], texts[row]))
+        new_rows.append(row)
+    others = [(t, text) for r, (t, text) in enumerate(zip(times, texts)) if r not in new_rows]
+    check(others == [(t, "%d h   Vintok" % t) for t in DEFAULT_TIMES[:10 - entries]],
+          "the other rows are not the defaults without the last: %r" % others)
+    check(times == sorted(times), "the times are not in order: %s" % times)
+    return [times[row] for row in new_rows]
+
+
+def play(binary, root):
+    work, shots = root / "work", root / "shots"
+    work.mkdir()
+    shots.mkdir()
+    with VirtualDisplay() as display:
+        play_two_sessions(display, binary, work, shots, root)
+    leftovers = sorted(p.name for p in work.iterdir())
+    check(leftovers == ["dunvik.qwe"], "the game left %s in its working directory" % leftovers)
+
+
+def play_two_sessions(display, binary, work, shots, root):
+    with RunningGame(display, binary, work, root, "first-run") as game:
+        player = Player(game, shots)
+        player.start_up()
+        player.shot("01-start-up-demo")
+        default_table = player.show_table("02-default-table")
+        for attempt in range(1, RACE_ATTEMPTS + 1):
+            if player.race(attempt):
+                break
+            player.shot("race%d-5-ended-without-entry" % attempt)
+        else:
+            raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
+        entries, entered_table = player.enter_names()
+        race_times = check_high_score_file(work / "dunvik.qwe", entries)
+        print("times saved in dunvik.qwe (clock ticks): %s" % race_times)
+        check(entered_table != default_table, "the table on the screen did not change")
+        player.quit()
+    with RunningGame(display, binary, work, root, "second-run") as game:
+        player = Player(game, shots)
+        player.start_up()
+        restarted_table = player.show_table("03-table-after-restart")
+        check(restarted_table == entered_table, "after a restart the table differs from the one entered")
+        player.quit()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: play_through_test.py GAME_BINARY", file=sys.stderr)
+        return 2
+    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: %s not installed" % ", ".join(missing))
+        return SKIP
+    root = Path(tempfile.mkdtemp(prefix="dunvik-e2e-"))
+    try:
+        play(Path(sys.argv[1]).resolve(), root)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for log in sorted(root.glob("*.log")):
+            print("--- %s\n%s" % (log.name, log.read_text(errors="replace")), file=sys.stderr)
+        print("screenshots kept in %s" % (root / "shots"), file=sys.stderr)
+        return 1
+    if os.environ.get("DUNVIK_E2E_KEEP") == "1":
+        print("screenshots kept in %s" % (root / "shots"))
+    else:
+        shutil.rmtree(root)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,175 @@
+"""A private X server with the game running in it, driven by real input events.
+
+Everything started here is tied to the Python process that started it: it is stopped when the
+`with` block ends, and killed by the kernel if that process dies first, so no X server or game is
+left behind on any exit path.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import time
+
+SCREEN_SIZE = (1024, 768)
+_PR_SET_PDEATHSIG = 1
+
+
+class Failure(Exception):
+    """A check of the running game failed."""
+
+
+def _die_with_parent():
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _stop(process, grace=5.0):
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class Image:
+    """A screenshot as RGB pixels, read from ImageMagick's binary PPM."""
+
+    def __init__(self, ppm):
+        header = []
+        position = 0
+        while len(header) < 4:  # magic, width, height, maximum value
+            while ppm[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            header.append(ppm[position:end])
+            position = end
+        if header[0] != b"P6" or header[3] != b"255":
+            raise Failure("unexpected screenshot format %r" % header)
+        self.width, self.height = int(header[1]), int(header[2])
+        self._pixels = ppm[position + 1:]
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self._pixels[offset:offset + 3])
+
+    def count(self, rect, wanted):
+        """How many pixels of rect (left, top, width, height) satisfy wanted(rgb)."""
+        left, top, width, height = rect
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if wanted(self.pixel(x, y)))
+
+
+class VirtualDisplay:
+    """Xvfb on a free display number of its own choosing."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            _stop(self._server)
+            raise Failure("Xvfb did not start")
+        self.name = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.name)
+        return self
+
+    def __exit__(self, *exc):
+        _stop(self._server)
+
+    def run(self, *args, timeout=10.0):
+        """Runs an X client (xdotool, import) on this display and returns its standard output."""
+        try:
+            done = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout)
+        except subprocess.TimeoutExpired as timeout_error:
+            raise Failure("%s took longer than %.0f s" % (args[0], timeout)) from timeout_error
+        if done.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(args), done.stderr.decode(errors="replace")))
+        return done.stdout
+
+    def xdotool(self, *args, timeout=10.0):
+        return self.run("xdotool", *args, timeout=timeout).decode()
+
+    def grab(self, rect=None):
+        """The screen, or the part of it in rect (left, top, width, height)."""
+        crop = [] if rect is None else ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"]
+        return Image(self.run("import", "-window", "root", *crop, "-depth", "8", "ppm:-"))
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", str(path))
+
+
+class RunningGame:
+    """The game binary in a working directory of its own, on a display, with silent sound."""
+
+    def __init__(self, display, binary, workdir, logdir, name):
+        self.display = display
+        self._args = [str(binary)]
+        self._workdir = workdir
+        self._log_path = logdir / (name + ".log")
+        runtime = logdir / "xdg-runtime"
+        runtime.mkdir(mode=0o700, exist_ok=True)
+        self._env = dict(display.env, ALSOFT_DRIVERS="null", QT_QPA_PLATFORM="xcb",
+                         XDG_RUNTIME_DIR=str(runtime))
+
+    def __enter__(self):
+        self._log = open(self._log_path, "wb")
+        self.process = subprocess.Popen(self._args, cwd=self._workdir, env=self._env,
+                                        stdout=self._log, stderr=subprocess.STDOUT,
+                                        preexec_fn=_die_with_parent)
+        return self
+
+    def __exit__(self, failed, *exc):
+        if failed and self.process.poll() is None:
+            self.display.screenshot(self._log_path.with_suffix(".failed.png"))
+        _stop(self.process)
+        self._log.close()
+
+    def log(self):
+        return self._log_path.read_text(errors="replace")
+
+    def wait_for_window(self, timeout=20.0):
+        """The game's main window once it is mapped, with the keyboard focus given to it.
+
+        There is no window manager on the display, so nobody else would give it the focus."""
+        found = self.display.xdotool("search", "--sync", "--onlyvisible", "--name", "^Dunvik$",
+                                     timeout=timeout).split()
+        if not found:
+            raise Failure("no window named Dunvik")
+        self.window = found[0]
+        self.display.xdotool("windowfocus", "--sync", self.window)
+        return self.window
+
+    def geometry(self):
+        """(left, top, width, height) of the main window on the screen."""
+        fields = dict(line.split("=", 1) for line in
+                      self.display.xdotool("getwindowgeometry", "--shell", self.window).split())
+        return tuple(int(fields[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def exit_status(self, timeout=10.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired as timeout_error:
+            raise Failure("the game did not exit within %.0f s" % timeout) from timeout_error
+
+
+def wait_until(condition, timeout, interval=0.05, what="a condition"):
+    """Polls condition() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
