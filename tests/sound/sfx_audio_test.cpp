@@ -1,7 +1,7 @@
 #include "sound/recording_output.h"
 #include "sound/sfx_audio.h"
 #include "tests/sound/library_bytes.h"
-#include "tests/sound/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -310,7 +310,7 @@ TEST_F(SfxAudioOverRecording, RefusesASoundNumberOutsideTheBank)
 
 TEST_F(SfxAudioOverRecording, ALibraryFromAFileIsFreedOnceBuiltAndReloadedToRebuild)
 {
-    const testing::TempDir dir;
+    const test_support::TempDir dir;
     const auto file = dir.path() / "effects.sl10";
     const auto writeLibrary = [&](int count) {
         testing::LibraryBytes bytes("SL10", count);

@@ -1,6 +1,6 @@
 #include "sound/sfx_sound_lib.h"
 #include "tests/sound/library_bytes.h"
-#include "tests/sound/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ std::string failureText(auto&& action)
 
 class SfxSoundLibFile : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    test_support::TempDir dir;
     std::filesystem::path file = dir.path() / "effects.sl10";
     std::vector<std::uint8_t> oneSound =
         LibraryBytes("SL10", 1).record(namedRecord("Beep"), {128, 200, 128}).bytes();
