@@ -17,6 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from game_screen import BUTTONS, GameScreen  # noqa: E402
+from race_driver import Driver  # noqa: E402
 from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
 
 SKIP = 77  # CTest's skip code, when the X tools are not installed
@@ -25,7 +26,6 @@ SKIP = 77  # CTest's skip code, when the X tools are not installed
 NAMES = ["E2E Driver", "The CPU"]
 RACE_ATTEMPTS = 3  # a race can end with a wrecked car; the test then starts another
 RACE_TIMEOUT = 75.0
-STEER_BAND = (70, 110)  # rows of the top view the driver keeps player 1's car between
 WALL_MARGIN = (10, 170)  # rows the car must stay between: a sample every few pixels would see a wall contact
 DEFAULT_TIMES = [5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600]
 
@@ -126,28 +126,22 @@ class Player:
         check(self.screen.caption_shown(image), "no \"Player1\" caption while the lights count")
 
     def drive(self, attempt):
-        """Keeps player 1's car off the walls with Up and Down until the race ends; brakes once."""
+        """Steers until the race ends, braking once at top speed: True when it ends in the name
+        entry, False when it ends with the menu."""
         started = time.monotonic()
-        tops, presses = [], {"Up": 0, "Down": 0}
+        driver = Driver(self.display, self.screen)
         braked = False
         next_shot = started
         while time.monotonic() - started < RACE_TIMEOUT:
             image = self.display.grab()
             if self.screen.panel_shown(image, "PanelHigh"):
-                self.check_steering(tops, presses)
+                self.check_steering(driver)
                 check(braked, "the race ended before the car reached its top speed")
                 return True
             if self.screen.panel_shown(image, "Panelval"):
                 return False
-            top = self.screen.car0_top(image)
-            if top is None:
-                continue
-            tops.append(top)
-            if top < STEER_BAND[0] or top > STEER_BAND[1]:
-                key = "Down" if top < STEER_BAND[0] else "Up"
-                self.display.xdotool("key", key)
-                presses[key] += 1
-            elif not braked and self.screen.speed_gauge(image) > 0.95:
+            top = driver.steer(image)
+            if not braked and driver.in_band(top) and self.screen.speed_gauge(image) > 0.95:
                 self.check_braking(image, attempt)
                 braked = True
             if time.monotonic() >= next_shot:
@@ -164,11 +158,12 @@ class Player:
         check(after < before - 0.15, "braking: speed gauge %.2f before five Left presses, %.2f after"
               % (before, after))
 
-    def check_steering(self, tops, presses):
+    def check_steering(self, driver):
         # Left alone, the car drifts from wall to wall; steered, it stays in the middle.
-        check(presses["Up"] >= 3 and presses["Down"] >= 3, "the car was hardly steered: %s" % presses)
-        check(WALL_MARGIN[0] <= min(tops) and max(tops) <= WALL_MARGIN[1],
-              "steering did not keep the car off the walls: rows %d to %d" % (min(tops), max(tops)))
+        check(min(driver.presses.values()) >= 3, "the car was hardly steered: %s" % driver.presses)
+        low, high = min(driver.tops), max(driver.tops)
+        check(WALL_MARGIN[0] <= low and high <= WALL_MARGIN[1],
+              "steering did not keep the car off the walls: rows %d to %d" % (low, high))
 
     def enter_names(self):
         """Types a name into each entry that opens until the menu is back; returns how many."""

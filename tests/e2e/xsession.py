@@ -69,7 +69,7 @@ class VirtualDisplay:
 
     def __enter__(self):
         read_end, write_end = os.pipe()
-        self._server = subprocess.Popen(
+        self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -78,14 +78,14 @@ class VirtualDisplay:
         with os.fdopen(read_end) as announced:
             number = announced.readline().strip()
         if not number:
-            _stop(self._server)
+            _stop(self.server)
             raise Failure("Xvfb did not start")
         self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
         return self
 
     def __exit__(self, *exc):
-        _stop(self._server)
+        _stop(self.server)
 
     def run(self, *args, timeout=10.0):
         """Runs an X client (xdotool, import) on this display and returns its standard output."""
