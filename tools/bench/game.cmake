@@ -1,0 +1,6 @@
+# The running game's own measurements: its race ticks in the real window (measure-ticks) and the
+# CPU of a race under a virtual X server (measure-race-cpu).
+if(DUNVIK_WITH_QT)
+    add_executable(tick_probe ${CMAKE_CURRENT_LIST_DIR}/tick_probe.cpp)
+    target_link_libraries(tick_probe PRIVATE dunvik_game dunvik_ui_qt dunvik_sound_openal)
+endif()
