@@ -14,6 +14,7 @@ RECTS = {
     "HighText": (297 + 32 + 2, 153 + 179 + 2, 188, 17),  # inside the edit box's frame
     "PanelStart": (389, 217, 32, 103),
     "Gauge1 bar": (63, 9, 319, 3),  # inside the gauge's 1-pixel frame
+    "Gauge2 bar": (63, 35, 319, 3),
     "PanelSpel": (-1, 50, 794, 200),
     "view caption": (330, 132, 135, 34),  # the middle of the top view, where "Demo" or "Player1" stands
     "car 0 column": (92, 51, 20, 198),  # player 1's car keeps this column of the top view
@@ -90,11 +91,17 @@ class GameScreen:
     def caption_shown(self, image):
         return self.count(image, "view caption", WHITE) > 40
 
+    def gauge(self, image, bar, fore, back):
+        """A gauge's progress as the share of its bar in the fore colour."""
+        filled = self.count(image, bar, fore)
+        return filled / max(1, filled + self.count(image, bar, back))
+
     def speed_gauge(self, image):
-        """Player 1's speed gauge as the share of its bar in the fore colour."""
-        white = self.count(image, "Gauge1 bar", WHITE)
-        maroon = self.count(image, "Gauge1 bar", MAROON)
-        return white / max(1, white + maroon)
+        return self.gauge(image, "Gauge1 bar", WHITE, MAROON)
+
+    def player1_finished(self, image):
+        """Player 1's distance gauge is full once the car has passed the goal."""
+        return self.gauge(image, "Gauge2 bar", YELLOW, OLIVE) == 1.0
 
     def car0_top(self, image):
         """The first row of player 1's yellow car in the top view (0 at the view's top edge), or

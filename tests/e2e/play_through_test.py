@@ -21,9 +21,10 @@ from race_driver import Driver  # noqa: E402
 from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
 
 SKIP = 77  # CTest's skip code, when the X tools are not installed
-# Names typed into the entries: player 1's, then player 2's. The computer's car 6 gets the time
-# "999" (99.9 s), which qualifies when it has passed the goal too.
-NAMES = ["E2E Driver", "The CPU"]
+NAME = "E2E Driver %d"  # typed into the n-th name entry
+# The computer's car 6 gets the time "999" (99.9 s), which qualifies too when it has passed the
+# goal: after player 1's entry, or alone when player 1's car was wrecked.
+COMPUTER_TIME = 999
 RACE_ATTEMPTS = 3  # a race can end with a wrecked car; the test then starts another
 RACE_TIMEOUT = 75.0
 WALL_MARGIN = (10, 170)  # rows the car must stay between: a sample every few pixels would see a wall contact
@@ -42,6 +43,7 @@ class Player:
         self.game = game
         self.display = game.display
         self.shots = shots
+        self.names = []  # typed into the name entries, in order
 
     def start_up(self):
         self.game.wait_for_window()
@@ -95,7 +97,7 @@ class Player:
         check(status == 0, "the game exited with status %s after Quit" % status)
 
     def race(self, attempt):
-        """One human race from "New Race" to its end: True when it ends in the name entry."""
+        """One human race from "New Race" to its end: the screen at its end."""
         wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, 5.0,
                    what="the demo's start lights to go out")
         clicked = time.monotonic()
@@ -126,20 +128,18 @@ class Player:
         check(self.screen.caption_shown(image), "no \"Player1\" caption while the lights count")
 
     def drive(self, attempt):
-        """Steers until the race ends, braking once at top speed: True when it ends in the name
-        entry, False when it ends with the menu."""
+        """Steers until the race ends, braking once at top speed; returns the screen at the end."""
         started = time.monotonic()
         driver = Driver(self.display, self.screen)
         braked = False
         next_shot = started
         while time.monotonic() - started < RACE_TIMEOUT:
             image = self.display.grab()
-            if self.screen.panel_shown(image, "PanelHigh"):
-                self.check_steering(driver)
-                check(braked, "the race ended before the car reached its top speed")
-                return True
-            if self.screen.panel_shown(image, "Panelval"):
-                return False
+            if self.screen.panel_shown(image, "PanelHigh") or self.screen.panel_shown(image, "Panelval"):
+                if self.screen.player1_finished(image):
+                    self.check_steering(driver)
+                    check(braked, "the race ended before the car reached its top speed")
+                return image
             top = driver.steer(image)
             if not braked and driver.in_band(top) and self.screen.speed_gauge(image) > 0.95:
                 self.check_braking(image, attempt)
@@ -166,17 +166,19 @@ class Player:
               "steering did not keep the car off the walls: rows %d to %d" % (low, high))
 
     def enter_names(self):
-        """Types a name into each entry that opens until the menu is back; returns how many."""
-        for entry, name in enumerate(NAMES, start=1):
-            self.shot("entry%d-1-opened" % entry)
+        """Types a name into each entry that opens until the menu is back; returns the list."""
+        for _ in range(2):  # player 1's entry, then player 2's
+            name = NAME % (len(self.names) + 1)
+            self.shot("entry%d-1-opened" % (len(self.names) + 1))
             self.display.xdotool("type", "--delay", "40", name)
             self.display.xdotool("key", "Return")
+            self.names.append(name)
             image = wait_until(self.menu_or_entry, 5.0, what="the menu or the next entry")
-            self.shot("entry%d-2-confirmed" % entry)
+            self.shot("entry%d-2-confirmed" % len(self.names))
             if self.screen.panel_shown(image, "Panelval"):
                 check(self.screen.panel_shown(image, "PanelHigh"), "the table is not shown after the entry")
                 check(not self.screen.name_box_enabled(image), "the name box is still enabled")
-                return entry, self.list_pixels(image)
+                return self.list_pixels(image)
         raise Failure("a name entry opened after player 2's")
 
     def menu_or_entry(self):
@@ -189,8 +191,8 @@ class Player:
         return None
 
 
-def check_high_score_file(path, entries):
-    """Twenty CR LF lines: a row for each name entered, then the start-up defaults without the
+def check_high_score_file(path, names):
+    """Twenty CR LF lines: a row for each name entered, and the start-up defaults without the
     rows those displaced. Returns the times of the new rows."""
     check(path.exists(), "no %s after the name entry" % path.name)
     data = path.read_bytes()
@@ -199,16 +201,16 @@ def check_high_score_file(path, entries):
     times = [int(line) for line in lines[:10]]
     texts = [line.decode("latin-1") for line in lines[10:20]]
     new_rows = []
-    for name in NAMES[:entries]:
+    for name in names:
         rows = [row for row, text in enumerate(texts) if text.endswith("   " + name)]
         check(len(rows) == 1, "%r is not in exactly one row: %r" % (name, texts))
         row = rows[0]
-        unit = " ms" if times[row] > 999 else "  ms"
+        unit = " ms" if times[row] > 999 else "  ms"  # three and four digits line up
         check(texts[row] == "%d%s   %s" % (times[row], unit, name),
               "row %d has time %d and text %r" % (row + 1, times[row], texts[row]))
         new_rows.append(row)
     others = [(t, text) for r, (t, text) in enumerate(zip(times, texts)) if r not in new_rows]
-    check(others == [(t, "%d h   Vintok" % t) for t in DEFAULT_TIMES[:10 - entries]],
+    check(others == [(t, "%d h   Vintok" % t) for t in DEFAULT_TIMES[:10 - len(names)]],
           "the other rows are not the defaults without the last: %r" % others)
     check(times == sorted(times), "the times are not in order: %s" % times)
     return [times[row] for row in new_rows]
@@ -230,15 +232,20 @@ def play_two_sessions(display, binary, work, shots, root):
         player.start_up()
         player.shot("01-start-up-demo")
         default_table = player.show_table("02-default-table")
+        entered_table = default_table
         for attempt in range(1, RACE_ATTEMPTS + 1):
-            if player.race(attempt):
+            end = player.race(attempt)
+            player.shot("race%d-5-end" % attempt)
+            if player.screen.panel_shown(end, "PanelHigh"):
+                entered_table = player.enter_names()
+            if player.screen.player1_finished(end):
                 break
-            player.shot("race%d-5-ended-without-entry" % attempt)
         else:
             raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
-        entries, entered_table = player.enter_names()
-        race_times = check_high_score_file(work / "dunvik.qwe", entries)
-        print("times saved in dunvik.qwe (clock ticks): %s" % race_times)
+        check(player.names, "no name entry opened after player 1 passed the goal")
+        times = check_high_score_file(work / "dunvik.qwe", player.names)
+        check(any(t != COMPUTER_TIME for t in times), "only the computer's car got a row: %s" % times)
+        print("times saved in dunvik.qwe (clock ticks): %s" % times)
         check(entered_table != default_table, "the table on the screen did not change")
         player.quit()
     with RunningGame(display, binary, work, root, "second-run") as game:
