@@ -27,7 +27,9 @@ NAME = "E2E Driver %d"  # typed into the n-th name entry
 COMPUTER_TIME = 999
 RACE_ATTEMPTS = 3  # a race can end with a wrecked car; the test then starts another
 RACE_TIMEOUT = 75.0
-WALL_MARGIN = (10, 170)  # rows the car must stay between: a sample every few pixels would see a wall contact
+# Rows the car must stay between. The screen is sampled every few pixels of the car's drift, so a
+# wall contact would show as a row outside these.
+WALL_MARGIN = (10, 170)
 DEFAULT_TIMES = [5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600]
 
 
@@ -52,7 +54,6 @@ class Player:
         image = wait_until(self.menu_image, 10.0, what="the menu over the demo race")
         check(self.screen.caption_shown(image), "the demo race shows no \"Demo\" caption")
         check(not self.screen.panel_shown(image, "PanelHigh"), "the high-score panel is open at start-up")
-        return image
 
     def menu_image(self):
         image = self.display.grab()
@@ -68,9 +69,7 @@ class Player:
         self.display.xdotool("mousemove", "0", "0")
 
     def shot(self, name):
-        path = self.shots / (name + ".png")
-        self.display.screenshot(path)
-        return path
+        self.display.screenshot(self.shots / (name + ".png"))
 
     def list_pixels(self, image):
         left, top, width, height = self.screen.rect("HighList")
@@ -82,10 +81,13 @@ class Player:
         image = wait_until(lambda: self.image_with("PanelHigh"), 5.0, what="the high-score panel")
         self.shot(name)
         shown = self.list_pixels(image)
+        self.close_table()
+        return shown
+
+    def close_table(self):
         self.click("OK2")
         wait_until(lambda: not self.screen.panel_shown(self.display.grab(), "PanelHigh"), 5.0,
                    what="the high-score panel to close")
-        return shown
 
     def image_with(self, panel):
         image = self.display.grab()
@@ -111,7 +113,7 @@ class Player:
     def check_lights_at_set_up(self, attempt):
         image = self.display.grab()
         self.shot("race%d-1-set-up" % attempt)
-        check(not self.screen.panel_shown(image, "Panelval"), "the menu stays shown in a human race")
+        check(not self.screen.panel_shown(image, "Panelval"), "the menu is still shown in a human race")
         lamps = self.screen.lamps(image)
         check(lamps[1:] == ["red"] * 3, "start lights L2..L4 right after New Race: %s" % lamps)
         check(not self.screen.caption_shown(image), "the view caption is not cleared at the set-up")
@@ -240,6 +242,8 @@ def play_two_sessions(display, binary, work, shots, root):
                 entered_table = player.enter_names()
             if player.screen.player1_finished(end):
                 break
+            if player.screen.panel_shown(end, "PanelHigh"):
+                player.close_table()  # the next race set-up leaves it open
         else:
             raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
         check(player.names, "no name entry opened after player 1 passed the goal")

@@ -100,10 +100,9 @@ class VirtualDisplay:
     def xdotool(self, *args, timeout=10.0):
         return self.run("xdotool", *args, timeout=timeout).decode()
 
-    def grab(self, rect=None):
-        """The screen, or the part of it in rect (left, top, width, height)."""
-        crop = [] if rect is None else ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"]
-        return Image(self.run("import", "-window", "root", *crop, "-depth", "8", "ppm:-"))
+    def grab(self):
+        """What the screen shows now."""
+        return Image(self.run("import", "-window", "root", "-depth", "8", "ppm:-"))
 
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path))
