@@ -14,6 +14,7 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the helpers are imported from the source tree; leave it clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from game_screen import BUTTONS, GameScreen  # noqa: E402
