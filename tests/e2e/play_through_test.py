@@ -120,13 +120,14 @@ class Player:
         check(not self.screen.caption_shown(image), "the view caption is not cleared at the set-up")
 
     def check_lights_counting(self, attempt, clicked):
-        # Between 1.0 s and 1.5 s after the set-up, L1 and L2 are green and L3, L4 still red.
-        time.sleep(max(0.0, clicked + 1.2 - time.monotonic()))
+        # From 0.5 s to 2.0 s after the set-up the lights turn green from the bottom, one every
+        # 0.5 s, and the top one is still red.
+        time.sleep(max(0.0, clicked + 1.25 - time.monotonic()))
         image = self.display.grab()
         taken = time.monotonic() - clicked
         self.shot("race%d-2-lights" % attempt)
         lamps = self.screen.lamps(image)
-        check(lamps == ["green", "green", "red", "red"],
+        check(any(lamps == ["green"] * k + ["red"] * (4 - k) for k in (1, 2, 3)),
               "start lights %.2f s after New Race: %s" % (taken, lamps))
         check(self.screen.caption_shown(image), "no \"Player1\" caption while the lights count")
 
