@@ -119,10 +119,11 @@ constexpr ControlRow button(std::string_view name, std::string_view parent, int 
             .height = 25, .visible = visible, .caption = caption, .onClick = onClick};
 }
 
+// A line of the help panel, reaching to just inside the panel's right bevel.
 constexpr ControlRow helpText(std::string_view name, int left, int top, std::string_view text,
-                               FontRow font = BlackText)
+                              FontRow font = BlackText)
 {
-    return {.kind = Label, .name = name, .parent = "PanelHelp", .left = left, .top = top, .width = 236,
+    return {.kind = Label, .name = name, .parent = "PanelHelp", .left = left, .top = top, .width = 241 - left,
             .height = 13, .font = font, .caption = text};
 }
 
