@@ -46,15 +46,16 @@ void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, st
     const std::size_t left = from < soundFrames ? soundFrames - from : 0;
     const std::size_t faded = std::min({fadeFrames, left, tailFrames});
     const auto* source = samples.data() + std::min(from, soundFrames) * frameBytes;
-    for (std::size_t frame = 0; frame < tailFrames; ++frame) {
+    for (std::size_t frame = 0; frame < faded; ++frame) {
         for (std::size_t channel = 0; channel < layout.channels; ++channel) {
             const std::size_t offset = frame * frameBytes + channel * layout.bytesPerSample;
-            const double value = frame < faded ? sampleAt(source + offset, layout.bytesPerSample) *
-                                                     fadeWeight(frame, fadeFrames)
-                                               : 0.0;
+            const double value = sampleAt(source + offset, layout.bytesPerSample) * fadeWeight(frame, fadeFrames);
             putSample(&tail[offset], layout.bytesPerSample, static_cast<int>(std::lround(value)));
         }
     }
+    // Runs on every restart: the silent rest is a plain fill, both bytes of 16-bit silence zero.
+    const std::uint8_t silence = layout.bytesPerSample == 1 ? kEightBitSilence : 0;
+    std::fill(tail.begin() + static_cast<std::ptrdiff_t>(faded * frameBytes), tail.end(), silence);
 }
 
 } // namespace sound
