@@ -11,14 +11,12 @@
 #include "ui/clock.h"
 #include "ui/qt/main_window.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,14 +77,3 @@ TEST_F(QtHighEntryTest, TypedNameReplacesPlayer1AndEnterPutsItInTheTableAndTheFi
 
 } // namespace
 } // namespace highscore
-
-int main(int argc, char** argv)
-{
-    // No display: Qt's offscreen platform still runs every widget for real, in memory.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName("Dunvik");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
