@@ -76,7 +76,6 @@ public:
     sound::TSfxSoundLib SfxSoundLib1;
     sound::TSfxAudio SfxAudio;
 
-public:
     // --- panels
     ui::Panel& Panelmain;
     ui::Panel& PanelSpel;  // top view, follows player 1
