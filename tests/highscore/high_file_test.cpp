@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "full_disk.h"
+#include "tests/support/failure_text.h"
 #include "ui/io_failure.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,15 +28,7 @@ HighTable playedTable()
     return table;
 }
 
-std::string thrownText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const ui::Failure& failure) {
-        return failure.what();
-    }
-    return "(nothing thrown)";
-}
+using test_support::failureText;
 
 class HighFileTest : public ::testing::Test {
 protected:
@@ -175,7 +168,7 @@ TEST_P(UnwritableDirTest, SaveReportsTheSystemError)
 {
     const TempDir base;
     const auto dir = GetParam().makeDir(base.path());
-    EXPECT_EQ(thrownText([&] { save(dir, playedTable()); }), GetParam().error);
+    EXPECT_EQ(failureText([&] { save(dir, playedTable()); }), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +193,7 @@ TEST_F(HighFileTest, RenameOntoADirectoryIsReportedAndKeepsWhatWasThere)
 {
     fs::create_directory(file());
     writeBytes(file() / "inside", "kept");
-    EXPECT_EQ(thrownText([&] { save(dir.path(), playedTable()); }),
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }),
               "I/O error " + std::to_string(EISDIR));
     EXPECT_EQ(readBytes(file() / "inside"), "kept");
 }
@@ -210,7 +203,7 @@ TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
     const auto outcome = testing::runOnFullDisk(
         dir.path(), [&] { save(dir.path(), resetDefaults()); },
         [&] {
-            const auto error = thrownText([&] { save(dir.path(), playedTable()); });
+            const auto error = failureText([&] { save(dir.path(), playedTable()); });
             const auto kept = load(dir.path()).table == resetDefaults();
             const auto tempLeft = fs::exists(temp());
             return error + "|" + (kept ? "old file kept" : "old file lost") + "|" +

@@ -8,6 +8,7 @@
 #include "tests/sound/allocation_counter.h"
 #include "tests/sound/malloc_counter.h"
 #include "tests/sound/tone_library.h"
+#include "tests/support/failure_text.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,7 @@
 namespace sound {
 namespace {
 
-std::string failureText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const ui::Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
+using test_support::failureText;
 
 class OpenAlNull : public ::testing::Test {
 protected:

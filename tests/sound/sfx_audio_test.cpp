@@ -1,6 +1,7 @@
 #include "sound/recording_output.h"
 #include "sound/sfx_audio.h"
 #include "tests/sound/library_bytes.h"
+#include "tests/support/failure_text.h"
 #include "tests/support/temp_dir.h"
 #include "ui/failure.h"
 
@@ -57,15 +58,7 @@ Calls lastCalls(const Calls& calls, std::size_t count)
     return {calls.end() - static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end()};
 }
 
-std::string failureText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const ui::Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
+using test_support::failureText;
 
 class SfxAudioOverRecording : public ::testing::Test {
 protected:

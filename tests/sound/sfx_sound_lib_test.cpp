@@ -1,5 +1,6 @@
 #include "sound/sfx_sound_lib.h"
 #include "tests/sound/library_bytes.h"
+#include "tests/support/failure_text.h"
 #include "tests/support/temp_dir.h"
 #include "ui/failure.h"
 
@@ -19,15 +20,7 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string failureText(auto&& action)
-{
-    try {
-        action();
-    } catch (const ui::Failure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
+using test_support::failureText;
 
 class SfxSoundLibFile : public ::testing::Test {
 protected:
