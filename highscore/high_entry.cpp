@@ -2,16 +2,11 @@
 // fast finish.
 
 #include "highscore/high_file.h"
-#include "race/arithmetic.h"
 #include "shell/form1.h"
+#include "ui/numbers.h"
+#include "ui/virtual_keys.h"
 
 namespace shell {
-
-namespace {
-
-constexpr int VK_RETURN = 13;
-
-} // namespace
 
 std::optional<ui::Failure> TForm1::LoadHighScores()
 {
@@ -39,7 +34,7 @@ void TForm1::OpenHighEntry(int player)
 
 void TForm1::HighTextKeyDown(int Key)
 {
-    if (Key == VK_RETURN)
+    if (Key == ui::VK_RETURN)
         SetFocus(OK2);
 }
 
@@ -47,7 +42,7 @@ void TForm1::HighTextKeyDown(int Key)
 void TForm1::HighTextExit()
 {
     const ui::Label& clock = HighForPlayer1 ? KlockT : KlockTy;
-    highscore::insert(High, race::rounded(race::numberFromText(clock.Caption)), HighText.Text);
+    highscore::insert(High, ui::rounded(ui::numberFromText(clock.Caption)), HighText.Text);
     showHighTable();
 
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
@@ -66,7 +61,7 @@ void TForm1::HighTextExit()
     KeyPreview = true;
 
     const bool player2Qualifies = HighForPlayer1 &&
-                                  highscore::beatsTenth(High, race::numberFromText(KlockTy.Caption)) &&
+                                  highscore::beatsTenth(High, ui::numberFromText(KlockTy.Caption)) &&
                                   Goal.Left < Bil6.Left + Bil6.Width;
     if (player2Qualifies) {
         KeyPreview = false;

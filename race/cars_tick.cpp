@@ -1,7 +1,7 @@
 // The cars tick: steering, drift, contacts between cars, speed, the move along the track and the
 // bottom view, which is rebuilt from the top view every tick.
 
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 #include "race/contact.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
@@ -234,7 +234,7 @@ void contactAndSpeedPasses(TForm1& form)
 void moveAlongTrack(TForm1& form)
 {
     for (int i = 1; i < race::CarCount; ++i)
-        sprite(form, i).Left -= race::rounded(form.CarSpeed[Player1Car] - form.CarSpeed[i]);
+        sprite(form, i).Left -= ui::rounded(form.CarSpeed[Player1Car] - form.CarSpeed[i]);
 }
 
 void followTwin(ui::Image& flash, const ui::Image& twin, int d)

@@ -1,6 +1,6 @@
 #include "race/hud_values.h"
 
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 #include "race/race_state.h"
 
 namespace race {
@@ -25,7 +25,7 @@ double toStrip(int trackPixels)
 
 int speedGaugeValue(double speed, double maxSpeed)
 {
-    return rounded(speed / maxSpeed * 100);
+    return ui::rounded(speed / maxSpeed * 100);
 }
 
 int conditionGaugeValue(int damage)
@@ -35,22 +35,22 @@ int conditionGaugeValue(int damage)
 
 int distanceGaugeValue(int goalLeft)
 {
-    return rounded(100 - (goalLeft * DistanceScale * 100 - 3));
+    return ui::rounded(100 - (goalLeft * DistanceScale * 100 - 3));
 }
 
 int player1MarkerLeft(int goalLeft)
 {
-    return rounded(toStrip(Player1StripReference - goalLeft));
+    return ui::rounded(toStrip(Player1StripReference - goalLeft));
 }
 
 int markerLeft(int goalLeft, int carLeft)
 {
-    return rounded(toStrip(OtherStripReference - goalLeft + carLeft));
+    return ui::rounded(toStrip(OtherStripReference - goalLeft + carLeft));
 }
 
 int markerTop(int carTop, int trackHeight)
 {
-    return rounded(static_cast<double>(carTop) / trackHeight * StripHeightFactor * 100);
+    return ui::rounded(static_cast<double>(carTop) / trackHeight * StripHeightFactor * 100);
 }
 
 } // namespace race

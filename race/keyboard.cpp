@@ -2,7 +2,7 @@
 // look at the race's phase: the keys act in the start lights, in a race, in a demo and in the menu.
 
 #include "race/hud_values.h"
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "shell/form1.h"
 
 #include <algorithm>
@@ -80,15 +80,15 @@ struct KeyBinding {
 
 // Player 1's keys, then player 2's, then Esc. Every other key does nothing.
 constexpr std::array<KeyBinding, 9> KeyTable{{
-    {race::VK_LEFT, brakePlayer1},
-    {race::VK_UP, steerPlayer1Up},
-    {race::VK_DOWN, steerPlayer1Down},
-    {race::VK_A, brakePlayer2},
-    {race::VK_Z, brakePlayer2},
-    {race::VK_S, steerPlayer2Up},
-    {race::VK_D, steerPlayer2Up},
-    {race::VK_X, steerPlayer2Down},
-    {race::VK_ESCAPE, startDemo},
+    {ui::VK_LEFT, brakePlayer1},
+    {ui::VK_UP, steerPlayer1Up},
+    {ui::VK_DOWN, steerPlayer1Down},
+    {ui::VK_A, brakePlayer2},
+    {ui::VK_Z, brakePlayer2},
+    {ui::VK_S, steerPlayer2Up},
+    {ui::VK_D, steerPlayer2Up},
+    {ui::VK_X, steerPlayer2Down},
+    {ui::VK_ESCAPE, startDemo},
 }};
 
 } // namespace

@@ -1,7 +1,7 @@
 // The start of a race: the set-up that resets everything a race uses, the four start lights and
 // the players' clocks.
 
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 #include "race/flash_sprites.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
@@ -178,7 +178,7 @@ void startLightStep(TForm1& form)
 void advanceClock(TForm1& form, ui::Label& clock, const ui::Image& car, double speed)
 {
     if (!form.DemoMode && race::shortOfGoal(car, form.Goal) && speed > 0)
-        clock.Caption = race::textFromNumber(race::numberFromText(clock.Caption) + 1);
+        clock.Caption = ui::textFromNumber(ui::numberFromText(clock.Caption) + 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the gauges, places and strip markers, and the end of the race.
 
 #include "highscore/high_table.h"
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/race_sounds.h"
@@ -42,10 +42,10 @@ void playEngineSounds(TForm1& form)
         return;
     const double speed0 = form.CarSpeed[Player1Car];
     if (speed0 > SoundSpeed)
-        race::replayEngine(form, race::SoundEngLow, race::rounded(speed0 * Player1EngineRate));
+        race::replayEngine(form, race::SoundEngLow, ui::rounded(speed0 * Player1EngineRate));
     const double speed6 = form.CarSpeed[Player2Car];
     if (!form.Player2Cpu && speed6 > SoundSpeed)
-        race::replayEngine(form, race::SoundEngine, race::rounded(speed6 * Player2EngineRate));
+        race::replayEngine(form, race::SoundEngine, ui::rounded(speed6 * Player2EngineRate));
 }
 
 bool atWall(const TForm1& form, const ui::Image& car)
@@ -106,8 +106,8 @@ void scrollSandDots(TForm1& form, const std::array<ui::Image*, 7>& dots, int ste
 
 void scrollTrack(TForm1& form)
 {
-    const int s0 = race::rounded(form.CarSpeed[Player1Car]);
-    const int s6 = race::rounded(form.CarSpeed[Player2Car]);
+    const int s0 = ui::rounded(form.CarSpeed[Player1Car]);
+    const int s6 = ui::rounded(form.CarSpeed[Player2Car]);
     scrollStartLine(form.Start, s0);
     scrollStartLine(form.starty, s6);
     form.Goal.Left -= s0;
@@ -164,7 +164,7 @@ bool player2Done(const TForm1& form)
     return race::pastGoal(form.Bil6, form.Goal) || form.CarSpeed[Player2Car] == 0.0 || form.Player2Cpu;
 }
 
-double clockValue(const ui::Label& clock) { return race::numberFromText(clock.Caption); }
+double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Caption); }
 
 bool qualifies(const TForm1& form, const ui::Label& clock, const ui::Image& car)
 {
@@ -186,7 +186,7 @@ void endRace(TForm1& form)
     form.TimerClock.SetEnabled(false);
     // Writing the clock back as a number only changes the set-up text "000", to "0".
     ui::Label& rewritten = form.BilX.Left > form.Bil6.Left || form.Player2Cpu ? form.KlockTy : form.KlockT;
-    rewritten.Caption = race::textFromNumber(clockValue(rewritten));
+    rewritten.Caption = ui::textFromNumber(clockValue(rewritten));
     form.KeyPreview = false;
     race::park(form.BilT);
     race::park(form.BilT2);

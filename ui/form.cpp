@@ -2,18 +2,11 @@
 
 #include "ui/failure.h"
 #include "ui/list_box.h"
+#include "ui/virtual_keys.h"
 
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-
-constexpr int VK_TAB = 9;
-constexpr int VK_RETURN = 13;
-constexpr int VK_SPACE = 32;
-
-} // namespace
 
 Form::Form(std::string name, const Clock& clock) : Name(std::move(name)), scheduler_(clock) {}
 

@@ -7,7 +7,7 @@
 #include "highscore/high_file_format.h"
 #include "highscore/high_table.h"
 #include "ui/io_failure.h"
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/recording_output.h"
 #include "tests/support/temp_dir.h"
@@ -32,8 +32,6 @@ namespace fs = std::filesystem;
 using testing::Finish;
 using testing::openEntry;
 using test_support::TempDir;
-
-constexpr int VK_TAB = 9;
 
 // The error boxes the window opened. `onError` looks at the game at the moment a box opens.
 class Boxes final : public ui::Platform {
@@ -138,7 +136,7 @@ protected:
     fs::path file() const { return dir.path() / fileName; }
     shell::TForm1& form() { return window->form; }
     Boxes& boxes() { return window->boxes; }
-    void confirmWithEnter() { form().keyDown(race::VK_RETURN); }
+    void confirmWithEnter() { form().keyDown(ui::VK_RETURN); }
     void enterName(const std::string& name) { form().typeText(form().HighText, name); }
 
     TempDir dir;
@@ -184,8 +182,8 @@ TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOutOfTheNameBox, ConfirmationTest,
-    ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(race::VK_RETURN); }},
-                      Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(VK_TAB); }},
+    ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(ui::VK_RETURN); }},
+                      Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(ui::VK_TAB); }},
                       Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
     caseName);
 
@@ -276,7 +274,7 @@ TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow
     finishRace(*window, player1Only);
     openEntry(window->form, 1);
     form.typeText(form.HighText, "Åsa");
-    form.keyDown(race::VK_RETURN);
+    form.keyDown(ui::VK_RETURN);
 
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
     expectMenuAfterEntry(form);
@@ -290,20 +288,20 @@ TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
     finishRace(*window, {"6000", "5000"});
     openEntry(window->form, 1);
     form.typeText(form.HighText, "Åsa");
-    form.keyDown(race::VK_RETURN);
+    form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
     expectEntryOpen(form, "Player2");
 
     form.typeText(form.HighText, "Bo");
-    form.keyDown(race::VK_RETURN);
+    form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, (std::vector<std::string>{saveError, saveError}));
     expectMenuAfterEntry(form);
     EXPECT_EQ(form.HighList.Items, withRow(rowsWithAsa, 0, "5000 ms   Bo"));
 }
 
 // Every key of both players, and Esc, which would start the demo race.
-constexpr std::array RaceKeys{race::VK_LEFT, race::VK_UP, race::VK_DOWN, race::VK_A, race::VK_Z,
-                              race::VK_S,    race::VK_D,  race::VK_X,    race::VK_ESCAPE};
+constexpr std::array RaceKeys{ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN, ui::VK_A, ui::VK_Z,
+                              ui::VK_S,    ui::VK_D,  ui::VK_X,    ui::VK_ESCAPE};
 
 // The cars sit mid-track heading down, so every steering key would act if it got through.
 void headBothPlayerCarsDown(shell::TForm1& form)
@@ -342,7 +340,7 @@ TEST_F(HighEntryTest, KeysReachTheRaceAgainOnceTheEntryCloses)
     confirmWithEnter();
     headBothPlayerCarsDown(form());
 
-    form().keyDown(race::VK_S);
+    form().keyDown(ui::VK_S);
     EXPECT_FALSE(form().Player2Cpu);
     EXPECT_EQ(form().CarDir[race::Player2Car], 0);
 }

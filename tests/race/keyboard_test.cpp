@@ -1,7 +1,7 @@
 // The players' keys: the key table, the limits at the track edges, braking and the take-over of
 // car 6.
 
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
 
 #include <cmath>
@@ -52,27 +52,27 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
     ::testing::Values(
-        KeyCase{"LeftBrakes", VK_LEFT, 0, 90, 10.0, 0, 0, 9.0, true, 60},
-        KeyCase{"LeftAt16Brakes", VK_LEFT, 0, 90, 1.6, 0, 0, 0.6, true, 4},
-        KeyCase{"LeftAt15OnlyShowsTheSpeed", VK_LEFT, 0, 90, 1.5, 0, 0, 1.5, true, 10},
-        KeyCase{"UpAtTop0", VK_UP, 0, 0, 5.0, 1, 0, 5.0, true, -1},
-        KeyCase{"UpAboveTheTrack", VK_UP, 0, -1, 5.0, 1, 1, 5.0, true, -1},
-        KeyCase{"DownWithBottomAt196", VK_DOWN, 0, 178, 5.0, 0, 1, 5.0, true, -1},
-        KeyCase{"DownWithBottomAt197", VK_DOWN, 0, 179, 5.0, 0, 0, 5.0, true, -1},
-        KeyCase{"ABrakesAndTakesOver", VK_A, 6, 90, 10.0, 0, 0, 9.0, false, 60},
-        KeyCase{"ZTakesOverTooSlowToBrake", VK_Z, 6, 90, 1.0, 0, 0, 1.0, false, 7},
-        KeyCase{"SAtTop0", VK_S, 6, 0, 5.0, 1, 0, 5.0, false, -1},
-        KeyCase{"DAtTop0", VK_D, 6, 0, 5.0, 1, 0, 5.0, false, -1},
-        KeyCase{"SAboveTheTrackKeepsTheComputer", VK_S, 6, -1, 5.0, 1, 1, 5.0, true, -1},
-        KeyCase{"XWithBottomAt196", VK_X, 6, 178, 5.0, 0, 1, 5.0, false, -1},
-        KeyCase{"XWithBottomAt197KeepsTheComputer", VK_X, 6, 179, 5.0, 0, 0, 5.0, true, -1},
-        KeyCase{"RightArrow", VK_RIGHT, 0, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Enter", VK_RETURN, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+        KeyCase{"LeftBrakes", ui::VK_LEFT, 0, 90, 10.0, 0, 0, 9.0, true, 60},
+        KeyCase{"LeftAt16Brakes", ui::VK_LEFT, 0, 90, 1.6, 0, 0, 0.6, true, 4},
+        KeyCase{"LeftAt15OnlyShowsTheSpeed", ui::VK_LEFT, 0, 90, 1.5, 0, 0, 1.5, true, 10},
+        KeyCase{"UpAtTop0", ui::VK_UP, 0, 0, 5.0, 1, 0, 5.0, true, -1},
+        KeyCase{"UpAboveTheTrack", ui::VK_UP, 0, -1, 5.0, 1, 1, 5.0, true, -1},
+        KeyCase{"DownWithBottomAt196", ui::VK_DOWN, 0, 178, 5.0, 0, 1, 5.0, true, -1},
+        KeyCase{"DownWithBottomAt197", ui::VK_DOWN, 0, 179, 5.0, 0, 0, 5.0, true, -1},
+        KeyCase{"ABrakesAndTakesOver", ui::VK_A, 6, 90, 10.0, 0, 0, 9.0, false, 60},
+        KeyCase{"ZTakesOverTooSlowToBrake", ui::VK_Z, 6, 90, 1.0, 0, 0, 1.0, false, 7},
+        KeyCase{"SAtTop0", ui::VK_S, 6, 0, 5.0, 1, 0, 5.0, false, -1},
+        KeyCase{"DAtTop0", ui::VK_D, 6, 0, 5.0, 1, 0, 5.0, false, -1},
+        KeyCase{"SAboveTheTrackKeepsTheComputer", ui::VK_S, 6, -1, 5.0, 1, 1, 5.0, true, -1},
+        KeyCase{"XWithBottomAt196", ui::VK_X, 6, 178, 5.0, 0, 1, 5.0, false, -1},
+        KeyCase{"XWithBottomAt197KeepsTheComputer", ui::VK_X, 6, 179, 5.0, 0, 0, 5.0, true, -1},
+        KeyCase{"RightArrow", ui::VK_RIGHT, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+        KeyCase{"Enter", ui::VK_RETURN, 0, 90, 10.0, 0, 0, 10.0, true, -1},
         KeyCase{"LowerCaseCodeIsNumpad1", 'a', 6, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Numpad0", VK_NUMPAD0, 6, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Numpad8", VK_NUMPAD0 + 8, 0, 90, 10.0, 1, 1, 10.0, true, -1},
-        KeyCase{"F1", VK_F1, 0, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"F12", VK_F12, 6, 90, 10.0, 0, 0, 10.0, true, -1}),
+        KeyCase{"Numpad0", ui::VK_NUMPAD0, 6, 90, 10.0, 0, 0, 10.0, true, -1},
+        KeyCase{"Numpad8", ui::VK_NUMPAD0 + 8, 0, 90, 10.0, 1, 1, 10.0, true, -1},
+        KeyCase{"F1", ui::VK_F1, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+        KeyCase{"F12", ui::VK_F12, 6, 90, 10.0, 0, 0, 10.0, true, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Keys : public RaceFixture {};
@@ -83,7 +83,7 @@ TEST_F(Keys, EveryRepeatOfAHeldBrakeKeyBrakesAgainDownToTheFloor)
     form->CarSpeed[0] = 4.0;
     std::vector<double> speeds;
     for (int repeat = 0; repeat < 4; ++repeat) {
-        form->keyDown(VK_LEFT);
+        form->keyDown(ui::VK_LEFT);
         speeds.push_back(form->CarSpeed[0]);
     }
     EXPECT_EQ(speeds, (std::vector<double>{3.0, 2.0, 1.0, 1.0}));
@@ -93,7 +93,7 @@ TEST_F(Keys, APlayer2KeyInADemoHandsCar6OverUntilTheNextSetUp)
 {
     advanceBy(3000);
     ASSERT_TRUE(form->DemoMode);
-    form->keyDown(VK_A);
+    form->keyDown(ui::VK_A);
     EXPECT_FALSE(form->Player2Cpu);
     advanceBy(100);
     EXPECT_FALSE(form->Player2Cpu);
@@ -106,7 +106,7 @@ TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
     startHumanRace();
     advanceBy(1000);
     takeSoundCalls();
-    form->keyDown(VK_ESCAPE);
+    form->keyDown(ui::VK_ESCAPE);
     EXPECT_TRUE(form->DemoMode);
     EXPECT_TRUE(form->Panelval.Visible);
     EXPECT_TRUE(form->New.Visible);
@@ -119,7 +119,7 @@ TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
 TEST_F(Keys, ASteeringKeyInTheMenuSetsCar0sFirstDirection)
 {
     form->CarDir[0] = 1;
-    form->keyDown(VK_UP);
+    form->keyDown(ui::VK_UP);
     form->click(form->get<ui::Button>("Button1"));
     EXPECT_EQ(form->CarDir[0], 0);
 }

@@ -1,7 +1,7 @@
 // A long run of the real handlers under random keys, clicks, name entries and waits, checking
 // the race state's invariants after every event the window dispatches.
 
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
 
 #include <cmath>
@@ -52,8 +52,8 @@ protected:
 
     void randomEvent(std::mt19937& rng)
     {
-        static constexpr int Keys[] = {VK_LEFT, VK_UP,     VK_DOWN, VK_A,  VK_Z,       VK_S,
-                                       VK_D,    VK_X,      VK_RIGHT, 'Q',  VK_NUMPAD0, VK_F1};
+        static constexpr int Keys[] = {ui::VK_LEFT, ui::VK_UP,     ui::VK_DOWN, ui::VK_A,  ui::VK_Z,       ui::VK_S,
+                                       ui::VK_D,    ui::VK_X,      ui::VK_RIGHT, 'Q',  ui::VK_NUMPAD0, ui::VK_F1};
         const int pick = std::uniform_int_distribution(0, 99)(rng);
         auto& newRace = form->get<ui::Button>("Button1");
         if (form->PanelHigh.Visible && form->HighText.Enabled && pick < 30) {
@@ -63,7 +63,7 @@ protected:
         } else if (pick < 40) {
             form->keyDown(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(rng)]);
         } else if (pick < 41) {
-            form->keyDown(VK_ESCAPE);
+            form->keyDown(ui::VK_ESCAPE);
         } else if (pick < 43 && newRace.Visible && form->Panelval.Visible) {
             form->click(newRace);
         } else {

@@ -1,7 +1,7 @@
 // The race set-up from every phase it can run in, the start lights and the players' clocks.
 
 #include "race/race_state.h"
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ const Phase Phases[] = {
          auto& s = static_cast<SetUp&>(f);
          s.startHuman();
          for (int i = 0; i < 40; ++i) {
-             s.window().keyDown(i % 2 ? VK_DOWN : VK_X);
+             s.window().keyDown(i % 2 ? ui::VK_DOWN : ui::VK_X);
              s.run(100);
          }
      },

@@ -1,4 +1,4 @@
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 #include "race/race_state.h"
 #include "ui/failure.h"
 
@@ -38,7 +38,7 @@ class Rounding : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(Rounding, GoesToTheNearestIntegerWithHalvesToEven)
 {
-    EXPECT_EQ(race::rounded(GetParam().value), GetParam().rounded);
+    EXPECT_EQ(ui::rounded(GetParam().value), GetParam().rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Rounding,
@@ -49,16 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Values, Rounding,
 
 TEST(NumberText, ClockCaptionsReadAsNumbersAndWriteBackShortest)
 {
-    EXPECT_EQ(race::textFromNumber(race::numberFromText("000") + 1), "1");
-    EXPECT_EQ(race::textFromNumber(race::numberFromText("000")), "0");
-    EXPECT_EQ(race::textFromNumber(race::numberFromText("998")), "998");
-    EXPECT_EQ(race::textFromNumber(race::numberFromText("1234") + 1), "1235");
+    EXPECT_EQ(ui::textFromNumber(ui::numberFromText("000") + 1), "1");
+    EXPECT_EQ(ui::textFromNumber(ui::numberFromText("000")), "0");
+    EXPECT_EQ(ui::textFromNumber(ui::numberFromText("998")), "998");
+    EXPECT_EQ(ui::textFromNumber(ui::numberFromText("1234") + 1), "1235");
 }
 
 TEST(NumberText, TextThatIsNoNumberFails)
 {
-    EXPECT_THROW(race::numberFromText("W.O."), ui::Failure);
-    EXPECT_THROW(race::numberFromText(""), ui::Failure);
+    EXPECT_THROW(ui::numberFromText("W.O."), ui::Failure);
+    EXPECT_THROW(ui::numberFromText(""), ui::Failure);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the end of the race.
 
 #include "race/race_state.h"
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
 
 namespace race::testing {
@@ -362,9 +362,9 @@ TEST_F(TrackTick, EndsARealRaceWithTheEntryForAFastPlayer1)
 {
     for (int tick = 0; tick < 1200 && form->TimerBana.Enabled(); ++tick) {
         if (car(0).Top < 70)
-            form->keyDown(VK_DOWN);
+            form->keyDown(ui::VK_DOWN);
         if (car(0).Top > 110)
-            form->keyDown(VK_UP);
+            form->keyDown(ui::VK_UP);
         advanceBy(50);
     }
     EXPECT_FALSE(form->TimerBana.Enabled());

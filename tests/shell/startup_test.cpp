@@ -5,6 +5,7 @@
 #include "sound/recording_output.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
+#include "ui/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 constexpr std::int64_t DemoPeriod = 20000;
 
 class StubPlatform final : public ui::Platform {
@@ -179,7 +178,7 @@ TEST_P(DemoCommandTest, FromADemoPlaysNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, DemoCommandTest, ::testing::Values(
-    DemoCommand{"Esc", [](shell::TForm1& f) { f.keyDown(VK_ESCAPE); }, true},
+    DemoCommand{"Esc", [](shell::TForm1& f) { f.keyDown(ui::VK_ESCAPE); }, true},
     DemoCommand{"Demo1", [](shell::TForm1& f) { f.choose(*f.findMenuItem("Demo1")); }, true},
     DemoCommand{"Button3", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button3")); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -218,7 +217,7 @@ TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
     EXPECT_FALSE(form.Panelval.Visible);
     EXPECT_EQ(form.focused(), &form.HighText);
 
-    form.keyDown(VK_RETURN); // confirms the name
+    form.keyDown(ui::VK_RETURN); // confirms the name
     const std::int64_t confirmed = clock.now();
     EXPECT_TRUE(form.Panelval.Visible);
     EXPECT_TRUE(form.New.Visible);

@@ -3,6 +3,7 @@
 #include "ui/gauge.h"
 #include "ui/image.h"
 #include "ui/panel.h"
+#include "ui/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int VK_TAB = 9;
-constexpr int VK_RETURN = 13;
-constexpr int VK_A = 65;
 
 class RecordingPlatform final : public ui::Platform {
 public:
@@ -58,7 +55,7 @@ TEST_F(FormTest, KeyPreviewShowsEveryKeyToTheWindowBeforeTheFocusedControl)
 {
     form.KeyPreview = true;
     form.SetFocus(edit);
-    form.keyDown(VK_A);
+    form.keyDown(ui::VK_A);
     EXPECT_EQ(log, (std::vector<std::string>{"form 65", "edit 65"}));
 }
 
@@ -66,7 +63,7 @@ TEST_F(FormTest, WithoutKeyPreviewOnlyTheFocusedControlSeesTheKey)
 {
     form.KeyPreview = false;
     form.SetFocus(edit);
-    form.keyDown(VK_A);
+    form.keyDown(ui::VK_A);
     EXPECT_EQ(log, std::vector<std::string>{"edit 65"});
 }
 
@@ -75,7 +72,7 @@ TEST_F(FormTest, WithoutAFocusedControlTheWindowGetsTheKey)
     form.KeyPreview = false;
     form.SetFocus(edit);
     edit.Enabled = false; // a disabled control hands the focus back to the window
-    form.keyDown(VK_A);
+    form.keyDown(ui::VK_A);
     EXPECT_EQ(log, std::vector<std::string>{"form 65"});
     EXPECT_EQ(form.focused(), nullptr);
 }
@@ -128,7 +125,7 @@ TEST_F(FormTest, EnterClicksTheFocusedButton)
 {
     form.KeyPreview = false;
     form.SetFocus(ok);
-    form.keyDown(VK_RETURN);
+    form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(log, std::vector<std::string>{"ok click"});
 }
 
@@ -139,10 +136,10 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderPastControlsThatCannotTakeIt)
     edit.TabOrder = 0;
     cancel.Enabled = false;
     form.SetFocus(edit);
-    form.keyDown(VK_TAB);
+    form.keyDown(ui::VK_TAB);
     EXPECT_EQ(form.focused(), &ok);
     EXPECT_EQ(log, std::vector<std::string>{"edit exit"});
-    form.keyDown(VK_TAB);
+    form.keyDown(ui::VK_TAB);
     EXPECT_EQ(form.focused(), &edit); // wraps round
 }
 

@@ -1,7 +1,7 @@
 // What one 50 ms step of a race costs (the cars tick and the track tick, both engines sounding)
 // and what a whole headless race of 60 seconds costs, on the real sound output's silent device.
 
-#include "race/virtual_keys.h"
+#include "ui/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/openal/openal_output.h"
 #include "ui/clock.h"
@@ -30,7 +30,7 @@ public:
     {
         if (human) {
             form.dispatch({ui::EventKind::Click, "New"}, [this] { form.New1Click(); });
-            form.keyDown(race::VK_A);
+            form.keyDown(ui::VK_A);
         } else {
             form.dispatch({ui::EventKind::Click, "Demo"}, [this] { form.Demo1Click(); });
         }

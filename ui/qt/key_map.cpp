@@ -1,5 +1,7 @@
 #include "ui/qt/key_map.h"
 
+#include "ui/virtual_keys.h"
+
 #include <algorithm>
 #include <array>
 
@@ -13,30 +15,25 @@ struct KeyCode {
 };
 
 constexpr std::array mainKeys{
-    KeyCode{Qt::Key_Backspace, 8},  KeyCode{Qt::Key_Tab, 9},       KeyCode{Qt::Key_Backtab, 9},
-    KeyCode{Qt::Key_Return, 13},    KeyCode{Qt::Key_Enter, 13},    KeyCode{Qt::Key_Shift, 16},
-    KeyCode{Qt::Key_Control, 17},   KeyCode{Qt::Key_Alt, 18},      KeyCode{Qt::Key_Pause, 19},
-    KeyCode{Qt::Key_CapsLock, 20},  KeyCode{Qt::Key_Escape, 27},   KeyCode{Qt::Key_Space, 32},
-    KeyCode{Qt::Key_PageUp, 33},    KeyCode{Qt::Key_PageDown, 34}, KeyCode{Qt::Key_End, 35},
-    KeyCode{Qt::Key_Home, 36},      KeyCode{Qt::Key_Left, 37},     KeyCode{Qt::Key_Up, 38},
-    KeyCode{Qt::Key_Right, 39},     KeyCode{Qt::Key_Down, 40},     KeyCode{Qt::Key_Insert, 45},
-    KeyCode{Qt::Key_Delete, 46},
+    KeyCode{Qt::Key_Backspace, VK_BACK},  KeyCode{Qt::Key_Tab, VK_TAB},       KeyCode{Qt::Key_Backtab, VK_TAB},
+    KeyCode{Qt::Key_Return, VK_RETURN},    KeyCode{Qt::Key_Enter, VK_RETURN},    KeyCode{Qt::Key_Shift, VK_SHIFT},
+    KeyCode{Qt::Key_Control, VK_CONTROL},   KeyCode{Qt::Key_Alt, VK_MENU},      KeyCode{Qt::Key_Pause, VK_PAUSE},
+    KeyCode{Qt::Key_CapsLock, VK_CAPITAL},  KeyCode{Qt::Key_Escape, VK_ESCAPE},   KeyCode{Qt::Key_Space, VK_SPACE},
+    KeyCode{Qt::Key_PageUp, VK_PRIOR},    KeyCode{Qt::Key_PageDown, VK_NEXT}, KeyCode{Qt::Key_End, VK_END},
+    KeyCode{Qt::Key_Home, VK_HOME},      KeyCode{Qt::Key_Left, VK_LEFT},     KeyCode{Qt::Key_Up, VK_UP},
+    KeyCode{Qt::Key_Right, VK_RIGHT},     KeyCode{Qt::Key_Down, VK_DOWN},     KeyCode{Qt::Key_Insert, VK_INSERT},
+    KeyCode{Qt::Key_Delete, VK_DELETE},
 };
 
 // With Num Lock off the keypad sends arrows and the like; they are still keypad keys.
 constexpr std::array keypadKeys{
-    KeyCode{Qt::Key_Insert, 96},   KeyCode{Qt::Key_End, 97},       KeyCode{Qt::Key_Down, 98},
-    KeyCode{Qt::Key_PageDown, 99}, KeyCode{Qt::Key_Left, 100},     KeyCode{Qt::Key_Clear, 101},
-    KeyCode{Qt::Key_Right, 102},   KeyCode{Qt::Key_Home, 103},     KeyCode{Qt::Key_Up, 104},
-    KeyCode{Qt::Key_PageUp, 105},  KeyCode{Qt::Key_Asterisk, 106}, KeyCode{Qt::Key_Plus, 107},
-    KeyCode{Qt::Key_Comma, 108},   KeyCode{Qt::Key_Minus, 109},    KeyCode{Qt::Key_Period, 110},
-    KeyCode{Qt::Key_Delete, 110},  KeyCode{Qt::Key_Slash, 111},    KeyCode{Qt::Key_Enter, 13},
+    KeyCode{Qt::Key_Insert, VK_NUMPAD0},   KeyCode{Qt::Key_End, VK_NUMPAD0 + 1},       KeyCode{Qt::Key_Down, VK_NUMPAD0 + 2},
+    KeyCode{Qt::Key_PageDown, VK_NUMPAD0 + 3}, KeyCode{Qt::Key_Left, VK_NUMPAD0 + 4},     KeyCode{Qt::Key_Clear, VK_NUMPAD5},
+    KeyCode{Qt::Key_Right, VK_NUMPAD0 + 6},   KeyCode{Qt::Key_Home, VK_NUMPAD0 + 7},     KeyCode{Qt::Key_Up, VK_NUMPAD0 + 8},
+    KeyCode{Qt::Key_PageUp, VK_NUMPAD9},  KeyCode{Qt::Key_Asterisk, VK_MULTIPLY}, KeyCode{Qt::Key_Plus, VK_ADD},
+    KeyCode{Qt::Key_Comma, VK_SEPARATOR},   KeyCode{Qt::Key_Minus, VK_SUBTRACT},    KeyCode{Qt::Key_Period, VK_DECIMAL},
+    KeyCode{Qt::Key_Delete, VK_DECIMAL},  KeyCode{Qt::Key_Slash, VK_DIVIDE},    KeyCode{Qt::Key_Enter, VK_RETURN},
 };
-
-constexpr int VK_0 = 48;
-constexpr int VK_A = 65;
-constexpr int VK_NUMPAD0 = 96;
-constexpr int VK_F1 = 112;
 
 template <std::size_t N> std::optional<int> lookUp(const std::array<KeyCode, N>& table, int qtKey)
 {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace race {
+namespace ui {
 
 // Pixel counts and gauge values come from doubles rounded to the nearest integer, halves to even.
 int rounded(double value);
@@ -13,4 +13,4 @@ int rounded(double value);
 double numberFromText(std::string_view text);
 std::string textFromNumber(double value);
 
-} // namespace race
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "race/arithmetic.h"
+#include "ui/numbers.h"
 
 #include "ui/failure.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace race {
+namespace ui {
 
 int rounded(double value)
 {
@@ -35,4 +35,4 @@ std::string textFromNumber(double value)
     return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
-} // namespace race
+} // namespace ui
