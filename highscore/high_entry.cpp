@@ -2,96 +2,83 @@
 // fast finish.
 
 #include "highscore/high_file.h"
-#include "shell/form1.h"
-#include "ui/numbers.h"
+#include "highscore/high_scores.h"
 #include "ui/virtual_keys.h"
 
-namespace shell {
+namespace highscore {
 
-std::optional<ui::Failure> TForm1::LoadHighScores()
+namespace {
+
+void showHighTable(HighScores& scores)
 {
-    auto loaded = highscore::load(HighScoreDir);
-    High = std::move(loaded.table);
-    showHighTable();
+    scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
+}
+
+} // namespace
+
+std::optional<ui::Failure> loadHighScores(HighScores& scores)
+{
+    auto loaded = load(scores.HighScoreDir);
+    scores.High = std::move(loaded.table);
+    showHighTable(scores);
     return loaded.error;
 }
 
-void TForm1::showHighTable()
+void openHighEntry(HighScores& scores, int player)
 {
-    HighList.Items.assign(High.texts.begin(), High.texts.end());
+    scores.HighForPlayer1 = player == 1;
+    scores.HighText.Enabled = true;
+    scores.Save.Visible = true;
+    scores.Game1.Enabled = false;
+    scores.HighText.Text = scores.HighForPlayer1 ? "Player1" : "Player2";
+    scores.PanelHigh.Visible = true;
+    scores.window.SetFocus(scores.HighText);
 }
 
-void TForm1::OpenHighEntry(int player)
+void nameBoxKeyDown(HighScores& scores, int key)
 {
-    HighForPlayer1 = player == 1;
-    HighText.Enabled = true;
-    Save.Visible = true;
-    Game1.Enabled = false;
-    HighText.Text = HighForPlayer1 ? "Player1" : "Player2";
-    PanelHigh.Visible = true;
-    SetFocus(HighText);
+    if (key == ui::VK_RETURN)
+        scores.window.SetFocus(scores.OK2);
 }
 
-void TForm1::HighTextKeyDown(int Key)
+std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
 {
-    if (Key == ui::VK_RETURN)
-        SetFocus(OK2);
-}
-
-// Anything that takes the focus from the name box confirms the entry.
-void TForm1::HighTextExit()
-{
-    const ui::Label& clock = HighForPlayer1 ? KlockT : KlockTy;
-    highscore::insert(High, ui::rounded(ui::numberFromText(clock.Caption)), HighText.Text);
-    showHighTable();
+    insert(scores.High, time, scores.HighText.Text);
+    showHighTable(scores);
 
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
-    // closes as usual and the failure is reported once, at the end.
+    // closes as usual and the failure goes back to be reported once, at the end.
     std::optional<ui::Failure> saveFailure;
     try {
-        highscore::save(HighScoreDir, High);
+        save(scores.HighScoreDir, scores.High);
     } catch (const ui::Failure& failure) {
         saveFailure = failure;
     }
 
-    HighText.Text.clear();
-    Game1.Enabled = true;
-    Save.Visible = false;
-    HighText.Enabled = false;
-    KeyPreview = true;
-
-    const bool player2Qualifies = HighForPlayer1 &&
-                                  highscore::beatsTenth(High, ui::numberFromText(KlockTy.Caption)) &&
-                                  Goal.Left < Bil6.Left + Bil6.Width;
-    if (player2Qualifies) {
-        KeyPreview = false;
-        OpenHighEntry(2);
-    } else {
-        Panelval.Visible = true;
-        New.Visible = true;
-        TimerDemo.SetEnabled(true);
-    }
-    if (saveFailure)
-        throw *saveFailure;
+    scores.HighText.Text.clear();
+    scores.Game1.Enabled = true;
+    scores.Save.Visible = false;
+    scores.HighText.Enabled = false;
+    return saveFailure;
 }
 
-void TForm1::OK2Click()
+void closeHighScores(HighScores& scores)
 {
-    PanelHigh.Visible = false;
+    scores.PanelHigh.Visible = false;
 }
 
-void TForm1::HighScore1Click()
+void viewHighScores(HighScores& scores)
 {
-    PanelHigh.Visible = true;
-    HighText.Enabled = false;
-    HighText.Text.clear();
+    scores.PanelHigh.Visible = true;
+    scores.HighText.Enabled = false;
+    scores.HighText.Text.clear();
 }
 
-void TForm1::ClearClick()
+void clearHighScores(HighScores& scores)
 {
-    highscore::clear(HighScoreDir);
-    High = highscore::resetDefaults();
-    showHighTable();
+    clear(scores.HighScoreDir);
+    scores.High = resetDefaults();
+    showHighTable(scores);
 }
 
-} // namespace shell
+} // namespace highscore

@@ -1,18 +1,15 @@
 // The cars tick: steering, drift, contacts between cars, speed, the move along the track and the
 // bottom view, which is rebuilt from the top view every tick.
 
-#include "ui/numbers.h"
 #include "race/contact.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
-#include "shell/form1.h"
+#include "race/race_handlers.h"
+#include "ui/numbers.h"
 
-namespace shell {
+namespace race {
 
 namespace {
-
-using race::Player1Car;
-using race::Player2Car;
 
 // How close to the track's top and bottom a car may come before this tick turns it.
 struct EdgeMargins {
@@ -31,167 +28,167 @@ constexpr int PlayerContactDamage = 10;
 
 bool isOpponent(int car) { return car != Player1Car && car != Player2Car; }
 bool isPlayer(int car) { return !isOpponent(car); }
-bool wrecked(const TForm1& form, int car) { return form.CarDamage[car] > race::DamageLimit; }
-ui::Image& sprite(TForm1& form, int car) { return *form.Car[static_cast<std::size_t>(car)]; }
-int trackHeight(const TForm1& form) { return form.PanelSpel.Height; }
+bool wrecked(const Race& race, int car) { return race.CarDamage[car] > DamageLimit; }
+ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
+int trackHeight(const Race& race) { return race.PanelSpel.Height; }
 
 // Car 6 keeps to the computer's margins only while the computer drives it.
-const EdgeMargins* edgesOf(const TForm1& form, int car)
+const EdgeMargins* edgesOf(const Race& race, int car)
 {
     if (car == Player1Car)
         return &Player1Edges;
     if (car == Player2Car)
-        return form.Player2Cpu ? &Player2CpuEdges : nullptr;
+        return race.Player2Cpu ? &Player2CpuEdges : nullptr;
     return &OpponentEdges;
 }
 
-void resteerOneCarAtRandom(TForm1& form)
+void resteerOneCarAtRandom(Race& race)
 {
-    if (form.Random(2) != 1)
+    if (race.Random(2) != 1)
         return;
-    const int k = 1 + form.Random(11);
-    if (k != Player2Car || form.Player2Cpu)
-        form.CarDir[k] = form.Random(2);
+    const int k = 1 + race.Random(11);
+    if (k != Player2Car || race.Player2Cpu)
+        race.CarDir[k] = race.Random(2);
 }
 
-void turnAtTopEdge(TForm1& form)
+void turnAtTopEdge(Race& race)
 {
-    for (int i = 0; i < race::CarCount; ++i)
-        if (const auto* edges = edgesOf(form, i); edges && sprite(form, i).Top <= edges->top)
-            form.CarDir[i] = 1;
+    for (int i = 0; i < CarCount; ++i)
+        if (const auto* edges = edgesOf(race, i); edges && sprite(race, i).Top <= edges->top)
+            race.CarDir[i] = 1;
 }
 
-void turnAtBottomEdge(TForm1& form)
+void turnAtBottomEdge(Race& race)
 {
-    for (int i = 0; i < race::CarCount; ++i) {
-        const auto* edges = edgesOf(form, i);
-        const ui::Image& car = sprite(form, i);
-        if (edges && car.Top + car.Height > trackHeight(form) - edges->bottom)
-            form.CarDir[i] = 0;
+    for (int i = 0; i < CarCount; ++i) {
+        const auto* edges = edgesOf(race, i);
+        const ui::Image& car = sprite(race, i);
+        if (edges && car.Top + car.Height > trackHeight(race) - edges->bottom)
+            race.CarDir[i] = 0;
     }
 }
 
-void drift(TForm1& form)
+void drift(Race& race)
 {
-    for (int i = 0; i < race::CarCount; ++i)
-        if (!wrecked(form, i))
-            sprite(form, i).Top += form.CarDir[i] == 0 ? -race::DriftStep : race::DriftStep;
+    for (int i = 0; i < CarCount; ++i)
+        if (!wrecked(race, i))
+            sprite(race, i).Top += race.CarDir[i] == 0 ? -DriftStep : DriftStep;
 }
 
 // A car that stands still gets no flash.
-void flash(TForm1& form, int m, int o)
+void flash(Race& race, int m, int o)
 {
-    if (form.CarSpeed[m] > 0)
-        race::layOver(form.BilT, sprite(form, m));
-    if (form.CarSpeed[o] > 0)
-        race::layOver(form.BilT2, sprite(form, o));
+    if (race.CarSpeed[m] > 0)
+        layOver(race.BilT, sprite(race, m));
+    if (race.CarSpeed[o] > 0)
+        layOver(race.BilT2, sprite(race, o));
 }
 
 // From below, both looks go to BilT: over the second car, then over the first if the second moves.
-void flashFromBelow(TForm1& form, int m, int o)
+void flashFromBelow(Race& race, int m, int o)
 {
-    if (form.CarSpeed[m] > 0)
-        race::layOver(form.BilT, sprite(form, o));
-    if (form.CarSpeed[o] > 0)
-        race::layOver(form.BilT, sprite(form, m));
+    if (race.CarSpeed[m] > 0)
+        layOver(race.BilT, sprite(race, o));
+    if (race.CarSpeed[o] > 0)
+        layOver(race.BilT, sprite(race, m));
 }
 
-ui::Gauge& speedGauge(TForm1& form, int playerCar)
+ui::Gauge& speedGauge(Race& race, int playerCar)
 {
-    return playerCar == Player1Car ? form.Gauge1 : form.Gauge4;
+    return playerCar == Player1Car ? race.Gauge1 : race.Gauge4;
 }
 
-ui::Gauge& conditionGauge(TForm1& form, int playerCar)
+ui::Gauge& conditionGauge(Race& race, int playerCar)
 {
-    return playerCar == Player1Car ? form.Gauge3 : form.Gauge6;
+    return playerCar == Player1Car ? race.Gauge3 : race.Gauge6;
 }
 
-void showSpeed(TForm1& form, int playerCar)
+void showSpeed(Race& race, int playerCar)
 {
-    speedGauge(form, playerCar).SetProgress(race::speedGaugeValue(form.CarSpeed[playerCar], form.MaxSpeed));
+    speedGauge(race, playerCar).SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
 }
 
 // A player car in a contact as first car: flashed again, damaged above `damageSpeed`.
-void playerCarHit(TForm1& form, int m, int o, double damageSpeed)
+void playerCarHit(Race& race, int m, int o, double damageSpeed)
 {
-    flash(form, m, o);
-    if (form.CarSpeed[m] > damageSpeed)
-        form.CarDamage[m] += PlayerContactDamage;
-    conditionGauge(form, m).SetProgress(race::conditionGaugeValue(form.CarDamage[m]));
-    showSpeed(form, m);
+    flash(race, m, o);
+    if (race.CarSpeed[m] > damageSpeed)
+        race.CarDamage[m] += PlayerContactDamage;
+    conditionGauge(race, m).SetProgress(conditionGaugeValue(race.CarDamage[m]));
+    showSpeed(race, m);
 }
 
-void opponentDamage(TForm1& form, int m)
+void opponentDamage(Race& race, int m)
 {
-    form.CarDamage[m] += 10 + form.Random(10);
+    race.CarDamage[m] += 10 + race.Random(10);
 }
 
-void overlapContact(TForm1& form, int m, int o)
+void overlapContact(Race& race, int m, int o)
 {
-    auto& speed = form.CarSpeed;
-    flash(form, m, o);
-    const bool rearHit = speed[m] > RearHitSpeed && !wrecked(form, m) && speed[m] > speed[o] &&
-                         sprite(form, m).Left < sprite(form, o).Left;
+    auto& speed = race.CarSpeed;
+    flash(race, m, o);
+    const bool rearHit = speed[m] > RearHitSpeed && !wrecked(race, m) && speed[m] > speed[o] &&
+                         sprite(race, m).Left < sprite(race, o).Left;
     if (rearHit) {
         speed[m] = (speed[o] == 0.0 ? 1.0 : speed[o]) / 2;
         speed[o] += PushSpeed;
         if (isOpponent(m))
-            opponentDamage(form, m);
+            opponentDamage(race, m);
     }
     if (isPlayer(m))
-        playerCarHit(form, m, o, RearHitSpeed);
+        playerCarHit(race, m, o, RearHitSpeed);
 }
 
 // A contact along the top or bottom edge: the first car turns away from the second and, if it
 // was behind, brakes hard.
-void edgeContact(TForm1& form, int m, int o, int awayDir)
+void edgeContact(Race& race, int m, int o, int awayDir)
 {
-    auto& speed = form.CarSpeed;
-    const bool behind = sprite(form, m).Left < sprite(form, o).Left;
-    form.CarDir[m] = awayDir;
-    const double f = 2.0 + 0.02 * form.Random(20);
+    auto& speed = race.CarSpeed;
+    const bool behind = sprite(race, m).Left < sprite(race, o).Left;
+    race.CarDir[m] = awayDir;
+    const double f = 2.0 + 0.02 * race.Random(20);
     if (speed[m] > RearHitSpeed) {
         if (behind)
             speed[m] /= f;
         if (isOpponent(m))
-            opponentDamage(form, m);
+            opponentDamage(race, m);
     }
     if (isPlayer(m)) {
-        playerCarHit(form, m, o, PlayerEdgeHitDamageSpeed);
+        playerCarHit(race, m, o, PlayerEdgeHitDamageSpeed);
         if (behind)
             speed[m] /= 1.08;
     }
 }
 
-void contact(TForm1& form, int m, int o)
+void contact(Race& race, int m, int o)
 {
-    switch (race::contactBetween(race::boxOf(sprite(form, m)), race::boxOf(sprite(form, o)))) {
-    case race::ContactKind::None:
+    switch (contactBetween(boxOf(sprite(race, m)), boxOf(sprite(race, o)))) {
+    case ContactKind::None:
         return;
-    case race::ContactKind::Overlap:
-        overlapContact(form, m, o);
+    case ContactKind::Overlap:
+        overlapContact(race, m, o);
         return;
-    case race::ContactKind::FromAbove:
-        flash(form, m, o);
-        edgeContact(form, m, o, 0);
+    case ContactKind::FromAbove:
+        flash(race, m, o);
+        edgeContact(race, m, o, 0);
         return;
-    case race::ContactKind::FromBelow:
-        flashFromBelow(form, m, o);
-        edgeContact(form, m, o, 1);
+    case ContactKind::FromBelow:
+        flashFromBelow(race, m, o);
+        edgeContact(race, m, o, 1);
         return;
     }
 }
 
-void racingSpeedStep(TForm1& form, int m)
+void racingSpeedStep(Race& race, int m)
 {
-    double& speed = form.CarSpeed[m];
-    const double opponentTop = form.MaxSpeed - 2;
-    const int r = form.Random(3);
+    double& speed = race.CarSpeed[m];
+    const double opponentTop = race.MaxSpeed - 2;
+    const int r = race.Random(3);
     if (isOpponent(m) && speed < opponentTop) {
         speed *= 1 + 0.01 * r;
-    } else if (isPlayer(m) && speed < form.MaxSpeed) {
+    } else if (isPlayer(m) && speed < race.MaxSpeed) {
         speed *= 1.005;
-        showSpeed(form, m);
+        showSpeed(race, m);
     } else if (isOpponent(m) && speed > opponentTop) {
         speed /= 1.02;
     }
@@ -199,80 +196,80 @@ void racingSpeedStep(TForm1& form, int m)
 
 constexpr int CarsWithRedMarker = 7; // cars 0 to 6
 
-void wreckedSpeedStep(TForm1& form, int m)
+void wreckedSpeedStep(Race& race, int m)
 {
-    double& speed = form.CarSpeed[m];
+    double& speed = race.CarSpeed[m];
     if (speed > 1.0) {
         speed /= 1.002;
         return;
     }
     if (speed > 0 && m < CarsWithRedMarker)
-        form.Marker[static_cast<std::size_t>(m)]->SetPicture(form.br.Picture());
+        race.Marker[static_cast<std::size_t>(m)]->SetPicture(race.br.Picture());
     speed = 0.0;
 }
 
-void speedStep(TForm1& form, int m)
+void speedStep(Race& race, int m)
 {
-    if (wrecked(form, m))
-        wreckedSpeedStep(form, m);
+    if (wrecked(race, m))
+        wreckedSpeedStep(race, m);
     else
-        racingSpeedStep(form, m);
+        racingSpeedStep(race, m);
 }
 
 // Each first car gets eight passes, its speed step in every one of them, also where o == m.
-void contactAndSpeedPasses(TForm1& form)
+void contactAndSpeedPasses(Race& race)
 {
-    for (int m = 0; m < race::CarCount; ++m) {
+    for (int m = 0; m < CarCount; ++m) {
         for (int o = 0; o < SecondCarCount; ++o) {
             if (o != m)
-                contact(form, m, o);
-            speedStep(form, m);
+                contact(race, m, o);
+            speedStep(race, m);
         }
     }
 }
 
-void moveAlongTrack(TForm1& form)
+void moveAlongTrack(Race& race)
 {
-    for (int i = 1; i < race::CarCount; ++i)
-        sprite(form, i).Left -= ui::rounded(form.CarSpeed[Player1Car] - form.CarSpeed[i]);
+    for (int i = 1; i < CarCount; ++i)
+        sprite(race, i).Left -= ui::rounded(race.CarSpeed[Player1Car] - race.CarSpeed[i]);
 }
 
 void followTwin(ui::Image& flash, const ui::Image& twin, int d)
 {
-    if (twin.Left == race::ParkPosition) {
-        race::park(flash);
+    if (twin.Left == ParkPosition) {
+        park(flash);
         return;
     }
     flash.Left = twin.Left - d;
     flash.Top = twin.Top;
 }
 
-void rebuildBottomView(TForm1& form)
+void rebuildBottomView(Race& race)
 {
-    const int d = form.Bil6.Left - race::AnchorColumn;
-    for (std::size_t i = 0; i < form.Car.size(); ++i) {
-        form.CarY[i]->Left = form.Car[i]->Left - d;
-        form.CarY[i]->Top = form.Car[i]->Top;
+    const int d = race.Bil6.Left - AnchorColumn;
+    for (std::size_t i = 0; i < race.Car.size(); ++i) {
+        race.CarY[i]->Left = race.Car[i]->Left - d;
+        race.CarY[i]->Top = race.Car[i]->Top;
     }
-    form.bil6y.Left = race::AnchorColumn;
-    form.goaly.Left = form.Goal.Left - d;
-    followTwin(form.bilty, form.BilT, d);
-    followTwin(form.bilt2y, form.BilT2, d);
+    race.bil6y.Left = AnchorColumn;
+    race.goaly.Left = race.Goal.Left - d;
+    followTwin(race.bilty, race.BilT, d);
+    followTwin(race.bilt2y, race.BilT2, d);
 }
 
 } // namespace
 
-void TForm1::TimerCarsTimer()
+void carsTick(Race& race)
 {
-    resteerOneCarAtRandom(*this);
-    turnAtTopEdge(*this);
-    turnAtBottomEdge(*this);
-    drift(*this);
-    race::park(BilT);
-    race::park(BilT2);
-    contactAndSpeedPasses(*this);
-    moveAlongTrack(*this);
-    rebuildBottomView(*this);
+    resteerOneCarAtRandom(race);
+    turnAtTopEdge(race);
+    turnAtBottomEdge(race);
+    drift(race);
+    park(race.BilT);
+    park(race.BilT2);
+    contactAndSpeedPasses(race);
+    moveAlongTrack(race);
+    rebuildBottomView(race);
 }
 
-} // namespace shell
+} // namespace race

@@ -2,17 +2,14 @@
 // look at the race's phase: the keys act in the start lights, in a race, in a demo and in the menu.
 
 #include "race/hud_values.h"
+#include "race/race_handlers.h"
 #include "ui/virtual_keys.h"
-#include "shell/form1.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace race {
 
 namespace {
-
-using race::Player1Car;
-using race::Player2Car;
 
 constexpr double BrakeFloor = 1.5; // braking never takes a car down to 0.5 or below
 constexpr double BrakeStep = 1.0;
@@ -21,61 +18,59 @@ constexpr int BottomLimitGap = 3;
 // A car steers up while its top edge is still on the track.
 bool mayDriftUp(const ui::Image& car) { return car.Top >= 0; }
 
-bool mayDriftDown(const TForm1& form, const ui::Image& car)
+bool mayDriftDown(const Race& race, const ui::Image& car)
 {
-    return car.Top + car.Height < form.PanelSpel.Height - BottomLimitGap;
+    return car.Top + car.Height < race.PanelSpel.Height - BottomLimitGap;
 }
 
-void brake(TForm1& form, int car, ui::Gauge& speedGauge)
+void brake(Race& race, int car, ui::Gauge& speedGauge)
 {
-    double& speed = form.CarSpeed[car];
+    double& speed = race.CarSpeed[car];
     if (speed > BrakeFloor)
         speed -= BrakeStep;
-    speedGauge.SetProgress(race::speedGaugeValue(speed, form.MaxSpeed));
+    speedGauge.SetProgress(speedGaugeValue(speed, race.MaxSpeed));
 }
 
-void brakePlayer1(TForm1& form) { brake(form, Player1Car, form.Gauge1); }
+void brakePlayer1(Race& race) { brake(race, Player1Car, race.Gauge1); }
 
-void steerPlayer1Up(TForm1& form)
+void steerPlayer1Up(Race& race)
 {
-    if (mayDriftUp(form.BilX))
-        form.CarDir[Player1Car] = 0;
+    if (mayDriftUp(race.BilX))
+        race.CarDir[Player1Car] = 0;
 }
 
-void steerPlayer1Down(TForm1& form)
+void steerPlayer1Down(Race& race)
 {
-    if (mayDriftDown(form, form.BilX))
-        form.CarDir[Player1Car] = 1;
+    if (mayDriftDown(race, race.BilX))
+        race.CarDir[Player1Car] = 1;
 }
 
 // Any player-2 key that acts takes car 6 from the computer for the rest of the race.
-void brakePlayer2(TForm1& form)
+void brakePlayer2(Race& race)
 {
-    form.Player2Cpu = false;
-    brake(form, Player2Car, form.Gauge4);
+    race.Player2Cpu = false;
+    brake(race, Player2Car, race.Gauge4);
 }
 
-void steerPlayer2Up(TForm1& form)
+void steerPlayer2Up(Race& race)
 {
-    if (!mayDriftUp(form.Bil6))
+    if (!mayDriftUp(race.Bil6))
         return;
-    form.Player2Cpu = false;
-    form.CarDir[Player2Car] = 0;
+    race.Player2Cpu = false;
+    race.CarDir[Player2Car] = 0;
 }
 
-void steerPlayer2Down(TForm1& form)
+void steerPlayer2Down(Race& race)
 {
-    if (!mayDriftDown(form, form.Bil6))
+    if (!mayDriftDown(race, race.Bil6))
         return;
-    form.Player2Cpu = false;
-    form.CarDir[Player2Car] = 1;
+    race.Player2Cpu = false;
+    race.CarDir[Player2Car] = 1;
 }
-
-void startDemo(TForm1& form) { form.Demo1Click(); }
 
 struct KeyBinding {
     int code;
-    void (*action)(TForm1&);
+    void (*action)(Race&);
 };
 
 // Player 1's keys, then player 2's, then Esc. Every other key does nothing.
@@ -94,11 +89,11 @@ constexpr std::array<KeyBinding, 9> KeyTable{{
 } // namespace
 
 // Every key-down acts, auto-repeats included: a held brake key brakes once per repeat.
-void TForm1::FormKeyDown(int Key)
+void playerKeyDown(Race& race, int key)
 {
-    const auto binding = std::ranges::find(KeyTable, Key, &KeyBinding::code);
+    const auto binding = std::ranges::find(KeyTable, key, &KeyBinding::code);
     if (binding != KeyTable.end())
-        binding->action(*this);
+        binding->action(race);
 }
 
-} // namespace shell
+} // namespace race

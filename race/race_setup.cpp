@@ -1,13 +1,14 @@
-// The start of a race: the set-up that resets everything a race uses, the four start lights and
-// the players' clocks.
+// The start of a race: the set-up that resets everything a race uses, the demo race, the four
+// start lights and the players' clocks.
 
-#include "ui/numbers.h"
 #include "race/flash_sprites.h"
+#include "race/menu.h"
+#include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
-#include "shell/form1.h"
+#include "ui/numbers.h"
 
-namespace shell {
+namespace race {
 
 namespace {
 
@@ -17,7 +18,7 @@ struct StartPosition {
 };
 
 // By car index; each car stands at the same place in both views.
-constexpr std::array<StartPosition, race::CarCount> CarStart{{
+constexpr std::array<StartPosition, CarCount> CarStart{{
     {88, 64}, {152, 72}, {120, 96}, {128, 40}, {200, 136}, {200, 56},
     {88, 128}, {168, 24}, {152, 120}, {184, 96}, {112, 6}, {208, 8},
 }};
@@ -29,176 +30,182 @@ constexpr std::array<int, 7> SandStartLeft{600, 1600, 2000, 2100, -100, -100, -1
 constexpr int MarkerWaitingTop = -10; // above the visible part of the strip until the first tick
 constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines further left
 
-void setViewCaptions(TForm1& form, const char* top, const char* bottom)
+void setViewCaptions(Race& race, const char* top, const char* bottom)
 {
-    form.PanelSpel.Caption = top;
-    form.PanelSpely.Caption = bottom;
+    race.PanelSpel.Caption = top;
+    race.PanelSpely.Caption = bottom;
 }
 
-void parkFlashSprites(TForm1& form)
+void parkFlashSprites(Race& race)
 {
-    for (ui::Image* flash : {&form.BilT, &form.BilT2, &form.bilty, &form.bilt2y})
-        race::park(*flash);
+    for (ui::Image* flash : {&race.BilT, &race.BilT2, &race.bilty, &race.bilt2y})
+        park(*flash);
 }
 
-void resetSpeedsAndDirections(TForm1& form)
+void resetSpeedsAndDirections(Race& race)
 {
-    for (int i = 1; i < race::CarCount; ++i)
-        form.CarSpeed[i] = 1.0;
-    for (int i = 1; i < race::CarCount; ++i)
-        form.CarDir[i] = form.Random(2);
+    for (int i = 1; i < CarCount; ++i)
+        race.CarSpeed[i] = 1.0;
+    for (int i = 1; i < CarCount; ++i)
+        race.CarDir[i] = race.Random(2);
     // Car 0 keeps the drift direction it had, so a key pressed before the race sets it.
-    form.CarSpeed[race::Player1Car] = 1.0;
+    race.CarSpeed[Player1Car] = 1.0;
 }
 
-void resetDamage(TForm1& form)
+void resetDamage(Race& race)
 {
-    form.CarDamage.fill(0);
-    form.Gauge3.SetProgress(race::DamageLimit);
-    form.Gauge6.SetProgress(race::DamageLimit);
+    race.CarDamage.fill(0);
+    race.Gauge3.SetProgress(DamageLimit);
+    race.Gauge6.SetProgress(DamageLimit);
 }
 
-void resetHud(TForm1& form)
+void resetHud(Race& race)
 {
-    for (ui::Gauge* gauge : {&form.Gauge1, &form.Gauge2, &form.Gauge4, &form.Gauge5})
+    for (ui::Gauge* gauge : {&race.Gauge1, &race.Gauge2, &race.Gauge4, &race.Gauge5})
         gauge->SetProgress(0);
-    form.New.Visible = false;
-    form.Panelval.Visible = false;
-    form.Place.Caption = "12";
-    form.Placey.Caption = "12";
-    form.KlockT.Caption = "000";
-    form.KlockTy.Caption = "000";
+    race.Place.Caption = "12";
+    race.Placey.Caption = "12";
+    race.KlockT.Caption = "000";
+    race.KlockTy.Caption = "000";
 }
 
-void stopRaceTimers(TForm1& form)
+void stopRaceTimers(Race& race)
 {
-    form.TimerBana.SetEnabled(false);
-    form.TimerCars.SetEnabled(false);
-    form.TimerClock.SetEnabled(false);
+    race.TimerBana.SetEnabled(false);
+    race.TimerCars.SetEnabled(false);
+    race.TimerClock.SetEnabled(false);
 }
 
-void turnLightsRed(TForm1& form)
+void turnLightsRed(Race& race)
 {
-    for (ui::Image* light : form.Lights)
-        light->SetPicture(form.LV.Picture());
-    form.PanelStart.Visible = true;
+    for (ui::Image* light : race.Lights)
+        light->SetPicture(race.LV.Picture());
+    race.PanelStart.Visible = true;
 }
 
-void placeTrackSprites(TForm1& form)
+void placeTrackSprites(Race& race)
 {
-    form.Start.Left = race::StartLine;
-    form.starty.Left = race::StartLine;
-    form.Goal.Left = race::GoalLine;
-    form.goaly.Left = race::GoalLine;
+    race.Start.Left = StartLine;
+    race.starty.Left = StartLine;
+    race.Goal.Left = GoalLine;
+    race.goaly.Left = GoalLine;
     for (std::size_t i = 0; i < SandStartLeft.size(); ++i) {
-        form.Sand[i]->Left = SandStartLeft[i];
-        form.SandY[i]->Left = SandStartLeft[i];
+        race.Sand[i]->Left = SandStartLeft[i];
+        race.SandY[i]->Left = SandStartLeft[i];
     }
 }
 
-void placeCars(TForm1& form)
+void placeCars(Race& race)
 {
     for (std::size_t i = 0; i < CarStart.size(); ++i) {
-        for (ui::Image* car : {form.Car[i], form.CarY[i]}) {
+        for (ui::Image* car : {race.Car[i], race.CarY[i]}) {
             car->Left = CarStart[i].left;
             car->Top = CarStart[i].top;
         }
     }
 }
 
-void resetMarkers(TForm1& form)
+void resetMarkers(Race& race)
 {
-    for (ui::Image* marker : form.Marker) {
+    for (ui::Image* marker : race.Marker) {
         marker->Top = MarkerWaitingTop;
-        marker->SetPicture(form.bg.Picture());
+        marker->SetPicture(race.bg.Picture());
     }
     // The grey of the others also clears the red of a car wrecked in an earlier race.
-    form.Marker[race::Player1Car]->SetPicture(form.BGul.Picture());
-    form.Marker[race::Player2Car]->SetPicture(form.bb.Picture());
+    race.Marker[Player1Car]->SetPicture(race.BGul.Picture());
+    race.Marker[Player2Car]->SetPicture(race.bb.Picture());
 }
 
-void setUpRace(TForm1& form)
+void setUpRace(Race& race)
 {
-    if (!form.DemoMode)
-        race::playSound(form, race::SoundCar);
-    parkFlashSprites(form);
-    resetSpeedsAndDirections(form);
-    resetDamage(form);
-    form.DemoMode = false;
-    form.Player2Cpu = true;
-    form.TimerDemo.SetEnabled(false);
-    setViewCaptions(form, "", "");
-    form.KeyPreview = true;
-    form.Goal.Left = race::GoalLine;
-    form.goaly.Left = race::GoalLine;
-    resetHud(form);
-    stopRaceTimers(form);
-    form.StartTick = 0;
-    turnLightsRed(form);
-    placeTrackSprites(form);
-    placeCars(form);
-    resetMarkers(form);
-    race::showLineInside(form.Goal, SetupLineHiddenLeft, form.PanelSpel.Width);
-    race::showLineInside(form.Start, SetupLineHiddenLeft, form.PanelSpel.Width);
+    if (!race.DemoMode)
+        playSound(race, SoundCar);
+    parkFlashSprites(race);
+    resetSpeedsAndDirections(race);
+    resetDamage(race);
+    race.DemoMode = false;
+    race.Player2Cpu = true;
+    hideMenu(race);
+    setViewCaptions(race, "", "");
+    race.window.KeyPreview = true;
+    race.Goal.Left = GoalLine;
+    race.goaly.Left = GoalLine;
+    resetHud(race);
+    stopRaceTimers(race);
+    race.StartTick = 0;
+    turnLightsRed(race);
+    placeTrackSprites(race);
+    placeCars(race);
+    resetMarkers(race);
+    showLineInside(race.Goal, SetupLineHiddenLeft, race.PanelSpel.Width);
+    showLineInside(race.Start, SetupLineHiddenLeft, race.PanelSpel.Width);
     // Already enabled while an earlier countdown runs: its period goes on, it does not restart.
-    form.TimerStart.SetEnabled(true);
+    race.TimerStart.SetEnabled(true);
 }
 
-void startRaceTimers(TForm1& form)
+void startRaceTimers(Race& race)
 {
-    form.TimerBana.SetEnabled(true);
-    form.TimerCars.SetEnabled(true);
-    form.TimerClock.SetEnabled(true);
+    race.TimerBana.SetEnabled(true);
+    race.TimerCars.SetEnabled(true);
+    race.TimerClock.SetEnabled(true);
 }
 
 constexpr int LightSteps = 4;
 
-void startLightStep(TForm1& form)
+void startLightStep(Race& race)
 {
-    const int step = form.StartTick;
+    const int step = race.StartTick;
     if (step > LightSteps) {
-        form.PanelStart.Visible = false;
-        form.TimerStart.SetEnabled(false);
+        race.PanelStart.Visible = false;
+        race.TimerStart.SetEnabled(false);
         return;
     }
-    if (step == 1 && !form.DemoMode)
-        setViewCaptions(form, "Player1", "Player2");
-    if (step == LightSteps && !form.DemoMode)
-        setViewCaptions(form, "", "");
-    form.Lights[static_cast<std::size_t>(step - 1)]->SetPicture(form.LG.Picture());
+    if (step == 1 && !race.DemoMode)
+        setViewCaptions(race, "Player1", "Player2");
+    if (step == LightSteps && !race.DemoMode)
+        setViewCaptions(race, "", "");
+    race.Lights[static_cast<std::size_t>(step - 1)]->SetPicture(race.LG.Picture());
     // The race starts before the last beep: a beep that fails must not leave the race standing
     // behind a green light.
     if (step == LightSteps)
-        startRaceTimers(form);
-    if (!form.DemoMode)
-        race::playSound(form, race::SoundPlingPho);
+        startRaceTimers(race);
+    if (!race.DemoMode)
+        playSound(race, SoundPlingPho);
 }
 
 // A clock counts the 100 ms ticks in which its car is moving and short of the goal.
-void advanceClock(TForm1& form, ui::Label& clock, const ui::Image& car, double speed)
+void advanceClock(Race& race, ui::Label& clock, const ui::Image& car, double speed)
 {
-    if (!form.DemoMode && race::shortOfGoal(car, form.Goal) && speed > 0)
+    if (!race.DemoMode && shortOfGoal(car, race.Goal) && speed > 0)
         clock.Caption = ui::textFromNumber(ui::numberFromText(clock.Caption) + 1);
 }
 
 } // namespace
 
-void TForm1::New1Click()
+void newRace(Race& race)
 {
-    ReportedSoundFailure.clear();
-    race::endingAtSoundFailure(*this, [this] { setUpRace(*this); });
+    race.ReportedSoundFailure.clear();
+    endingAtSoundFailure(race, [&race] { setUpRace(race); });
 }
 
-void TForm1::TimerStartTimer()
+void startDemo(Race& race)
 {
-    StartTick += 1;
-    race::endingAtSoundFailure(*this, [this] { startLightStep(*this); });
+    newRace(race);
+    race.DemoMode = true;
+    setViewCaptions(race, "Demo", "Demo");
+    showMenu(race);
 }
 
-void TForm1::TimerClockTimer()
+void startLightsTick(Race& race)
 {
-    advanceClock(*this, KlockT, BilX, CarSpeed[race::Player1Car]);
-    advanceClock(*this, KlockTy, Bil6, CarSpeed[race::Player2Car]);
+    race.StartTick += 1;
+    endingAtSoundFailure(race, [&race] { startLightStep(race); });
 }
 
-} // namespace shell
+void clocksTick(Race& race)
+{
+    advanceClock(race, race.KlockT, race.BilX, race.CarSpeed[Player1Car]);
+    advanceClock(race, race.KlockTy, race.Bil6, race.CarSpeed[Player2Car]);
+}
+
+} // namespace race

@@ -15,15 +15,15 @@ template <class Operation> void soundOperation(Operation&& operation)
 
 } // namespace
 
-void playSound(shell::TForm1& form, int number)
+void playSound(Race& race, int number)
 {
-    soundOperation([&] { form.SfxAudio.Sound(number).Play(); });
+    soundOperation([&] { race.SfxAudio.Sound(number).Play(); });
 }
 
-void replayEngine(shell::TForm1& form, int number, int samplesPerSec)
+void replayEngine(Race& race, int number, int samplesPerSec)
 {
-    soundOperation([&] { form.SfxAudio.Sound(number).SetFrequency(samplesPerSec); });
-    soundOperation([&] { form.SfxAudio.Sound(number).Replay(); });
+    soundOperation([&] { race.SfxAudio.Sound(number).SetFrequency(samplesPerSec); });
+    soundOperation([&] { race.SfxAudio.Sound(number).Replay(); });
 }
 
 } // namespace race

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form1.h"
+#include "race/race.h"
 #include "ui/failure.h"
 
 #include <utility>
@@ -20,21 +20,21 @@ public:
     using ui::Failure::Failure;
 };
 
-void playSound(shell::TForm1& form, int number);
+void playSound(Race& race, int number);
 // Re-tunes an engine to `samplesPerSec` and starts it again from its beginning.
-void replayEngine(shell::TForm1& form, int number, int samplesPerSec);
+void replayEngine(Race& race, int number, int samplesPerSec);
 
 // Runs a race handler's steps. A sound failure ends them at the failing step; it is shown the
 // first time, while the same failure again in the same race ends its handler silently, so a
 // dead sound device gives one error box and not twenty a second.
-template <class Steps> void endingAtSoundFailure(shell::TForm1& form, Steps&& steps);
+template <class Steps> void endingAtSoundFailure(Race& race, Steps&& steps);
 
-template <class Steps> void endingAtSoundFailure(shell::TForm1& form, Steps&& steps)
+template <class Steps> void endingAtSoundFailure(Race& race, Steps&& steps)
 {
     try {
         std::forward<Steps>(steps)();
     } catch (const SoundFailure& failure) {
-        std::string& reported = form.ReportedSoundFailure;
+        std::string& reported = race.ReportedSoundFailure;
         if (reported == failure.what())
             return;
         reported = failure.what();

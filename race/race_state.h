@@ -27,7 +27,6 @@ struct RaceState {
     std::int32_t StartTick = 0;
     std::int32_t WasActivated = 0;
     bool DemoMode = false;
-    bool HighForPlayer1 = false;
     bool Player2Cpu = false;
 
     // The game's one pseudo-random generator. It starts at 0 and is never reseeded, so every run

@@ -1,22 +1,19 @@
 // The track tick: engine and wall sounds, the players' wall contacts, the scroll of both views,
 // the gauges, places and strip markers, and the end of the race.
 
-#include "highscore/high_table.h"
-#include "ui/numbers.h"
+#include "race/finish.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
+#include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
-#include "shell/form1.h"
+#include "ui/numbers.h"
 
 #include <string>
 
-namespace shell {
+namespace race {
 
 namespace {
-
-using race::Player1Car;
-using race::Player2Car;
 
 constexpr double SoundSpeed = 1.0; // at or below it a car is silent and its wall contact unflashed
 constexpr int Player1EngineRate = 1200;
@@ -32,57 +29,56 @@ constexpr int SandPlacementWidth = 300;
 constexpr int SandPlacementHeight = 150;
 constexpr const char* StoppedPlace = "W.O.";
 constexpr const char* StoppedClock = "998";
-constexpr const char* ComputerTime = "999";
 
-ui::Image& sprite(TForm1& form, int car) { return *form.Car[static_cast<std::size_t>(car)]; }
+ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
 
-void playEngineSounds(TForm1& form)
+void playEngineSounds(Race& race)
 {
-    if (form.DemoMode)
+    if (race.DemoMode)
         return;
-    const double speed0 = form.CarSpeed[Player1Car];
+    const double speed0 = race.CarSpeed[Player1Car];
     if (speed0 > SoundSpeed)
-        race::replayEngine(form, race::SoundEngLow, ui::rounded(speed0 * Player1EngineRate));
-    const double speed6 = form.CarSpeed[Player2Car];
-    if (!form.Player2Cpu && speed6 > SoundSpeed)
-        race::replayEngine(form, race::SoundEngine, ui::rounded(speed6 * Player2EngineRate));
+        replayEngine(race, SoundEngLow, ui::rounded(speed0 * Player1EngineRate));
+    const double speed6 = race.CarSpeed[Player2Car];
+    if (!race.Player2Cpu && speed6 > SoundSpeed)
+        replayEngine(race, SoundEngine, ui::rounded(speed6 * Player2EngineRate));
 }
 
-bool atWall(const TForm1& form, const ui::Image& car)
+bool atWall(const Race& race, const ui::Image& car)
 {
-    return car.Top <= 0 || car.Top + car.Height >= form.PanelSpel.Height - WallBottomGap;
+    return car.Top <= 0 || car.Top + car.Height >= race.PanelSpel.Height - WallBottomGap;
 }
 
 // Each view flashes its own player's car: car 0 in the top view, car 6 in the bottom one.
-void wallHit(TForm1& form, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown,
+void wallHit(Race& race, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown,
              ui::Gauge& condition)
 {
-    double& speed = form.CarSpeed[car];
+    double& speed = race.CarSpeed[car];
     if (speed > SoundSpeed) {
-        if (!form.DemoMode)
-            race::playSound(form, race::SoundHitWall);
-        race::layOver(flash, shown);
-        race::layOver(flash2, shown);
+        if (!race.DemoMode)
+            playSound(race, SoundHitWall);
+        layOver(flash, shown);
+        layOver(flash2, shown);
     }
     if (speed > WallSlowDownSpeed)
         speed *= WallSlowDown;
-    form.CarDamage[car] += WallDamage;
-    condition.SetProgress(race::conditionGaugeValue(form.CarDamage[car]));
+    race.CarDamage[car] += WallDamage;
+    condition.SetProgress(conditionGaugeValue(race.CarDamage[car]));
 }
 
-void wallContactOfCar0(TForm1& form)
+void wallContactOfCar0(Race& race)
 {
-    if (atWall(form, form.BilX))
-        wallHit(form, Player1Car, form.BilT, form.BilT2, form.BilX, form.Gauge3);
+    if (atWall(race, race.BilX))
+        wallHit(race, Player1Car, race.BilT, race.BilT2, race.BilX, race.Gauge3);
 }
 
 // While the computer drives car 6 it turns before it reaches a wall.
-void wallContactOfCar6(TForm1& form)
+void wallContactOfCar6(Race& race)
 {
-    if (form.Player2Cpu || !atWall(form, form.Bil6))
+    if (race.Player2Cpu || !atWall(race, race.Bil6))
         return;
-    form.CarDir[Player2Car] = form.Bil6.Top <= 0 ? 1 : 0;
-    wallHit(form, Player2Car, form.bilty, form.bilt2y, form.bil6y, form.Gauge6);
+    race.CarDir[Player2Car] = race.Bil6.Top <= 0 ? 1 : 0;
+    wallHit(race, Player2Car, race.bilty, race.bilt2y, race.bil6y, race.Gauge6);
 }
 
 void scrollStartLine(ui::Image& line, int step)
@@ -92,47 +88,47 @@ void scrollStartLine(ui::Image& line, int step)
 }
 
 // A dot that has left the view is placed again ahead of it, and does not move in this tick.
-void scrollSandDots(TForm1& form, const std::array<ui::Image*, 7>& dots, int step)
+void scrollSandDots(Race& race, const std::array<ui::Image*, 7>& dots, int step)
 {
     for (ui::Image* dot : dots) {
         if (dot->Left > ScrollStopLeft) {
             dot->Left -= step;
         } else {
-            dot->Left = SandPlacementLeft + form.Random(SandPlacementWidth);
-            dot->Top = form.Random(SandPlacementHeight);
+            dot->Left = SandPlacementLeft + race.Random(SandPlacementWidth);
+            dot->Top = race.Random(SandPlacementHeight);
         }
     }
 }
 
-void scrollTrack(TForm1& form)
+void scrollTrack(Race& race)
 {
-    const int s0 = ui::rounded(form.CarSpeed[Player1Car]);
-    const int s6 = ui::rounded(form.CarSpeed[Player2Car]);
-    scrollStartLine(form.Start, s0);
-    scrollStartLine(form.starty, s6);
-    form.Goal.Left -= s0;
-    scrollSandDots(form, form.Sand, s0);
-    scrollSandDots(form, form.SandY, s6);
+    const int s0 = ui::rounded(race.CarSpeed[Player1Car]);
+    const int s6 = ui::rounded(race.CarSpeed[Player2Car]);
+    scrollStartLine(race.Start, s0);
+    scrollStartLine(race.starty, s6);
+    race.Goal.Left -= s0;
+    scrollSandDots(race, race.Sand, s0);
+    scrollSandDots(race, race.SandY, s6);
 }
 
-void setDistanceGauges(TForm1& form)
+void setDistanceGauges(Race& race)
 {
-    form.Gauge2.SetProgress(race::distanceGaugeValue(form.Goal.Left));
-    form.Gauge5.SetProgress(race::distanceGaugeValue(form.goaly.Left));
+    race.Gauge2.SetProgress(distanceGaugeValue(race.Goal.Left));
+    race.Gauge5.SetProgress(distanceGaugeValue(race.goaly.Left));
 }
 
 // Cars level with the player's car do not count as ahead of it. Once past the goal the place
 // and clock keep what they showed.
-void showPlace(TForm1& form, int player, ui::Label& place, ui::Label& clock)
+void showPlace(Race& race, int player, ui::Label& place, ui::Label& clock)
 {
-    const ui::Image& car = sprite(form, player);
-    if (!race::shortOfGoal(car, form.Goal))
+    const ui::Image& car = sprite(race, player);
+    if (!shortOfGoal(car, race.Goal))
         return;
     int ahead = 0;
-    for (int i = 0; i < race::CarCount; ++i)
-        if (i != player && sprite(form, i).Left > car.Left)
+    for (int i = 0; i < CarCount; ++i)
+        if (i != player && sprite(race, i).Left > car.Left)
             ++ahead;
-    const double speed = form.CarSpeed[player];
+    const double speed = race.CarSpeed[player];
     if (speed > 0) {
         place.Caption = std::to_string(ahead + 1);
     } else if (speed == 0.0) {
@@ -141,88 +137,51 @@ void showPlace(TForm1& form, int player, ui::Label& place, ui::Label& clock)
     }
 }
 
-void placeMarkers(TForm1& form)
+void placeMarkers(Race& race)
 {
-    for (int i = 0; i < race::CarCount; ++i) {
-        if (!(form.CarSpeed[i] > 0))
+    for (int i = 0; i < CarCount; ++i) {
+        if (!(race.CarSpeed[i] > 0))
             continue;
-        const ui::Image& car = sprite(form, i);
-        ui::Image& marker = *form.Marker[static_cast<std::size_t>(i)];
-        marker.Left = i == Player1Car ? race::player1MarkerLeft(form.Goal.Left)
-                                      : race::markerLeft(form.Goal.Left, car.Left);
-        marker.Top = race::markerTop(car.Top, form.PanelSpel.Height);
+        const ui::Image& car = sprite(race, i);
+        ui::Image& marker = *race.Marker[static_cast<std::size_t>(i)];
+        marker.Left = i == Player1Car ? player1MarkerLeft(race.Goal.Left)
+                                      : markerLeft(race.Goal.Left, car.Left);
+        marker.Top = markerTop(car.Top, race.PanelSpel.Height);
     }
 }
 
-bool player1Done(const TForm1& form)
+bool player1Done(const Race& race)
 {
-    return race::pastGoal(form.BilX, form.Goal) || form.CarSpeed[Player1Car] == 0.0;
+    return pastGoal(race.BilX, race.Goal) || race.CarSpeed[Player1Car] == 0.0;
 }
 
-bool player2Done(const TForm1& form)
+bool player2Done(const Race& race)
 {
-    return race::pastGoal(form.Bil6, form.Goal) || form.CarSpeed[Player2Car] == 0.0 || form.Player2Cpu;
+    return pastGoal(race.Bil6, race.Goal) || race.CarSpeed[Player2Car] == 0.0 || race.Player2Cpu;
 }
 
-double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Caption); }
-
-bool qualifies(const TForm1& form, const ui::Label& clock, const ui::Image& car)
+void trackTickSteps(Race& race)
 {
-    return highscore::beatsTenth(form.High, clockValue(clock)) && race::pastGoal(car, form.Goal) &&
-           !form.DemoMode;
-}
-
-void showMenu(TForm1& form)
-{
-    form.Panelval.Visible = true;
-    form.New.Visible = true;
-    form.TimerDemo.SetEnabled(true);
-}
-
-void endRace(TForm1& form)
-{
-    form.TimerBana.SetEnabled(false);
-    form.TimerCars.SetEnabled(false);
-    form.TimerClock.SetEnabled(false);
-    // Writing the clock back as a number only changes the set-up text "000", to "0".
-    ui::Label& rewritten = form.BilX.Left > form.Bil6.Left || form.Player2Cpu ? form.KlockTy : form.KlockT;
-    rewritten.Caption = ui::textFromNumber(clockValue(rewritten));
-    form.KeyPreview = false;
-    race::park(form.BilT);
-    race::park(form.BilT2);
-    if (form.Player2Cpu)
-        form.KlockTy.Caption = ComputerTime;
-    // At most one entry opens here; player 2's follows player 1's confirmed one.
-    if (qualifies(form, form.KlockT, form.BilX))
-        form.OpenHighEntry(1);
-    else if (qualifies(form, form.KlockTy, form.Bil6))
-        form.OpenHighEntry(2);
-    else
-        showMenu(form);
-}
-
-void trackTick(TForm1& form)
-{
-    playEngineSounds(form);
-    wallContactOfCar0(form);
-    wallContactOfCar6(form);
+    playEngineSounds(race);
+    wallContactOfCar0(race);
+    wallContactOfCar6(race);
     // Both lines are shown or hidden by where they stood before this tick's scroll.
-    race::showLineInside(form.Goal, LineHiddenLeft, form.PanelSpel.Width);
-    race::showLineInside(form.Start, LineHiddenLeft, form.PanelSpel.Width);
-    scrollTrack(form);
-    setDistanceGauges(form);
-    showPlace(form, Player1Car, form.Place, form.KlockT);
-    showPlace(form, Player2Car, form.Placey, form.KlockTy);
-    placeMarkers(form);
-    if (player1Done(form) && player2Done(form))
-        endRace(form);
+    showLineInside(race.Goal, LineHiddenLeft, race.PanelSpel.Width);
+    showLineInside(race.Start, LineHiddenLeft, race.PanelSpel.Width);
+    scrollTrack(race);
+    setDistanceGauges(race);
+    showPlace(race, Player1Car, race.Place, race.KlockT);
+    showPlace(race, Player2Car, race.Placey, race.KlockTy);
+    placeMarkers(race);
+    if (player1Done(race) && player2Done(race))
+        endRace(race);
 }
 
 } // namespace
 
-void TForm1::TimerBanaTimer()
+void trackTick(Race& race)
 {
-    race::endingAtSoundFailure(*this, [this] { trackTick(*this); });
+    endingAtSoundFailure(race, [&race] { trackTickSteps(race); });
 }
 
-} // namespace shell
+} // namespace race

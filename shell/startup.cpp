@@ -30,17 +30,6 @@ void TForm1::FormResize()
     Panelmain.Top = Height / 2 - Panelmain.Height / 2;
 }
 
-void TForm1::Demo1Click()
-{
-    New1Click();
-    DemoMode = true;
-    TimerDemo.SetEnabled(true);
-    PanelSpel.Caption = "Demo";
-    PanelSpely.Caption = "Demo";
-    Panelval.Visible = true;
-    New.Visible = true;
-}
-
 void TForm1::TimerDemoTimer()
 {
     Demo1Click();

@@ -1,0 +1,180 @@
+// Turns the layout rows into the window's controls and ties their events to the handlers.
+
+#include "shell/layout_form.h"
+
+#include "shell/layout.h"
+#include "shell/pictures.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/list_box.h"
+#include "ui/panel.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+// A row without a handler name leaves its event unbound.
+template <class Table> typename Table::mapped_type bind(const Table& table, std::string_view name)
+{
+    if (name.empty())
+        return {};
+    const auto it = table.find(name);
+    if (it == table.end())
+        throw std::logic_error("The layout names an unknown handler: " + std::string(name));
+    return it->second;
+}
+
+ui::Picture picture(Art art)
+{
+    using ui::Color;
+    switch (art) {
+    case Art::None: return nullptr;
+    case Art::CarYellow: return pictures::car(Color::Yellow);
+    case Art::CarGreen: return pictures::car(Color::Green);
+    case Art::CarNavy: return pictures::car(Color::Navy);
+    case Art::CarTeal: return pictures::car(Color::Teal);
+    case Art::CarPurple: return pictures::car(Color::Purple);
+    case Art::CarMaroon: return pictures::car(Color::Maroon);
+    case Art::CarAqua: return pictures::car(Color::Aqua);
+    case Art::CarGray: return pictures::car(Color::Gray);
+    case Art::CarLime: return pictures::car(Color::Lime);
+    case Art::CarFuchsia: return pictures::car(Color::Fuchsia);
+    case Art::CarBlue: return pictures::car(Color::Blue);
+    case Art::CarRed: return pictures::car(Color::Red);
+    case Art::Silhouette: return pictures::carSilhouette();
+    case Art::SandDot: return pictures::sandDot();
+    case Art::Line: return pictures::line();
+    case Art::LampGray: return pictures::lamp(Color::Gray);
+    case Art::LampGreen: return pictures::lamp(Color::Lime);
+    case Art::LampRed: return pictures::lamp(Color::Red);
+    case Art::MarkerGray: return pictures::marker(Color::Gray);
+    case Art::MarkerRed: return pictures::marker(Color::Red);
+    case Art::MarkerYellow: return pictures::marker(Color::Yellow);
+    case Art::MarkerAqua: return pictures::marker(Color::Aqua);
+    }
+    return nullptr;
+}
+
+ui::Font font(const FontRow& row)
+{
+    return {std::string(row.face), row.pixelSize, row.bold, row.italic, row.underline, row.color};
+}
+
+ui::Control& createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row,
+                           ui::Control* parent)
+{
+    using enum ui::ControlKind;
+    switch (row.kind) {
+    case Panel: {
+        auto& panel = form.create<ui::Panel>(std::string(row.name), parent);
+        panel.Color = row.color;
+        panel.BevelInner = row.bevelInner;
+        panel.BevelOuter = row.bevelOuter;
+        panel.SingleBorder = row.singleBorder;
+        panel.Caption = row.caption;
+        return panel;
+    }
+    case Image: {
+        auto& image = form.create<ui::Image>(std::string(row.name), parent);
+        image.Stretch = row.stretch;
+        image.AutoSize = row.autoSize;
+        image.Transparent = row.transparent;
+        image.SetPicture(picture(row.picture));
+        return image;
+    }
+    case Label: {
+        auto& label = form.create<ui::Label>(std::string(row.name), parent);
+        label.Caption = row.caption;
+        label.Alignment = row.alignment;
+        label.Transparent = row.transparent;
+        if (const auto* panel = dynamic_cast<const ui::Panel*>(parent))
+            label.Color = panel->Color; // a label takes its parent's colour
+        return label;
+    }
+    case Gauge: {
+        auto& gauge = form.create<ui::Gauge>(std::string(row.name), parent);
+        gauge.MaxValue = row.maxValue;
+        gauge.ForeColor = row.fore;
+        gauge.BackColor = row.back;
+        gauge.SetProgress(row.progress);
+        return gauge;
+    }
+    case Button: {
+        auto& button = form.create<ui::Button>(std::string(row.name), parent);
+        button.Caption = row.caption;
+        button.Enabled = row.enabled;
+        button.OnClick = bind(handlers.events, row.onClick);
+        return button;
+    }
+    case Edit: {
+        auto& edit = form.create<ui::Edit>(std::string(row.name), parent);
+        edit.Enabled = row.enabled;
+        edit.OnExit = bind(handlers.events, row.onExit);
+        edit.OnKeyDown = bind(handlers.keys, row.onKeyDown);
+        return edit;
+    }
+    case ListBox: {
+        auto& list = form.create<ui::ListBox>(std::string(row.name), parent);
+        list.Enabled = row.enabled;
+        list.Items.assign(static_cast<std::size_t>(row.rows), std::string());
+        return list;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFont)
+{
+    control.Left = row.left;
+    control.Top = row.top;
+    // An auto-size image has already taken its picture's size.
+    const auto* image = dynamic_cast<const ui::Image*>(&control);
+    if (!(image && image->AutoSize && image->Picture())) {
+        control.Width = row.width;
+        control.Height = row.height;
+    }
+    control.Visible = row.visible;
+    control.TabOrder = row.tabOrder;
+    control.Font = row.font ? font(*row.font) : parentFont;
+}
+
+} // namespace
+
+LayoutForm::LayoutForm(const ui::Clock& clock, const EventHandlers& handlers)
+    : ui::Form(std::string(windowLayout().name), clock)
+{
+    const WindowRow& window = windowLayout();
+    Caption = window.caption;
+    Width = window.clientWidth;
+    Height = window.clientHeight;
+    Color = window.color;
+    Font = font(window.font);
+    KeyPreview = window.keyPreview;
+    OnCreate = bind(handlers.events, window.onCreate);
+    OnActivate = bind(handlers.events, window.onActivate);
+    OnResize = bind(handlers.events, window.onResize);
+    OnKeyDown = bind(handlers.keys, window.onKeyDown);
+
+    for (const ControlRow& row : controlLayout()) {
+        ui::Control* parent = row.parent.empty() ? nullptr : find(row.parent);
+        if (!row.parent.empty() && !parent)
+            throw std::logic_error("The layout places " + std::string(row.name) + " in an unknown parent");
+        place(createControl(*this, handlers, row, parent), row, parent ? parent->Font : Font);
+    }
+    for (const MenuRow& row : menuLayout()) {
+        ui::MenuItem* parent = row.parent.empty() ? nullptr : findMenuItem(row.parent);
+        auto& item = createMenuItem(std::string(row.name), std::string(row.caption), parent);
+        item.Visible = row.visible;
+        item.OnClick = bind(handlers.events, row.onClick);
+    }
+    for (const TimerRow& row : timerLayout())
+        createTimer(std::string(row.name), row.interval).OnTimer = bind(handlers.events, row.onTimer);
+}
+
+} // namespace shell
