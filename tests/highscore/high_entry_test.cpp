@@ -10,9 +10,9 @@
 #include "ui/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/recording_output.h"
+#include "tests/support/recording_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
-#include "ui/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -33,23 +33,6 @@ using testing::Finish;
 using testing::openEntry;
 using test_support::TempDir;
 
-// The error boxes the window opened. `onError` looks at the game at the moment a box opens.
-class Boxes final : public ui::Platform {
-public:
-    void showError(const std::string& text) override
-    {
-        errors.push_back(text);
-        if (onError)
-            onError();
-    }
-    void showMessage(const std::string&) override {}
-    void setWindowState(ui::WindowState) override {}
-    void close() override {}
-
-    std::vector<std::string> errors;
-    std::function<void()> onError;
-};
-
 // The real window without a windowing system, keeping its high scores in `dir`. It is not yet
 // created, so a test can watch start-up itself.
 struct Window {
@@ -60,7 +43,7 @@ struct Window {
 
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
-    Boxes boxes;
+    test_support::RecordingPlatform boxes;
     shell::TForm1 form;
 };
 
@@ -135,7 +118,7 @@ class HighEntryTest : public ::testing::Test {
 protected:
     fs::path file() const { return dir.path() / fileName; }
     shell::TForm1& form() { return window->form; }
-    Boxes& boxes() { return window->boxes; }
+    test_support::RecordingPlatform& boxes() { return window->boxes; }
     void confirmWithEnter() { form().keyDown(ui::VK_RETURN); }
     void enterName(const std::string& name) { form().typeText(form().HighText, name); }
 

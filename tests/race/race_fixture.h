@@ -2,9 +2,9 @@
 
 #include "shell/form1.h"
 #include "sound/recording_output.h"
+#include "tests/support/recording_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
-#include "ui/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,6 @@
 #include <vector>
 
 namespace race::testing {
-
-// The error and message boxes the window asked for.
-class ShownBoxes final : public ui::Platform {
-public:
-    void showError(const std::string& text) override { errors.push_back(text); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void setWindowState(ui::WindowState) override {}
-    void close() override {}
-
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-};
 
 // The real window, headless: virtual clock, recording sound output, high scores in a directory
 // of its own. It has been created, so a demo race is counting down.
@@ -52,7 +40,7 @@ protected:
     test_support::TempDir dir;
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
-    ShownBoxes boxes;
+    test_support::RecordingPlatform boxes;
     std::unique_ptr<shell::TForm1> form;
 };
 

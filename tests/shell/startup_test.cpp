@@ -3,6 +3,7 @@
 
 #include "shell/form1.h"
 #include "sound/recording_output.h"
+#include "tests/support/recording_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/virtual_keys.h"
@@ -19,25 +20,12 @@ namespace {
 
 constexpr std::int64_t DemoPeriod = 20000;
 
-class StubPlatform final : public ui::Platform {
-public:
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-    std::vector<ui::WindowState> windowStates;
-    int closes = 0;
-
-    void showError(const std::string& text) override { errors.push_back(text); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void setWindowState(ui::WindowState state) override { windowStates.push_back(state); }
-    void close() override { ++closes; }
-};
-
 class Game : public ::testing::Test {
 protected:
     test_support::TempDir dir;
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
-    StubPlatform platform;
+    test_support::RecordingPlatform platform;
     shell::TForm1 form{clock, sound::recordingOutput(recorder), dir.path()};
     std::vector<std::string> fired; // names of the timers that fired, in order
 

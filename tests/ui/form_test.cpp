@@ -1,3 +1,4 @@
+#include "tests/support/recording_platform.h"
 #include "ui/failure.h"
 #include "ui/form.h"
 #include "ui/gauge.h"
@@ -12,28 +13,12 @@
 
 namespace {
 
-class RecordingPlatform final : public ui::Platform {
-public:
-    std::vector<std::string> errors;
-    std::function<void()> whileErrorShows;
-
-    void showError(const std::string& text) override
-    {
-        errors.push_back(text);
-        if (whileErrorShows)
-            whileErrorShows();
-    }
-    void showMessage(const std::string&) override {}
-    void setWindowState(ui::WindowState) override {}
-    void close() override {}
-};
-
 // A small window: an edit box and two buttons on a panel, and a log of the handlers that ran.
 class FormTest : public ::testing::Test {
 protected:
     ui::VirtualClock clock;
     ui::Form form{"Form1", clock};
-    RecordingPlatform platform;
+    test_support::RecordingPlatform platform;
     std::vector<std::string> log;
     ui::Panel& panel = form.create<ui::Panel>("Panel", nullptr);
     ui::Edit& edit = form.create<ui::Edit>("Edit", &panel);
@@ -175,7 +160,7 @@ TEST_F(FormTest, FailuresWhileAnErrorBoxIsOpenAreNotStacked)
     ui::Timer& timer = form.createTimer("TimerBana", 50);
     timer.OnTimer = [] { throw ui::Failure("Play Failed"); };
     int nested = 0;
-    platform.whileErrorShows = [&] {
+    platform.onError = [&] {
         if (nested++ < 3)
             form.fireTimer(timer); // the box's own message loop keeps the timers running
     };
