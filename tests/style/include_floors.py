@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes from a folder above its own.
+
+usage: include_floors.py SOURCE_DIR
+The game's folders are floors: a file may include from its own folder and from the folders
+below it, never from above or from a folder beside it on the same floor. Outside libraries
+have their own rooms: Qt only in ui/qt/, OpenAL only in sound/openal/, and both in the program
+entries, which put the game together.
+"""
+
+import pathlib
+import re
+import sys
+
+BELOW_SOUND = {"ui"}
+BELOW_RACE = {"ui", "sound", "highscore"}
+BELOW_SHELL = BELOW_RACE | {"race"}
+# Each folder and the folders it may include from, itself among them.
+FLOORS = {
+    "ui": {"ui"},
+    "ui/qt": {"ui", "ui/qt"},
+    "sound": BELOW_SOUND | {"sound"},
+    "sound/openal": BELOW_SOUND | {"sound", "sound/openal"},
+    "highscore": {"ui", "highscore"},
+    "race": BELOW_RACE | {"race"},
+    "shell": BELOW_SHELL | {"shell"},
+    "tools": BELOW_SHELL | {"shell", "ui/qt", "sound/openal", "tools"},
+}
+# The programs' entries put the game on the real window and the real sound output.
+PROGRAMS = FLOORS["shell"] | {"ui/qt", "sound/openal"}
+ENTRY_POINTS = {"shell/main.cpp": PROGRAMS, "shell/write_icon.cpp": PROGRAMS}
+# Outside headers by library: the pattern of their include and the folders and files that may use them.
+LIBRARIES = {
+    "Qt": (re.compile(r"<Q"), {"ui/qt", "tools"}, set(ENTRY_POINTS)),
+    "OpenAL": (re.compile(r"<AL/"), {"sound/openal", "tools"}, set(ENTRY_POINTS)),
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s*("([^"]+)"|<[^>]+>)')
+SOURCE_SUFFIXES = {".h", ".cpp"}
+
+
+def folder_of(path):
+    """The floor a repository-relative path lies on: the longest folder of FLOORS it is in."""
+    found = None
+    for folder in FLOORS:
+        if (path == folder or path.startswith(folder + "/")) and (found is None or len(folder) > len(found)):
+            found = folder
+    return found
+
+
+def problems_in(root, relative):
+    folder = folder_of(relative)
+    allowed = ENTRY_POINTS.get(relative, FLOORS[folder])
+    text = (root / relative).read_text(encoding="utf-8", errors="replace")
+    for number, line in enumerate(text.splitlines(), start=1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        where = f"{relative}:{number}"
+        if match.group(2) is not None:
+            included = match.group(2)
+            if "/" not in included:  # a header beside the file
+                included = str(pathlib.PurePosixPath(relative).parent / included)
+            target = folder_of(included)
+            if target is None:
+                yield f"{where}: includes {match.group(2)}, from a folder on no floor"
+            elif target not in allowed:
+                yield f"{where}: {folder}/ includes {match.group(2)} from {target}/, which is not below it"
+        else:
+            for library, (pattern, folders, files) in LIBRARIES.items():
+                if pattern.match(match.group(1)) and folder not in folders and relative not in files:
+                    yield f"{where}: {library} header {match.group(1)} outside {', '.join(sorted(folders))}"
+
+
+def problems(root):
+    for top in sorted({folder.split("/")[0] for folder in FLOORS}):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix in SOURCE_SUFFIXES and path.is_file():
+                yield from problems_in(root, path.relative_to(root).as_posix())
+
+
+def main(argv):
+    if len(argv) != 2:
+        print("usage: include_floors.py SOURCE_DIR", file=sys.stderr)
+        return 2
+    found = list(problems(pathlib.Path(argv[1])))
+    for problem in found:
+        print(problem)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
