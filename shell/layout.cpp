@@ -25,6 +25,8 @@ constexpr FontRow Heading{SansSerif, 11, true};
 constexpr FontRow SectionTitle{SansSerif, 11, true, true, true};
 constexpr FontRow ListFont{"Courier", 11, true};
 
+// The rows are laid out by hand, one control to a line where it fits.
+// clang-format off
 constexpr WindowRow Window{
     "Form1", "Dunvik", 801, 558, Color::Black, WindowFont, true,
     "FormCreate", "FormActivate", "FormKeyDown", "FormResize",
@@ -326,6 +328,7 @@ constexpr TimerRow Timers[] = {
     {"TimerClock", 100, "TimerClockTimer"},
     {"TimerDemo", 20000, "TimerDemoTimer"},
 };
+// clang-format on
 
 } // namespace
 

@@ -27,6 +27,8 @@ constexpr char bodyInk = 'b';
 constexpr char discInk = 'd';
 constexpr char centreInk = 'c';
 
+// The pixel art is drawn by hand, one row of pixels to a line.
+// clang-format off
 // Seen from above, driving right: tail lights at the back, rear window, roof with side windows,
 // windscreen, bonnet. The olive corners are the track showing through.
 constexpr std::array<std::string_view, 18> carArt{
@@ -233,6 +235,7 @@ constexpr std::array<std::string_view, 32> iconGroundArt{
     "ooGGGGGGGGGGGGGGGGGGGGGGGGGGGGGo",
     "ooooGGGGGGGGGGGGGGGGGGGGGGGGGooo",
 };
+// clang-format on
 constexpr int iconCarLeft = 2;
 constexpr int iconCarTop = 3;
 
