@@ -9,31 +9,31 @@ namespace highscore {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; every other byte is its own code point.
-constexpr std::array<char32_t, 32> upperControlRange{
+constexpr std::array<char32_t, 32> UpperControlRange{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-constexpr unsigned char rangeStart = 0x80;
-constexpr unsigned char rangeEnd = 0xA0;
-constexpr char unmappable = '?';
+constexpr unsigned char RangeStart = 0x80;
+constexpr unsigned char RangeEnd = 0xA0;
+constexpr char Unmappable = '?';
 
 char32_t codePointOf(unsigned char byte)
 {
-    if (byte >= rangeStart && byte < rangeEnd)
-        return upperControlRange[byte - rangeStart];
+    if (byte >= RangeStart && byte < RangeEnd)
+        return UpperControlRange[byte - RangeStart];
     return byte;
 }
 
 std::optional<char> byteOf(char32_t codePoint)
 {
-    if (codePoint < 0x100 && (codePoint < rangeStart || codePoint >= rangeEnd))
+    if (codePoint < 0x100 && (codePoint < RangeStart || codePoint >= RangeEnd))
         return static_cast<char>(codePoint);
-    const auto* found = std::find(upperControlRange.begin(), upperControlRange.end(), codePoint);
-    if (found == upperControlRange.end())
+    const auto* found = std::find(UpperControlRange.begin(), UpperControlRange.end(), codePoint);
+    if (found == UpperControlRange.end())
         return std::nullopt;
-    return static_cast<char>(rangeStart + (found - upperControlRange.begin()));
+    return static_cast<char>(RangeStart + (found - UpperControlRange.begin()));
 }
 
 void appendUtf8(std::string& out, char32_t cp)
@@ -85,8 +85,8 @@ std::optional<Decoded> decodeUtf8(std::string_view text)
             return std::nullopt;
         cp = (cp << 6) | (next & 0x3F);
     }
-    constexpr std::array<char32_t, 5> shortestFrom{0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = cp < shortestFrom[length];
+    constexpr std::array<char32_t, 5> ShortestFrom{0, 0, 0x80, 0x800, 0x10000};
+    const bool overlong = cp < ShortestFrom[length];
     const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
     if (overlong || surrogate || cp > 0x10FFFF)
         return std::nullopt;
@@ -111,11 +111,11 @@ std::string utf8ToCp1252(std::string_view text)
     while (!text.empty()) {
         const auto decoded = decodeUtf8(text);
         if (!decoded) {
-            bytes += unmappable;
+            bytes += Unmappable;
             text.remove_prefix(1);
             continue;
         }
-        bytes += byteOf(decoded->codePoint).value_or(unmappable);
+        bytes += byteOf(decoded->codePoint).value_or(Unmappable);
         text.remove_prefix(decoded->length);
     }
     return bytes;

@@ -45,7 +45,7 @@ std::string readUsedBytes(const FileDescriptor& file)
         const std::string_view piece(chunk.data(), static_cast<std::size_t>(got));
         bytes += piece;
         lineEnds += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r'));
-        if (got == 0 || lineEnds >= fileLineCount || piece.find(endOfText) != piece.npos)
+        if (got == 0 || lineEnds >= FileLineCount || piece.find(EndOfText) != piece.npos)
             return bytes;
     }
 }
@@ -104,7 +104,7 @@ void syncDirectory(const fs::path& dir)
 
 LoadResult load(const fs::path& dir)
 {
-    const auto file = openForReading(dir / fileName);
+    const auto file = openForReading(dir / FileName);
     if (!file || !isRegularFile(file))
         return {startupDefaults(), std::nullopt};
     try {
@@ -117,16 +117,16 @@ LoadResult load(const fs::path& dir)
 
 void save(const fs::path& dir, const HighTable& table)
 {
-    const auto temp = dir / tempFileName;
+    const auto temp = dir / TempFileName;
     writeDurably(temp, format(table));
-    if (::rename(temp.c_str(), (dir / fileName).c_str()) != 0)
+    if (::rename(temp.c_str(), (dir / FileName).c_str()) != 0)
         throw ui::ioFailure(errno);
     syncDirectory(dir);
 }
 
 void clear(const fs::path& dir)
 {
-    ::unlink((dir / fileName).c_str());
+    ::unlink((dir / FileName).c_str());
 }
 
 } // namespace highscore

@@ -8,8 +8,8 @@
 
 namespace highscore {
 
-inline constexpr std::string_view fileName = "dunvik.qwe";
-inline constexpr std::string_view tempFileName = "dunvik.$$$";
+inline constexpr std::string_view FileName = "dunvik.qwe";
+inline constexpr std::string_view TempFileName = "dunvik.$$$";
 
 // Reads "dunvik.qwe" in `dir`. A file that cannot be opened, or that is no regular file, gives
 // the start-up defaults with no error and creates nothing.

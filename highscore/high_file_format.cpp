@@ -10,27 +10,27 @@
 namespace highscore {
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 
 std::string_view readableText(std::span<const char> bytes)
 {
     const std::string_view all(bytes.data(), bytes.size());
-    return all.substr(0, all.find(endOfText));
+    return all.substr(0, all.find(EndOfText));
 }
 
 std::vector<std::string_view> firstLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    while (lines.size() < fileLineCount && !text.empty()) {
+    while (lines.size() < FileLineCount && !text.empty()) {
         const auto end = std::min(text.find('\r'), text.size());
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end);
-        if (text.starts_with(lineEnd))
-            text.remove_prefix(lineEnd.size());
+        if (text.starts_with(LineEnd))
+            text.remove_prefix(LineEnd.size());
         else if (!text.empty())
             text.remove_prefix(1);
     }
-    lines.resize(fileLineCount);
+    lines.resize(FileLineCount);
     return lines;
 }
 
@@ -65,9 +65,9 @@ std::string format(const HighTable& table)
 {
     std::string bytes;
     for (const auto time : table.times)
-        bytes += std::to_string(time) + std::string(lineEnd);
+        bytes += std::to_string(time) + std::string(LineEnd);
     for (const auto& text : table.texts)
-        bytes += utf8ToCp1252(text) + std::string(lineEnd);
+        bytes += utf8ToCp1252(text) + std::string(LineEnd);
     return bytes;
 }
 
@@ -75,14 +75,14 @@ LoadResult parse(std::span<const char> bytes)
 {
     const auto lines = firstLines(readableText(bytes));
     HighTable table;
-    for (std::size_t row = 0; row < rowCount; ++row) {
+    for (std::size_t row = 0; row < RowCount; ++row) {
         const auto time = wholeInteger(lines[row]);
         if (!time)
             return {startupDefaults(), notAnInteger(lines[row])};
         table.times[row] = *time;
     }
-    for (std::size_t row = 0; row < rowCount; ++row)
-        table.texts[row] = cp1252ToUtf8(lines[rowCount + row]);
+    for (std::size_t row = 0; row < RowCount; ++row)
+        table.texts[row] = cp1252ToUtf8(lines[RowCount + row]);
     return {std::move(table), std::nullopt};
 }
 

@@ -9,9 +9,9 @@
 
 namespace highscore {
 
-inline constexpr std::size_t fileLineCount = 2 * rowCount;
+inline constexpr std::size_t FileLineCount = 2 * RowCount;
 // Ctrl-Z: the reader takes it as the end of the file.
-inline constexpr char endOfText = 26;
+inline constexpr char EndOfText = 26;
 
 // A load always yields a table, because start-up goes on whatever the file holds. After a
 // failure the table is the start-up defaults, times and texts, so that no row pairs a time

@@ -7,17 +7,17 @@
 namespace highscore {
 namespace {
 
-constexpr std::array<std::int32_t, rowCount> builtInTimes{5500, 5800, 5900, 6100, 6500,
+constexpr std::array<std::int32_t, RowCount> BuiltInTimes{5500, 5800, 5900, 6100, 6500,
                                                           6800, 6800, 6900, 7800, 8600};
-constexpr std::string_view builtInName = "Vintok";
+constexpr std::string_view BuiltInName = "Vintok";
 
 HighTable builtInTable(std::string_view unit)
 {
     HighTable table;
-    table.times = builtInTimes;
-    for (std::size_t row = 0; row < rowCount; ++row)
-        table.texts[row] = std::to_string(builtInTimes[row]) + ' ' + std::string(unit) + "   " +
-                           std::string(builtInName);
+    table.times = BuiltInTimes;
+    for (std::size_t row = 0; row < RowCount; ++row)
+        table.texts[row] = std::to_string(BuiltInTimes[row]) + ' ' + std::string(unit) + "   " +
+                           std::string(BuiltInName);
     return table;
 }
 
@@ -46,13 +46,13 @@ bool beatsTenth(const HighTable& table, double clockValue)
 
 void insert(HighTable& table, std::int32_t t, std::string_view name)
 {
-    constexpr std::size_t last = rowCount - 1;
-    if (t > table.times[last])
+    constexpr std::size_t LastRow = RowCount - 1;
+    if (t > table.times[LastRow])
         return;
-    table.times[last] = t;
-    table.texts[last] = rowText(t, name);
+    table.times[LastRow] = t;
+    table.texts[LastRow] = rowText(t, name);
     // One pass only, and it always runs to the top: rows that a file left out of order stay so.
-    for (std::size_t upper = last; upper-- > 0;)
+    for (std::size_t upper = LastRow; upper-- > 0;)
         if (table.times[upper + 1] < table.times[upper])
             swapRows(table, upper, upper + 1);
 }

@@ -8,14 +8,14 @@
 
 namespace highscore {
 
-inline constexpr std::size_t rowCount = 10;
+inline constexpr std::size_t RowCount = 10;
 
 // The ten best times and the list line shown for each. A row's text is made once, when the row
 // is made, and then moves with its time; it is never rebuilt from the time or parsed for it.
 // Index 0 is row 1, the best time; texts are UTF-8, as the name box shows them.
 struct HighTable {
-    std::array<std::int32_t, rowCount> times{};
-    std::array<std::string, rowCount> texts;
+    std::array<std::int32_t, RowCount> times{};
+    std::array<std::string, RowCount> texts;
 
     bool operator==(const HighTable&) const = default;
 };

@@ -19,19 +19,19 @@ using Ink = ui::Bitmap::Ink;
 
 // Inks every picture may use. The letters 'b', 'd' and 'c' are not among them: they stand for the
 // colour that differs between the versions of one picture.
-constexpr std::array palette{
+constexpr std::array Palette{
     Ink{'o', Color::Olive},  Ink{'K', Color::Black}, Ink{'W', Color::White}, Ink{'s', Color::Silver},
     Ink{'r', Color::Red},    Ink{'y', Color::Yellow}, Ink{'G', Color::Green},
 };
-constexpr char bodyInk = 'b';
-constexpr char discInk = 'd';
-constexpr char centreInk = 'c';
+constexpr char BodyInk = 'b';
+constexpr char DiscInk = 'd';
+constexpr char CentreInk = 'c';
 
 // The pixel art is drawn by hand, one row of pixels to a line.
 // clang-format off
 // Seen from above, driving right: tail lights at the back, rear window, roof with side windows,
 // windscreen, bonnet. The olive corners are the track showing through.
-constexpr std::array<std::string_view, 18> carArt{
+constexpr std::array<std::string_view, 18> CarArt{
     "ooooKKKKKoooooooooKKKKKooooo",
     "ooooKKKKKoooooooooKKKKKooooo",
     "ooKKKKKKKKKKKKKKKKKKKKKKKooo",
@@ -54,19 +54,19 @@ constexpr std::array<std::string_view, 18> carArt{
 
 // Every ink of the car but the track's olive turns white, so the flash always covers exactly the
 // car it is laid over.
-constexpr std::array silhouetteInks{
+constexpr std::array SilhouetteInks{
     Ink{'o', Color::Olive}, Ink{'K', Color::White}, Ink{'s', Color::White}, Ink{'r', Color::White},
-    Ink{bodyInk, Color::White},
+    Ink{BodyInk, Color::White},
 };
 
-constexpr std::array<std::string_view, 3> sandDotArt{
+constexpr std::array<std::string_view, 3> SandDotArt{
     "oKo",
     "KyK",
     "oKo",
 };
 
 // Stretched to the height of the track, so the blocks are about twice as tall on screen.
-constexpr std::array<std::string_view, 100> lineArt{
+constexpr std::array<std::string_view, 100> LineArt{
     "KKKKK",
     "KKKKK",
     "KWWWK",
@@ -170,7 +170,7 @@ constexpr std::array<std::string_view, 100> lineArt{
 };
 
 // The white around the ring is the lamp's background and is left out on the black light box.
-constexpr std::array<std::string_view, 20> lampArt{
+constexpr std::array<std::string_view, 20> LampArt{
     "WWWWWWWKKKKKKWWWWWWW",
     "WWWWWKKKKKKKKKKWWWWW",
     "WWWKKKKddddddKKKKWWW",
@@ -193,15 +193,15 @@ constexpr std::array<std::string_view, 20> lampArt{
     "WWWWWWWKKKKKKWWWWWWW",
 };
 
-constexpr std::array<std::string_view, 4> markerArt{
+constexpr std::array<std::string_view, 4> MarkerArt{
     "KKKK",
     "KccK",
     "KccK",
     "KKKK",
 };
 
-// The icon's ground: the player's car is drawn onto it at iconCarLeft, iconCarTop.
-constexpr std::array<std::string_view, 32> iconGroundArt{
+// The icon's ground: the player's car is drawn onto it at IconCarLeft, IconCarTop.
+constexpr std::array<std::string_view, 32> IconGroundArt{
     "oooooooooooooooooooooooooooooooo",
     "oooooooooooooooooooooooooooooooo",
     "oooooooooooooooooooooooooooooooo",
@@ -236,12 +236,12 @@ constexpr std::array<std::string_view, 32> iconGroundArt{
     "ooooGGGGGGGGGGGGGGGGGGGGGGGGGooo",
 };
 // clang-format on
-constexpr int iconCarLeft = 2;
-constexpr int iconCarTop = 3;
+constexpr int IconCarLeft = 2;
+constexpr int IconCarTop = 3;
 
 ui::Bitmap paint(std::span<const std::string_view> art, std::optional<Ink> fill = std::nullopt)
 {
-    std::vector<Ink> legend(palette.begin(), palette.end());
+    std::vector<Ink> legend(Palette.begin(), Palette.end());
     if (fill)
         legend.push_back(*fill);
     return ui::Bitmap::fromArt(art, legend);
@@ -293,44 +293,44 @@ ui::Picture version(const Versions& versions, Color color, std::string_view pict
 
 ui::Picture car(Color body)
 {
-    static const Versions cars = paintVersions(carArt, bodyInk, bodyColors);
+    static const Versions cars = paintVersions(CarArt, BodyInk, BodyColors);
     return version(cars, body, "car");
 }
 
 ui::Picture carSilhouette()
 {
-    static const ui::Picture silhouette = share(ui::Bitmap::fromArt(carArt, silhouetteInks));
+    static const ui::Picture silhouette = share(ui::Bitmap::fromArt(CarArt, SilhouetteInks));
     return silhouette;
 }
 
 ui::Picture sandDot()
 {
-    static const ui::Picture dot = share(paint(sandDotArt));
+    static const ui::Picture dot = share(paint(SandDotArt));
     return dot;
 }
 
 ui::Picture line()
 {
-    static const ui::Picture picture = share(paint(lineArt));
+    static const ui::Picture picture = share(paint(LineArt));
     return picture;
 }
 
 ui::Picture lamp(Color disc)
 {
-    static const Versions lamps = paintVersions(lampArt, discInk, lampColors);
+    static const Versions lamps = paintVersions(LampArt, DiscInk, LampColors);
     return version(lamps, disc, "lamp");
 }
 
 ui::Picture marker(Color centre)
 {
-    static const Versions markers = paintVersions(markerArt, centreInk, markerColors);
+    static const Versions markers = paintVersions(MarkerArt, CentreInk, MarkerColors);
     return version(markers, centre, "marker");
 }
 
 ui::Picture icon()
 {
     static const ui::Picture picture =
-        share(drawOnto(paint(iconGroundArt), *car(Color::Yellow), iconCarLeft, iconCarTop));
+        share(drawOnto(paint(IconGroundArt), *car(Color::Yellow), IconCarLeft, IconCarTop));
     return picture;
 }
 

@@ -6,7 +6,7 @@ namespace sound {
 
 namespace {
 
-constexpr std::array<const char*, kOutputCallCount> kCallNames{
+constexpr std::array<const char*, OutputCallCount> CallNames{
     "Create",       "SetCooperativeLevel", "CreatePrimaryBuffer", "SetPrimaryFormat",
     "CreateBuffer", "Lock",                "Unlock",              "Play",
     "Stop",         "SetCurrentPosition",  "SetFrequency",        "SetVolume",
@@ -133,7 +133,7 @@ private:
     OutputRecorder& recorder_;
 };
 
-const char* outputCallName(OutputCall call) { return kCallNames[slot(call)]; }
+const char* outputCallName(OutputCall call) { return CallNames[slot(call)]; }
 
 std::unique_ptr<SoundOutput> recordingOutput(OutputRecorder& recorder)
 {

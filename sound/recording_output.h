@@ -28,7 +28,7 @@ enum class OutputCall {
     ReleaseBuffer,
     RestoreDevice,
 };
-inline constexpr std::size_t kOutputCallCount = 16;
+inline constexpr std::size_t OutputCallCount = 16;
 
 // What a recording output was asked, one line a call in order ("Play #4", "SetFrequency #4 18000"),
 // and the failures it is to report. Buffers are numbered like handles: a new buffer takes the
@@ -57,7 +57,7 @@ private:
     void returnBufferNumber(int number);
 
     std::vector<std::string> calls_;
-    std::array<int, kOutputCallCount> failCountdown_{};
+    std::array<int, OutputCallCount> failCountdown_{};
     std::vector<bool> numbersInUse_;
     bool connected_ = true;
 };

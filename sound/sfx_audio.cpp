@@ -18,7 +18,7 @@ void TSfxAudio::Open()
     if (!output_->SetCooperativeLevel() || !output_->CreatePrimaryBuffer())
         throw ui::Failure("Failed to set directsound copoperative level");
     // Without the wanted mix format the output's own format stands.
-    output_->SetPrimaryFormat(kPrimaryFormat);
+    output_->SetPrimaryFormat(PrimaryFormat);
     open_ = true;
     if (soundLibrary_) {
         BuildBank();

@@ -13,12 +13,12 @@ namespace sound {
 // One stored sound. Besides the fields that mean something, it keeps the header bytes that do
 // not (alignment, unused name characters) so that a read followed by a write gives the same bytes.
 struct TSfxSoundEntry {
-    static constexpr std::size_t kMaxNameLength = 11;
+    static constexpr std::size_t MaxNameLength = 11;
 
     TWaveFormatEx WaveFormat;
     std::array<std::uint8_t, 2> Reserved{};
     std::uint8_t NameLength = 0;
-    std::array<char, kMaxNameLength> NameChars{};
+    std::array<char, MaxNameLength> NameChars{};
     std::int32_t Pan = 0;
     std::int32_t Volume = 0;
     std::vector<std::uint8_t> Data;

@@ -4,11 +4,11 @@
 
 namespace sound {
 
-void TSfxSoundLib::LoadFromFile(const std::filesystem::path& fileName)
+void TSfxSoundLib::LoadFromFile(const std::filesystem::path& FileName)
 {
     fileName_.clear();
-    sounds_.LoadFromFile(fileName);
-    fileName_ = fileName;
+    sounds_.LoadFromFile(FileName);
+    fileName_ = FileName;
 }
 
 void TSfxSoundLib::Reload()

@@ -14,12 +14,12 @@ namespace sound {
 
 namespace {
 
-constexpr std::size_t kPreambleSize = 8;
-constexpr std::array<char, 4> kMagic{'S', 'L', '1', '0'};
+constexpr std::size_t PreambleSize = 8;
+constexpr std::array<char, 4> Magic{'S', 'L', '1', '0'};
 
 bool isLibraryMagic(const std::array<char, 4>& magic)
 {
-    return std::equal(magic.begin(), magic.end(), kMagic.begin(), [](char a, char b) {
+    return std::equal(magic.begin(), magic.end(), Magic.begin(), [](char a, char b) {
         return std::toupper(static_cast<unsigned char>(a)) == b;
     });
 }
@@ -87,7 +87,7 @@ void TSfxSounds::LoadFromStream(std::istream& in)
     Clear();
     try {
         StreamReader reader(in);
-        std::array<std::uint8_t, kPreambleSize> preamble;
+        std::array<std::uint8_t, PreambleSize> preamble;
         reader.read(preamble);
         std::array<char, 4> magic;
         std::copy_n(preamble.begin(), magic.size(), magic.begin());
@@ -112,7 +112,7 @@ void TSfxSounds::LoadFromStream(std::istream& in)
 
 void TSfxSounds::SaveToStream(std::ostream& out) const
 {
-    std::array<std::uint8_t, kPreambleSize> preamble;
+    std::array<std::uint8_t, PreambleSize> preamble;
     std::copy(magic_.begin(), magic_.end(), preamble.begin());
     writeLittleEndian(preamble, magic_.size(), Count());
     out.write(reinterpret_cast<const char*>(preamble.data()), preamble.size());
@@ -126,9 +126,9 @@ void TSfxSounds::SaveToStream(std::ostream& out) const
         throw ui::Failure("Stream write error");
 }
 
-void TSfxSounds::LoadFromFile(const std::filesystem::path& fileName)
+void TSfxSounds::LoadFromFile(const std::filesystem::path& FileName)
 {
-    auto file = openReadableFile(fileName);
+    auto file = openReadableFile(FileName);
     LoadFromStream(file);
 }
 

@@ -58,6 +58,6 @@ public:
 };
 
 // The mix format the bank asks for: CD-quality stereo.
-inline constexpr TWaveFormatEx kPrimaryFormat = pcmFormat(2, 44100, 16);
+inline constexpr TWaveFormatEx PrimaryFormat = pcmFormat(2, 44100, 16);
 
 } // namespace sound

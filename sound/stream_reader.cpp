@@ -8,7 +8,7 @@ namespace sound {
 
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = 64 * 1024;
 
 [[noreturn]] void failShortRead() { throw ui::Failure("Stream read error"); }
 
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> StreamReader::readBlock(std::size_t size)
         block.reserve(size);
     while (block.size() < size) {
         const auto done = block.size();
-        block.resize(done + std::min(kChunkSize, size - done));
+        block.resize(done + std::min(ChunkSize, size - done));
         read(std::span(block).subspan(done));
     }
     return block;

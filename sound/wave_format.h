@@ -17,14 +17,14 @@ struct TWaveFormatEx {
     friend bool operator==(const TWaveFormatEx&, const TWaveFormatEx&) = default;
 };
 
-inline constexpr std::uint16_t kWaveFormatPcm = 1;
+inline constexpr std::uint16_t WaveFormatPcm = 1;
 
 // Plain PCM with whole bytes per sample; the game's sounds are all of this form.
 constexpr TWaveFormatEx pcmFormat(std::uint16_t channels, std::uint32_t samplesPerSec,
                                   std::uint16_t bitsPerSample)
 {
     const auto blockAlign = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
-    return {kWaveFormatPcm, channels, samplesPerSec, samplesPerSec * blockAlign, blockAlign,
+    return {WaveFormatPcm, channels, samplesPerSec, samplesPerSec * blockAlign, blockAlign,
             bitsPerSample, 0};
 }
 

@@ -8,19 +8,19 @@ namespace sound {
 namespace {
 
 // 8-bit samples are unsigned around this middle level; 16-bit ones are signed around zero.
-constexpr int kEightBitSilence = 128;
+constexpr int EightBitSilence = 128;
 
 int sampleAt(const std::uint8_t* bytes, std::size_t bytesPerSample)
 {
     if (bytesPerSample == 1)
-        return bytes[0] - kEightBitSilence;
+        return bytes[0] - EightBitSilence;
     return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
 }
 
 void putSample(std::uint8_t* bytes, std::size_t bytesPerSample, int value)
 {
     if (bytesPerSample == 1) {
-        bytes[0] = static_cast<std::uint8_t>(value + kEightBitSilence);
+        bytes[0] = static_cast<std::uint8_t>(value + EightBitSilence);
         return;
     }
     const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
@@ -54,7 +54,7 @@ void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, st
         }
     }
     // Runs on every restart: the silent rest is a plain fill, both bytes of 16-bit silence zero.
-    const std::uint8_t silence = layout.bytesPerSample == 1 ? kEightBitSilence : 0;
+    const std::uint8_t silence = layout.bytesPerSample == 1 ? EightBitSilence : 0;
     std::fill(tail.begin() + static_cast<std::ptrdiff_t>(faded * frameBytes), tail.end(), silence);
 }
 

@@ -9,8 +9,8 @@ namespace {
 // OpenAL Soft's buffer mapping is still an experimental extension, so its headers do not
 // declare it; these are the calls it documents.
 using ALbitfieldSOFT = unsigned int;
-constexpr ALbitfieldSOFT kMapWrite = 0x2;
-constexpr ALbitfieldSOFT kMapPersistent = 0x4;
+constexpr ALbitfieldSOFT MapWrite = 0x2;
+constexpr ALbitfieldSOFT MapPersistent = 0x4;
 using BufferStorage = void (*)(ALuint buffer, ALenum format, const ALvoid* data, ALsizei size,
                                ALsizei freq, ALbitfieldSOFT flags);
 using MapBuffer = void* (*)(ALuint buffer, ALsizei offset, ALsizei length, ALbitfieldSOFT access);
@@ -56,9 +56,9 @@ std::optional<MappedBuffer> MappedBuffer::create(ALenum format, std::size_t byte
     if (!calls || !buffer)
         return std::nullopt;
     const auto size = static_cast<ALsizei>(bytes);
-    calls->storage(buffer.name(), format, nullptr, size, samplesPerSec, kMapWrite | kMapPersistent);
+    calls->storage(buffer.name(), format, nullptr, size, samplesPerSec, MapWrite | MapPersistent);
     auto* samples = static_cast<std::uint8_t*>(
-        calls->map(buffer.name(), 0, size, kMapWrite | kMapPersistent));
+        calls->map(buffer.name(), 0, size, MapWrite | MapPersistent));
     if (alGetError() != AL_NO_ERROR || samples == nullptr)
         return std::nullopt;
     return MappedBuffer(std::move(buffer), std::span(samples, bytes), *calls);

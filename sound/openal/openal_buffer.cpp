@@ -9,19 +9,19 @@ namespace sound {
 namespace {
 
 // The ranges the game's platform accepts; anything outside fails as it would there.
-constexpr std::uint32_t kLowestFrequency = 100;
-constexpr std::uint32_t kHighestFrequency = 200000;
-constexpr std::int32_t kSilentVolume = -10000;
-constexpr std::int32_t kFullVolume = 0;
-constexpr std::int32_t kPanLimit = 10000;
-constexpr double kHundredthsOfDecibelPerDecade = 2000.0;
+constexpr std::uint32_t LowestFrequency = 100;
+constexpr std::uint32_t HighestFrequency = 200000;
+constexpr std::int32_t SilentVolume = -10000;
+constexpr std::int32_t FullVolume = 0;
+constexpr std::int32_t PanLimit = 10000;
+constexpr double HundredthsOfDecibelPerDecade = 2000.0;
 
 struct FormatMatch {
     std::uint16_t channels;
     std::uint16_t bitsPerSample;
     ALenum format;
 };
-constexpr std::array<FormatMatch, 4> kFormats{{
+constexpr std::array<FormatMatch, 4> Formats{{
     {1, 8, AL_FORMAT_MONO8},
     {1, 16, AL_FORMAT_MONO16},
     {2, 8, AL_FORMAT_STEREO8},
@@ -30,10 +30,10 @@ constexpr std::array<FormatMatch, 4> kFormats{{
 
 ALenum openAlFormat(const TWaveFormatEx& format)
 {
-    if (format.wFormatTag != kWaveFormatPcm ||
+    if (format.wFormatTag != WaveFormatPcm ||
         format.nBlockAlign != format.nChannels * format.wBitsPerSample / 8)
         return AL_NONE;
-    for (const auto& match : kFormats)
+    for (const auto& match : Formats)
         if (match.channels == format.nChannels && match.bitsPerSample == format.wBitsPerSample)
             return match.format;
     return AL_NONE;
@@ -41,7 +41,7 @@ ALenum openAlFormat(const TWaveFormatEx& format)
 
 bool playableRate(std::uint32_t samplesPerSec)
 {
-    return samplesPerSec >= kLowestFrequency && samplesPerSec <= kHighestFrequency;
+    return samplesPerSec >= LowestFrequency && samplesPerSec <= HighestFrequency;
 }
 
 SampleLayout sampleLayout(const TWaveFormatEx& format)
@@ -74,7 +74,7 @@ std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
         return nullptr;
     auto tail = OpenAlTail::create(format, sampleLayout(waveFormat),
                                    static_cast<ALsizei>(waveFormat.nSamplesPerSec),
-                                   kHighestFrequency);
+                                   HighestFrequency);
     // Pan places the source around the listener, wherever the listener is.
     alSourcei(source.name(), AL_SOURCE_RELATIVE, AL_TRUE);
     return std::unique_ptr<OpenAlBuffer>(new OpenAlBuffer(
@@ -141,20 +141,20 @@ bool OpenAlBuffer::SetFrequency(std::uint32_t samplesPerSec)
 
 bool OpenAlBuffer::SetVolume(std::int32_t hundredthsOfDecibel)
 {
-    if (hundredthsOfDecibel < kSilentVolume || hundredthsOfDecibel > kFullVolume)
+    if (hundredthsOfDecibel < SilentVolume || hundredthsOfDecibel > FullVolume)
         return false;
-    const double gain = std::pow(10.0, hundredthsOfDecibel / kHundredthsOfDecibelPerDecade);
+    const double gain = std::pow(10.0, hundredthsOfDecibel / HundredthsOfDecibelPerDecade);
     alSourcef(source_.name(), AL_GAIN, static_cast<ALfloat>(gain));
     return succeeded();
 }
 
 bool OpenAlBuffer::SetPan(std::int32_t pan)
 {
-    if (pan < -kPanLimit || pan > kPanLimit)
+    if (pan < -PanLimit || pan > PanLimit)
         return false;
     // The platform's pan attenuates the far side; moving the source round the front from the
     // centre towards that ear is the nearest OpenAL has.
-    const double farGain = std::pow(10.0, -std::abs(pan) / kHundredthsOfDecibelPerDecade);
+    const double farGain = std::pow(10.0, -std::abs(pan) / HundredthsOfDecibelPerDecade);
     const double x = (pan < 0 ? -1.0 : 1.0) * (1.0 - farGain);
     alSource3f(source_.name(), AL_POSITION, static_cast<ALfloat>(x), 0.0F,
                static_cast<ALfloat>(-std::sqrt(1.0 - x * x)));

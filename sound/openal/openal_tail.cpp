@@ -9,14 +9,14 @@ namespace sound {
 namespace {
 
 // Long enough to take the step out of the cut, short enough to go unheard under the restart.
-constexpr double kFadeSeconds = 0.005;
+constexpr double FadeSeconds = 0.005;
 
 } // namespace
 
 std::optional<OpenAlTail> OpenAlTail::create(ALenum format, SampleLayout layout,
                                              ALsizei samplesPerSec, std::uint32_t highestRate)
 {
-    const auto frames = static_cast<std::size_t>(std::ceil(highestRate * kFadeSeconds));
+    const auto frames = static_cast<std::size_t>(std::ceil(highestRate * FadeSeconds));
     auto buffer = MappedBuffer::create(format, frames * layout.frameBytes(), samplesPerSec);
     AlSource source;
     if (!buffer || !source)
@@ -61,7 +61,7 @@ void OpenAlTail::fadeOutFrom(ALuint source, std::span<const std::uint8_t> sample
 // The fade lasts the same time at any pitch; the tail is always played whole, silent after it.
 std::size_t OpenAlTail::fadeFramesAt(ALfloat pitch) const
 {
-    const double frames = std::ceil(samplesPerSec_ * static_cast<double>(pitch) * kFadeSeconds);
+    const double frames = std::ceil(samplesPerSec_ * static_cast<double>(pitch) * FadeSeconds);
     return std::clamp(static_cast<std::size_t>(frames), std::size_t{1},
                       buffer_.samples().size() / layout_.frameBytes());
 }

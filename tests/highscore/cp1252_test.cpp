@@ -36,11 +36,11 @@ std::string utf8Of(char32_t cp)
     return converted.value();
 }
 
-constexpr std::array<unsigned char, 5> undefinedBytes{0x81, 0x8D, 0x8F, 0x90, 0x9D};
+constexpr std::array<unsigned char, 5> UndefinedBytes{0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
 bool isUndefined(unsigned byte)
 {
-    return std::find(undefinedBytes.begin(), undefinedBytes.end(), byte) != undefinedBytes.end();
+    return std::find(UndefinedBytes.begin(), UndefinedBytes.end(), byte) != UndefinedBytes.end();
 }
 
 TEST(Cp1252, EveryDefinedByteReadsAsTheReferenceConverterReadsIt)

@@ -22,7 +22,7 @@ namespace {
 HighTable numberedTable(std::int32_t n)
 {
     HighTable table;
-    for (std::size_t row = 0; row < rowCount; ++row) {
+    for (std::size_t row = 0; row < RowCount; ++row) {
         table.times[row] = n + static_cast<std::int32_t>(row);
         const auto filler = static_cast<std::size_t>(n % 40);
         table.texts[row] = "Run " + std::to_string(n) + " " + std::string(filler, 'x');
@@ -56,7 +56,7 @@ std::int32_t expectCompleteTable(const HighTable& table, std::int32_t lastSeen)
 
 void expectCompleteFile(const std::filesystem::path& dir, std::int32_t& lastSeen)
 {
-    const auto bytes = testing::readBytes(dir / fileName);
+    const auto bytes = testing::readBytes(dir / FileName);
     const auto parsed = parse({bytes.data(), bytes.size()});
     ASSERT_FALSE(parsed.error.has_value()) << parsed.error->what();
     EXPECT_EQ(format(parsed.table), bytes);
@@ -74,9 +74,9 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
     std::int32_t lastSeen = 0;
     std::mt19937 random(20261220);
     int killedMidSave = 0;
-    constexpr int rounds = 300;
+    constexpr int Rounds = 300;
 
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         std::array<int, 2> pipeEnds{};
         ASSERT_EQ(::pipe(pipeEnds.data()), 0);
         const pid_t child = ::fork();
@@ -106,13 +106,13 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
         ::close(pipeEnds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
 
-        if (std::filesystem::exists(std::filesystem::symlink_status(dir.path() / tempFileName)))
+        if (std::filesystem::exists(std::filesystem::symlink_status(dir.path() / TempFileName)))
             ++killedMidSave;
         expectCompleteFile(dir.path(), lastSeen);
         if (HasFailure())
             break;
     }
-    std::cout << "killed " << rounds << " saving children, " << killedMidSave
+    std::cout << "killed " << Rounds << " saving children, " << killedMidSave
               << " of them with the temporary file written or half-written; last table "
               << lastSeen << "\n";
 }

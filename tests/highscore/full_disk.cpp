@@ -14,7 +14,7 @@
 namespace highscore::testing {
 namespace {
 
-constexpr int noNamespace = 77;
+constexpr int NoNamespace = 77;
 
 bool writeProcFile(const char* path, const std::string& text)
 {
@@ -62,7 +62,7 @@ void writeAll(int fd, const std::string& text)
                            const std::function<std::string()>& body)
 {
     if (!enterOwnNamespace(dir))
-        ::_exit(noNamespace);
+        ::_exit(NoNamespace);
     try {
         prepare();
         fillUp(dir);
@@ -102,7 +102,7 @@ std::optional<std::string> runOnFullDisk(const std::filesystem::path& dir,
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == noNamespace)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NoNamespace)
         return std::nullopt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the full-disk child failed");

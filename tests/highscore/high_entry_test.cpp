@@ -102,8 +102,8 @@ std::vector<std::string> withRow(std::vector<std::string> lines, std::size_t ind
 }
 
 // Player 1's 6000 goes in below the start-up table's 5900, as row 4.
-const Finish player1Only{"6000", "999", false};
-const std::vector<std::string> rowsWithAsa = withRow(listLines(startupDefaults()), 3, "6000 ms   Åsa");
+const Finish Player1Only{"6000", "999", false};
+const std::vector<std::string> RowsWithAsa = withRow(listLines(startupDefaults()), 3, "6000 ms   Åsa");
 
 // Table cases carry a name, for the test's name and for its failure messages.
 template <class Case>
@@ -116,7 +116,7 @@ constexpr auto caseName = [](const auto& info) { return std::string(info.param.n
 
 class HighEntryTest : public ::testing::Test {
 protected:
-    fs::path file() const { return dir.path() / fileName; }
+    fs::path file() const { return dir.path() / FileName; }
     shell::TForm1& form() { return window->form; }
     test_support::RecordingPlatform& boxes() { return window->boxes; }
     void confirmWithEnter() { form().keyDown(ui::VK_RETURN); }
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(HighEntryTest, OpeningFocusesTheNameBoxWithPlayer1SelectedAndTypingConfirmsNothing)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     expectEntryOpen(form(), "Player1");
     EXPECT_TRUE(form().HighText.SelectAllPending);
@@ -148,18 +148,18 @@ class ConfirmationTest : public HighEntryTest, public ::testing::WithParamInterf
 
 TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     enterName("Åsa");
     GetParam().confirm(form());
 
-    EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+    EXPECT_EQ(form().HighList.Items, RowsWithAsa);
     expectMenuAfterEntry(form());
     EXPECT_TRUE(boxes().errors.empty());
     EXPECT_EQ(load(dir.path()).table, form().High);
 
     const auto restarted = startedWindow(dir.path());
-    EXPECT_EQ(restarted->form.HighList.Items, rowsWithAsa);
+    EXPECT_EQ(restarted->form.HighList.Items, RowsWithAsa);
     EXPECT_TRUE(restarted->boxes.errors.empty());
 }
 
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     confirmWithEnter();
     EXPECT_EQ(form().focused(), &form().OK2);
@@ -181,7 +181,7 @@ TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 
 TEST_F(HighEntryTest, ClearClickConfirmsTheEntryThenResetsTheTable)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     enterName("Åsa");
     form().click(form().get<ui::Button>("Clear"));
@@ -215,15 +215,15 @@ TEST_P(Player2Test, FollowsPlayer1OnlyWhenBeatingTheNewTenthPastTheGoal)
 
     if (!c.opens) {
         expectMenuAfterEntry(form());
-        EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+        EXPECT_EQ(form().HighList.Items, RowsWithAsa);
         return;
     }
     expectEntryOpen(form(), "Player2");
-    EXPECT_EQ(form().HighList.Items, rowsWithAsa);
+    EXPECT_EQ(form().HighList.Items, RowsWithAsa);
     enterName("Bo");
     confirmWithEnter();
 
-    const auto bothRows = withRow(rowsWithAsa, c.player2Index, c.player2Row);
+    const auto bothRows = withRow(RowsWithAsa, c.player2Index, c.player2Row);
     EXPECT_EQ(form().HighList.Items, bothRows);
     expectMenuAfterEntry(form());
     EXPECT_EQ(load(dir.path()).table, form().High);
@@ -254,15 +254,15 @@ TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow
 {
     auto& form = window->form;
     ASSERT_TRUE(window->boxes.errors.empty());
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     form.typeText(form.HighText, "Åsa");
     form.keyDown(ui::VK_RETURN);
 
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
     expectMenuAfterEntry(form);
-    EXPECT_EQ(form.HighList.Items, rowsWithAsa);
-    EXPECT_EQ(listLines(form.High), rowsWithAsa);
+    EXPECT_EQ(form.HighList.Items, RowsWithAsa);
+    EXPECT_EQ(listLines(form.High), RowsWithAsa);
 }
 
 TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
@@ -279,7 +279,7 @@ TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
     form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, (std::vector<std::string>{saveError, saveError}));
     expectMenuAfterEntry(form);
-    EXPECT_EQ(form.HighList.Items, withRow(rowsWithAsa, 0, "5000 ms   Bo"));
+    EXPECT_EQ(form.HighList.Items, withRow(RowsWithAsa, 0, "5000 ms   Bo"));
 }
 
 // Every key of both players, and Esc, which would start the demo race.
@@ -298,7 +298,7 @@ void headBothPlayerCarsDown(shell::TForm1& form)
 
 TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     headBothPlayerCarsDown(form());
     const auto dirs = form().CarDir;
@@ -318,7 +318,7 @@ TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
 
 TEST_F(HighEntryTest, KeysReachTheRaceAgainOnceTheEntryCloses)
 {
-    finishRace(*window, player1Only);
+    finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     confirmWithEnter();
     headBothPlayerCarsDown(form());
@@ -382,7 +382,7 @@ TEST(HighScoreStartup, DamagedFileGivesTheDefaultsAndOneBoxOnceTheDemoRuns)
 {
     TempDir dir;
     const std::string damaged = "5500\r\n12x\r\n" + format(resetDefaults()).substr(12);
-    testing::writeBytes(dir.path() / fileName, damaged);
+    testing::writeBytes(dir.path() / FileName, damaged);
 
     Window window(dir.path());
     auto& form = window.form;
@@ -396,7 +396,7 @@ TEST(HighScoreStartup, DamagedFileGivesTheDefaultsAndOneBoxOnceTheDemoRuns)
     EXPECT_EQ(window.boxes.errors, std::vector<std::string>{"'12x' is not a valid integer value."});
     EXPECT_TRUE(demoRunningAtBox);
     EXPECT_EQ(form.HighList.Items, listLines(startupDefaults()));
-    EXPECT_EQ(testing::readBytes(dir.path() / fileName), damaged);
+    EXPECT_EQ(testing::readBytes(dir.path() / FileName), damaged);
 }
 
 } // namespace

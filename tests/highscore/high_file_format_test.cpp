@@ -18,9 +18,9 @@ std::string lines(const std::vector<std::string>& texts, const std::string& end 
     return bytes;
 }
 
-const std::string tenTimes =
+const std::string TenTimes =
     lines({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
-const std::string tenTexts = lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
+const std::string TenTexts = lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
 
 HighTable table(const std::vector<std::string>& texts)
 {
@@ -55,11 +55,11 @@ TEST_P(GoodFileTest, LoadsWithoutComplaint)
     EXPECT_EQ(loaded.table, GetParam().expected);
 }
 
-const std::vector<std::string> letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+const std::vector<std::string> Letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
 
 HighTable outOfOrder()
 {
-    auto t = table(letters);
+    auto t = table(Letters);
     t.times = {9000, 100, 8000, 200, 7000, 300, 6000, 400, 5000, 500};
     return t;
 }
@@ -67,32 +67,32 @@ HighTable outOfOrder()
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodFileTest,
     ::testing::Values(
-        GoodFileCase{"TwentyLines", tenTimes + tenTexts, table(letters)},
-        GoodFileCase{"NoLineEndAfterTheLast", tenTimes + tenTexts.substr(0, tenTexts.size() - 2),
-                     table(letters)},
-        GoodFileCase{"LinesPastTwentyIgnored", tenTimes + tenTexts + lines({"junk", "-1", "x"}),
-                     table(letters)},
-        GoodFileCase{"FewerRowsThanTimes", tenTimes + lines({"a", "b", "c"}),
+        GoodFileCase{"TwentyLines", TenTimes + TenTexts, table(Letters)},
+        GoodFileCase{"NoLineEndAfterTheLast", TenTimes + TenTexts.substr(0, TenTexts.size() - 2),
+                     table(Letters)},
+        GoodFileCase{"LinesPastTwentyIgnored", TenTimes + TenTexts + lines({"junk", "-1", "x"}),
+                     table(Letters)},
+        GoodFileCase{"FewerRowsThanTimes", TenTimes + lines({"a", "b", "c"}),
                      table({"a", "b", "c"})},
-        GoodFileCase{"OnlyTheTimes", tenTimes, table({})},
-        GoodFileCase{"CtrlZEndsTheText", tenTimes + "a\r\nb\x1a" "c\r\nd\r\n", table({"a", "b"})},
-        GoodFileCase{"NothingAfterCtrlZCounts", tenTimes + "\x1a" + tenTexts, table({})},
+        GoodFileCase{"OnlyTheTimes", TenTimes, table({})},
+        GoodFileCase{"CtrlZEndsTheText", TenTimes + "a\r\nb\x1a" "c\r\nd\r\n", table({"a", "b"})},
+        GoodFileCase{"NothingAfterCtrlZCounts", TenTimes + "\x1a" + TenTexts, table({})},
         GoodFileCase{"LoneCrEndsALine", lines({"100", "200", "300", "400", "500"}, "\r") +
                                             lines({"600", "700", "800", "900", "1000"}) +
-                                            tenTexts,
-                     table(letters)},
-        GoodFileCase{"LfWithoutCrBelongsToTheText", tenTimes + "a\nb\r\n\nc\r\n",
+                                            TenTexts,
+                     table(Letters)},
+        GoodFileCase{"LfWithoutCrBelongsToTheText", TenTimes + "a\nb\r\n\nc\r\n",
                      table({"a\nb", "\nc"})},
-        GoodFileCase{"OnlyOneLfAfterCrIsSkipped", tenTimes + "a\r\n\nb\r\n", table({"a", "\nb"})},
-        GoodFileCase{"TextsKeptAsTheyStand", tenTimes + lines({"  spaced  ", "", "123"}),
+        GoodFileCase{"OnlyOneLfAfterCrIsSkipped", TenTimes + "a\r\n\nb\r\n", table({"a", "\nb"})},
+        GoodFileCase{"TextsKeptAsTheyStand", TenTimes + lines({"  spaced  ", "", "123"}),
                      table({"  spaced  ", "", "123"})},
         GoodFileCase{"Windows1252BytesReadAsTheirCharacters",
-                     tenTimes + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
+                     TenTimes + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
                      table({"Jörg €", "\u0081\u009d", "\0x"s})},
         GoodFileCase{"OutOfOrderRowsLoadUnchanged",
                      lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000",
                             "500"}) +
-                         tenTexts,
+                         TenTexts,
                      outOfOrder()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -111,7 +111,7 @@ class TimeLineTest : public ::testing::TestWithParam<TimeLineCase> {};
 TEST_P(TimeLineTest, ConvertsAsAWholeToA32BitInteger)
 {
     const auto& c = GetParam();
-    const auto loaded = parseText(c.line + "\r\n" + tenTimes.substr(5) + tenTexts);
+    const auto loaded = parseText(c.line + "\r\n" + TenTimes.substr(5) + TenTexts);
     if (c.value) {
         ASSERT_FALSE(loaded.error.has_value()) << loaded.error->what();
         EXPECT_EQ(loaded.table.times[0], *c.value);
@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Format, WritesTwentyCrLfLinesInWindows1252)
 {
-    auto t = table(letters);
+    auto t = table(Letters);
     t.times[0] = -5;
     t.texts[0] = "Jörg €";
     t.texts[1] = "日本";
     t.texts[2] = "";
-    EXPECT_EQ(format(t), "-5\r\n" + tenTimes.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" +
-                             tenTexts.substr(9));
+    EXPECT_EQ(format(t), "-5\r\n" + TenTimes.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" +
+                             TenTexts.substr(9));
 }
 
 // Whatever a load accepts, a save writes back so that the next load reads the same table.

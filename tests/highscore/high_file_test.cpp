@@ -33,8 +33,8 @@ using test_support::failureText;
 class HighFileTest : public ::testing::Test {
 protected:
     TempDir dir;
-    fs::path file() const { return dir.path() / fileName; }
-    fs::path temp() const { return dir.path() / tempFileName; }
+    fs::path file() const { return dir.path() / FileName; }
+    fs::path temp() const { return dir.path() / TempFileName; }
 };
 
 TEST_F(HighFileTest, MissingFileGivesStartupDefaultsAndCreatesNothing)

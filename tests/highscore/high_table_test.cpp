@@ -24,7 +24,7 @@ TEST(BuiltInTables, StartupDefaultsHaveTheSameTimesWithTheUnitH)
 {
     const auto startup = startupDefaults();
     EXPECT_EQ(startup.times, resetDefaults().times);
-    const std::array<std::string, rowCount> texts{
+    const std::array<std::string, RowCount> texts{
         "5500 h   Vintok", "5800 h   Vintok", "5900 h   Vintok", "6100 h   Vintok",
         "6500 h   Vintok", "6800 h   Vintok", "6800 h   Vintok", "6900 h   Vintok",
         "7800 h   Vintok", "8600 h   Vintok"};
@@ -34,7 +34,7 @@ TEST(BuiltInTables, StartupDefaultsHaveTheSameTimesWithTheUnitH)
 // Rows are labelled so that each case can say where every old row and the new row end up.
 struct InsertCase {
     const char* name;
-    std::array<std::int32_t, rowCount> times;
+    std::array<std::int32_t, RowCount> times;
     std::int32_t t;
     std::vector<std::string> expectedLabels; // "new" for the inserted row
 };
@@ -46,11 +46,11 @@ void PrintTo(const InsertCase& c, std::ostream* os)
 
 class InsertTest : public ::testing::TestWithParam<InsertCase> {};
 
-HighTable labelledTable(const std::array<std::int32_t, rowCount>& times)
+HighTable labelledTable(const std::array<std::int32_t, RowCount>& times)
 {
     HighTable table;
     table.times = times;
-    for (std::size_t row = 0; row < rowCount; ++row)
+    for (std::size_t row = 0; row < RowCount; ++row)
         table.texts[row] = std::string("r").append(std::to_string(row + 1));
     return table;
 }
@@ -63,7 +63,7 @@ TEST_P(InsertTest, NewRowTakesItsPlaceAndRowsKeepTheirTimes)
     insert(table, c.t, "Ann");
 
     const auto newText = rowText(c.t, "Ann");
-    for (std::size_t row = 0; row < rowCount; ++row) {
+    for (std::size_t row = 0; row < RowCount; ++row) {
         const auto& label = c.expectedLabels[row];
         SCOPED_TRACE("row " + std::to_string(row + 1));
         if (label == "new") {
@@ -77,21 +77,21 @@ TEST_P(InsertTest, NewRowTakesItsPlaceAndRowsKeepTheirTimes)
     }
 }
 
-constexpr std::array<std::int32_t, rowCount> builtIn{5500, 5800, 5900, 6100, 6500,
+constexpr std::array<std::int32_t, RowCount> BuiltIn{5500, 5800, 5900, 6100, 6500,
                                                      6800, 6800, 6900, 7800, 8600};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InsertTest,
     ::testing::Values(
-        InsertCase{"EqualTimeGoesBelowTheRowThatHoldsIt", builtIn, 6100,
+        InsertCase{"EqualTimeGoesBelowTheRowThatHoldsIt", BuiltIn, 6100,
                    {"r1", "r2", "r3", "r4", "new", "r5", "r6", "r7", "r8", "r9"}},
-        InsertCase{"EqualToBothRowsOfATie", builtIn, 6800,
+        InsertCase{"EqualToBothRowsOfATie", BuiltIn, 6800,
                    {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "new", "r8", "r9"}},
-        InsertCase{"BestTimeRisesToTheTop", builtIn, 999,
+        InsertCase{"BestTimeRisesToTheTop", BuiltIn, 999,
                    {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
-        InsertCase{"EqualToTheTenthReplacesIt", builtIn, 8600,
+        InsertCase{"EqualToTheTenthReplacesIt", BuiltIn, 8600,
                    {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
-        InsertCase{"SlowerThanTheTenthChangesNothing", builtIn, 8601,
+        InsertCase{"SlowerThanTheTenthChangesNothing", BuiltIn, 8601,
                    {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}},
         // A file may hold rows out of order. The insertion makes one upward pass, not a
         // sort: each pair swaps at most once, so 9000 still stands above 300 and 8000.

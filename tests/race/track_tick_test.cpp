@@ -103,9 +103,9 @@ TEST_F(TrackTick, RetunesAndRestartsTheEnginesAboveSpeedOne)
     form->CarSpeed[0] = 15.0;
     form->CarSpeed[6] = 15.0;
     form->TimerBanaTimer();
-    const std::vector<std::string> player1Only{"SetFrequency #4 18000", "Stop #4", "SetCurrentPosition #4 0",
+    const std::vector<std::string> Player1Only{"SetFrequency #4 18000", "Stop #4", "SetCurrentPosition #4 0",
                                                "Play #4"};
-    EXPECT_EQ(takeSoundCalls(), player1Only) << "car 6 is silent while the computer drives it";
+    EXPECT_EQ(takeSoundCalls(), Player1Only) << "car 6 is silent while the computer drives it";
 
     form->Player2Cpu = false;
     form->CarSpeed[0] = 1.0;

@@ -36,16 +36,16 @@ struct PictureCase {
 std::vector<PictureCase> allPictures()
 {
     std::vector<PictureCase> cases;
-    for (const Color body : pictures::bodyColors)
+    for (const Color body : pictures::BodyColors)
         cases.push_back({"car" + std::to_string(static_cast<int>(body)), [body] { return pictures::car(body); },
                          28, 18, Color::Olive, {Color::Olive, Color::Black, Color::Silver, Color::Red, body}});
     cases.push_back({"silhouette", pictures::carSilhouette, 28, 18, Color::Olive, {Color::Olive, Color::White}});
     cases.push_back({"sandDot", pictures::sandDot, 3, 3, Color::Olive, {Color::Olive, Color::Black, Color::Yellow}});
     cases.push_back({"line", pictures::line, 5, 100, Color::Black, {Color::Black, Color::White}});
-    for (const Color disc : pictures::lampColors)
+    for (const Color disc : pictures::LampColors)
         cases.push_back({"lamp" + std::to_string(static_cast<int>(disc)), [disc] { return pictures::lamp(disc); },
                          20, 20, Color::White, {Color::White, Color::Black, disc}});
-    for (const Color centre : pictures::markerColors)
+    for (const Color centre : pictures::MarkerColors)
         cases.push_back({"marker" + std::to_string(static_cast<int>(centre)),
                          [centre] { return pictures::marker(centre); }, 4, 4, Color::Black,
                          {Color::Black, centre}});
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, EveryFamily,
     testing::Values(
         // The body is most of the car; a car that is mostly outline would not show its colour.
-        Family{"car", pictures::car, {pictures::bodyColors.begin(), pictures::bodyColors.end()}, 28 * 18 / 3},
-        Family{"lamp", pictures::lamp, {pictures::lampColors.begin(), pictures::lampColors.end()}, 16 * 16 / 2},
-        Family{"marker", pictures::marker, {pictures::markerColors.begin(), pictures::markerColors.end()}, 4}),
+        Family{"car", pictures::car, {pictures::BodyColors.begin(), pictures::BodyColors.end()}, 28 * 18 / 3},
+        Family{"lamp", pictures::lamp, {pictures::LampColors.begin(), pictures::LampColors.end()}, 16 * 16 / 2},
+        Family{"marker", pictures::marker, {pictures::MarkerColors.begin(), pictures::MarkerColors.end()}, 4}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Pictures, OtherColoursAreRefused)
@@ -183,7 +183,7 @@ TEST(CarSilhouette, CoversExactlyTheCar)
 
 TEST(MarkerPicture, CentreHasItsColourInABlackFrame)
 {
-    for (const Color centre : pictures::markerColors) {
+    for (const Color centre : pictures::MarkerColors) {
         const auto marker = pictures::marker(centre);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
@@ -195,7 +195,7 @@ TEST(MarkerPicture, CentreHasItsColourInABlackFrame)
 
 TEST(LampPicture, DiscIsRingedInBlack)
 {
-    for (const Color disc : pictures::lampColors) {
+    for (const Color disc : pictures::LampColors) {
         const auto lamp = pictures::lamp(disc);
         EXPECT_EQ(lamp->pixel(10, 10), disc);
         // From the centre outwards along each axis: disc, then black ring, then the white ground.

@@ -28,7 +28,7 @@ private:
         {
             if (next_ == bytes_.size())
                 return traits_type::eof();
-            const auto piece = std::min<std::size_t>(kPiece, bytes_.size() - next_);
+            const auto piece = std::min<std::size_t>(Piece, bytes_.size() - next_);
             auto* begin = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes_.data())) + next_;
             setg(begin, begin, begin + piece);
             next_ += piece;
@@ -36,7 +36,7 @@ private:
         }
 
     private:
-        static constexpr std::size_t kPiece = 7;
+        static constexpr std::size_t Piece = 7;
         std::span<const std::uint8_t> bytes_;
         std::size_t next_ = 0;
     };

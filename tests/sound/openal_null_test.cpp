@@ -68,9 +68,9 @@ TEST_F(OpenAlNull, RestartingTheEnginesMakesOpenAlAllocateNothingPerRestart)
 {
     openWithTheGamesSounds();
     raceTick(1.5);
-    constexpr int kTicks = 100;
+    constexpr int Ticks = 100;
     testing::MallocCounter counter;
-    for (int tick = 0; tick < kTicks; ++tick)
+    for (int tick = 0; tick < Ticks; ++tick)
         raceTick(1.0 + tick * 0.14);
     // OpenAL Soft grows its pool of pending property changes once in a while; what must not
     // happen is an allocation for each of the 200 restarts.

@@ -23,10 +23,10 @@ using namespace std::chrono_literals;
 // What one race does to the engine sounds every 50 ms while the speed ramps up.
 void raceEngines(TSfxAudio& audio)
 {
-    constexpr int kTicks = 68;
+    constexpr int Ticks = 68;
     auto tickTime = std::chrono::steady_clock::now();
-    for (int tick = 0; tick < kTicks; ++tick) {
-        const double speed = 1.0 + 14.0 * tick / (kTicks - 1);
+    for (int tick = 0; tick < Ticks; ++tick) {
+        const double speed = 1.0 + 14.0 * tick / (Ticks - 1);
         audio.Sound(4).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1200)));
         audio.Sound(4).Replay();
         audio.Sound(5).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1500)));

@@ -21,17 +21,17 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Burst;
 
-constexpr double kToneHz = 441.0;
-constexpr double kToneSeconds = 0.6;
+constexpr double ToneHz = 441.0;
+constexpr double ToneSeconds = 0.6;
 // How far the mixer's timing may move a start or an end.
-constexpr double kMixerSlack = 0.06;
+constexpr double MixerSlack = 0.06;
 
 class OpenAlWave : public ::testing::Test {
 protected:
     OpenAlWave()
     {
         testing::waveMixFile();
-        library.SetSounds(testing::toneLibrary(kToneHz, kToneSeconds));
+        library.SetSounds(testing::toneLibrary(ToneHz, ToneSeconds));
     }
 
     // Runs `play` on a freshly opened bank and gives what the device wrote once it was closed.
@@ -92,15 +92,15 @@ TEST_P(OpenAlWaveRetuning, SetFrequencyScalesThePitchAndTheLength)
     const double measuredHz = testing::toneHz(recording.mono, recording.samplesPerSec,
                                               burst.start + 0.05, burst.end - 0.05);
     EXPECT_NEAR(measuredHz, expectedHz, expectedHz * 0.01);
-    EXPECT_NEAR(burst.length(), kToneSeconds * kToneHz / expectedHz, 0.01);
+    EXPECT_NEAR(burst.length(), ToneSeconds * ToneHz / expectedHz, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, OpenAlWaveRetuning,
-                         ::testing::Values(Retuning{0, kToneHz},
-                                           Retuning{11025, kToneHz},
-                                           Retuning{18000, kToneHz * 18000 / 11025},
-                                           Retuning{22500, kToneHz * 22500 / 11025},
-                                           Retuning{5000, kToneHz * 5000 / 11025}));
+                         ::testing::Values(Retuning{0, ToneHz},
+                                           Retuning{11025, ToneHz},
+                                           Retuning{18000, ToneHz * 18000 / 11025},
+                                           Retuning{22500, ToneHz * 22500 / 11025},
+                                           Retuning{5000, ToneHz * 5000 / 11025}));
 
 TEST_F(OpenAlWave, PlayOnAPlayingSoundLetsItCarryOn)
 {
@@ -111,7 +111,7 @@ TEST_F(OpenAlWave, PlayOnAPlayingSoundLetsItCarryOn)
         waitUntilDone(audio, 1);
     }));
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_NEAR(bursts.front().length(), kToneSeconds, 0.01);
+    EXPECT_NEAR(bursts.front().length(), ToneSeconds, 0.01);
 }
 
 TEST_F(OpenAlWave, ReplayStartsAPlayingSoundAgainFromItsBeginning)
@@ -126,7 +126,7 @@ TEST_F(OpenAlWave, ReplayStartsAPlayingSoundAgainFromItsBeginning)
         waitUntilDone(audio, 1);
     }));
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_NEAR(bursts.front().length(), secondsBetween + kToneSeconds, kMixerSlack);
+    EXPECT_NEAR(bursts.front().length(), secondsBetween + ToneSeconds, MixerSlack);
 }
 
 TEST_F(OpenAlWave, PlayStartsAFinishedSoundAgainFromItsBeginning)
@@ -139,7 +139,7 @@ TEST_F(OpenAlWave, PlayStartsAFinishedSoundAgainFromItsBeginning)
     }));
     ASSERT_EQ(bursts.size(), 2u);
     for (const auto& burst : bursts)
-        EXPECT_NEAR(burst.length(), kToneSeconds, 0.01);
+        EXPECT_NEAR(burst.length(), ToneSeconds, 0.01);
 }
 
 TEST_F(OpenAlWave, StopKeepsThePositionForTheNextPlay)
@@ -153,19 +153,19 @@ TEST_F(OpenAlWave, StopKeepsThePositionForTheNextPlay)
         waitUntilDone(audio, 0);
     }));
     ASSERT_EQ(bursts.size(), 2u);
-    EXPECT_NEAR(bursts[0].length() + bursts[1].length(), kToneSeconds, kMixerSlack);
-    EXPECT_GT(bursts[1].start - bursts[0].end, 0.25 - kMixerSlack);
+    EXPECT_NEAR(bursts[0].length() + bursts[1].length(), ToneSeconds, MixerSlack);
+    EXPECT_GT(bursts[1].start - bursts[0].end, 0.25 - MixerSlack);
 }
 
 TEST_F(OpenAlWave, SetPositionStartsTheNextPlayThere)
 {
     const auto bursts = burstsIn(record([](TSfxAudio& audio) {
-        audio.Sound(2).SetPosition(static_cast<std::int32_t>(11025 * kToneSeconds / 2));
+        audio.Sound(2).SetPosition(static_cast<std::int32_t>(11025 * ToneSeconds / 2));
         audio.Sound(2).Play();
         waitUntilDone(audio, 2);
     }));
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_NEAR(bursts.front().length(), kToneSeconds / 2, 0.01);
+    EXPECT_NEAR(bursts.front().length(), ToneSeconds / 2, 0.01);
 }
 
 TEST_F(OpenAlWave, QuieterVolumeAttenuatesByItsDecibels)

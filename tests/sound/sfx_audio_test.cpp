@@ -15,7 +15,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const std::string kMono8 = "1/1/11025/11025/1/8/0";
+const std::string Mono8 = "1/1/11025/11025/1/8/0";
 
 TSfxSoundEntry smallSound(std::int32_t size, std::int32_t pan, std::int32_t volume)
 {
@@ -37,13 +37,13 @@ TSfxSounds twoSounds()
     return sounds;
 }
 
-const Calls kOpening{"Create", "SetCooperativeLevel", "CreatePrimaryBuffer",
+const Calls Opening{"Create", "SetCooperativeLevel", "CreatePrimaryBuffer",
                      "SetPrimaryFormat 1/2/44100/176400/4/16/0"};
-const Calls kBuildingTwoSounds{
-    "CreateBuffer 3 " + kMono8, "Lock #0 0 3", "Unlock #0", "SetPan #0 0",    "SetVolume #0 0",
-    "CreateBuffer 4 " + kMono8, "Lock #1 0 4", "Unlock #1", "SetPan #1 -300", "SetVolume #1 -200",
+const Calls BuildingTwoSounds{
+    "CreateBuffer 3 " + Mono8, "Lock #0 0 3", "Unlock #0", "SetPan #0 0",    "SetVolume #0 0",
+    "CreateBuffer 4 " + Mono8, "Lock #1 0 4", "Unlock #1", "SetPan #1 -300", "SetVolume #1 -200",
 };
-const Calls kFreeingTwoSounds{"Stop #0", "ReleaseBuffer #0", "Stop #1", "ReleaseBuffer #1"};
+const Calls FreeingTwoSounds{"Stop #0", "ReleaseBuffer #0", "Stop #1", "ReleaseBuffer #1"};
 
 Calls joined(std::initializer_list<Calls> parts)
 {
@@ -81,7 +81,7 @@ TEST_F(SfxAudioOverRecording, OpeningBuildsOneBufferPerSoundInStoredOrder)
 {
     audio.OnInitialize = [this](TSfxAudio&) { ++initialized; };
     openWithLibrary();
-    EXPECT_EQ(recorder.calls(), joined({kOpening, kBuildingTwoSounds}));
+    EXPECT_EQ(recorder.calls(), joined({Opening, BuildingTwoSounds}));
     EXPECT_EQ(audio.Count(), 2);
     EXPECT_EQ(audio.Sound(1).Size(), 4);
     EXPECT_EQ(audio.Sound(1).Channels(), 1);
@@ -94,7 +94,7 @@ TEST_F(SfxAudioOverRecording, FreeingStopsAndReleasesEverySound)
     openWithLibrary();
     recorder.clearCalls();
     audioOwner.reset();
-    EXPECT_EQ(recorder.calls(), kFreeingTwoSounds);
+    EXPECT_EQ(recorder.calls(), FreeingTwoSounds);
 }
 
 TEST_F(SfxAudioOverRecording, ASoundIsOneOutputCallPerStep)
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Failed to set directsound copoperative level",
                        {"SetCooperativeLevel", "CreatePrimaryBuffer -> failed"}},
         OpeningFailure{"SecondBuffer", OutputCall::CreateBuffer, 2, "CreateSoundBuffer Failed",
-                       {"SetVolume #0 0", "CreateBuffer 4 " + kMono8 + " -> failed", "Stop #0",
+                       {"SetVolume #0 0", "CreateBuffer 4 " + Mono8 + " -> failed", "Stop #0",
                         "ReleaseBuffer #0"}},
         OpeningFailure{"Lock", OutputCall::Lock, 2, "DirectSoundSurface Lock Failed",
-                       {"CreateBuffer 4 " + kMono8, "Lock #1 0 4 -> failed", "ReleaseBuffer #1",
+                       {"CreateBuffer 4 " + Mono8, "Lock #1 0 4 -> failed", "ReleaseBuffer #1",
                         "Stop #0", "ReleaseBuffer #0"}},
         OpeningFailure{"Pan", OutputCall::SetPan, 2, "SetPan Failed",
                        {"Unlock #1", "SetPan #1 -300 -> failed", "ReleaseBuffer #1", "Stop #0",
@@ -231,9 +231,9 @@ TEST_F(SfxAudioOverRecording, ALostDeviceRebuildsTheBankAndPlaysNothingThisCall)
     EXPECT_EQ(recorder.calls(),
               joined({{"SetFrequency #1 18000", "Stop #1", "SetCurrentPosition #1 0",
                        "Play #1 -> lost", "RestoreBuffer #1"},
-                      kFreeingTwoSounds,
+                      FreeingTwoSounds,
                       {"RestoreDevice"},
-                      kBuildingTwoSounds}));
+                      BuildingTwoSounds}));
 
     recorder.clearCalls();
     audio.Sound(1).Play();
@@ -256,14 +256,14 @@ TEST_F(SfxAudioOverRecording, OpeningAgainRebuildsTheBankOnTheNewDevice)
     openWithLibrary();
     recorder.clearCalls();
     audio.Open();
-    EXPECT_EQ(recorder.calls(), joined({kFreeingTwoSounds, kOpening, kBuildingTwoSounds}));
+    EXPECT_EQ(recorder.calls(), joined({FreeingTwoSounds, Opening, BuildingTwoSounds}));
 }
 
 TEST_F(SfxAudioOverRecording, NoBankBeforeALibraryIsSet)
 {
     EXPECT_EQ(failureText([&] { audio.Sound(0); }), "A library must be assigned to SoundLibrary");
     audio.Open();
-    EXPECT_EQ(recorder.calls(), kOpening);
+    EXPECT_EQ(recorder.calls(), Opening);
     EXPECT_EQ(failureText([&] { audio.Sound(0); }), "A library must be assigned to SoundLibrary");
 }
 
@@ -284,8 +284,8 @@ TEST_F(SfxAudioOverRecording, SettingTheLibraryWhileOpenFreesTheOldBankThenBuild
     other.SetSounds(one);
     recorder.clearCalls();
     audio.SetSoundLibrary(&other);
-    EXPECT_EQ(recorder.calls(), joined({kFreeingTwoSounds,
-                                        {"CreateBuffer 5 " + kMono8, "Lock #0 0 5", "Unlock #0",
+    EXPECT_EQ(recorder.calls(), joined({FreeingTwoSounds,
+                                        {"CreateBuffer 5 " + Mono8, "Lock #0 0 5", "Unlock #0",
                                          "SetPan #0 0", "SetVolume #0 0"}}));
     EXPECT_EQ(audio.Count(), 1);
     EXPECT_EQ(initialized, 1);

@@ -17,8 +17,8 @@ using testing::ForwardOnlyStream;
 using testing::LibraryBytes;
 using testing::namedRecord;
 
-const std::vector<std::uint8_t> kBeep{128, 200, 56, 128};
-const std::vector<std::uint8_t> kClick{128, 255, 128};
+const std::vector<std::uint8_t> Beep{128, 200, 56, 128};
+const std::vector<std::uint8_t> Click{128, 255, 128};
 
 std::vector<std::uint8_t> saved(const TSfxSounds& sounds)
 {
@@ -59,7 +59,7 @@ TEST(SfxSoundsRead, TakesEveryFieldAsStored)
     fields.extraSize = 7;
     fields.pan = -2500;
     fields.volume = -600;
-    const auto sounds = loaded(LibraryBytes("SL10", 2).record(fields, kBeep).record(namedRecord("Click"), kClick).bytes());
+    const auto sounds = loaded(LibraryBytes("SL10", 2).record(fields, Beep).record(namedRecord("Click"), Click).bytes());
 
     ASSERT_EQ(sounds.Count(), 2);
     const auto& beep = sounds.GetSound(0);
@@ -67,16 +67,16 @@ TEST(SfxSoundsRead, TakesEveryFieldAsStored)
     EXPECT_EQ(beep.WaveFormat, (TWaveFormatEx{1, 2, 22050, 88200, 4, 16, 7}));
     EXPECT_EQ(beep.Pan, -2500);
     EXPECT_EQ(beep.Volume, -600);
-    EXPECT_EQ(beep.Data, kBeep);
+    EXPECT_EQ(beep.Data, Beep);
     EXPECT_EQ(sounds.GetSound(1).Name(), "Click");
-    EXPECT_EQ(sounds.GetSound(1).Data, kClick);
+    EXPECT_EQ(sounds.GetSound(1).Data, Click);
 }
 
 class SfxSoundsMagic : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SfxSoundsMagic, IsAcceptedInAnyCaseAndWrittenBackAsRead)
 {
-    const auto bytes = LibraryBytes(GetParam(), 1).record(namedRecord("Beep"), kBeep).bytes();
+    const auto bytes = LibraryBytes(GetParam(), 1).record(namedRecord("Beep"), Beep).bytes();
     EXPECT_EQ(saved(loaded(bytes)), bytes);
 }
 
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsMagic, ::testing::Values("SL10", "sl10"
 
 TEST(SfxSoundsRead, LeavesBytesAfterTheLastSoundUnread)
 {
-    auto bytes = LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes();
+    auto bytes = LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes();
     const auto length = bytes.size();
     bytes.insert(bytes.end(), {'t', 'a', 'i', 'l'});
     ByteStream in(bytes);
@@ -96,13 +96,13 @@ TEST(SfxSoundsRead, LeavesBytesAfterTheLastSoundUnread)
 
 TEST(SfxSoundsRead, StartsAtTheStreamsPosition)
 {
-    auto bytes = LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes();
+    auto bytes = LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes();
     bytes.insert(bytes.begin(), {'x', 'y', 'z'});
     ByteStream in(bytes);
     in.seekg(3);
     TSfxSounds sounds;
     sounds.LoadFromStream(in);
-    EXPECT_EQ(sounds.GetSound(0).Data, kBeep);
+    EXPECT_EQ(sounds.GetSound(0).Data, Beep);
 }
 
 TEST(SfxSoundsRoundTrip, KeepsReservedAndUnusedNameBytes)
@@ -111,7 +111,7 @@ TEST(SfxSoundsRoundTrip, KeepsReservedAndUnusedNameBytes)
     fields.reserved[0] = 0xA5;
     fields.reserved[1] = 0x01;
     std::copy_n("\x7f\x80\xff junk!", 8, fields.nameChars + 3);
-    const auto bytes = LibraryBytes("SL10", 1).record(fields, kBeep).bytes();
+    const auto bytes = LibraryBytes("SL10", 1).record(fields, Beep).bytes();
     EXPECT_EQ(saved(loaded(bytes)), bytes);
 }
 
@@ -119,7 +119,7 @@ TEST(SfxSoundsRoundTrip, KeepsANameLengthAboveElevenAndShowsOnlyTheStoredCharact
 {
     auto fields = namedRecord("ABCDEFGHIJK");
     fields.nameLength = 200;
-    const auto bytes = LibraryBytes("SL10", 1).record(fields, kBeep).bytes();
+    const auto bytes = LibraryBytes("SL10", 1).record(fields, Beep).bytes();
     const auto sounds = loaded(bytes);
     EXPECT_EQ(sounds.GetSound(0).Name(), "ABCDEFGHIJK");
     EXPECT_EQ(saved(sounds), bytes);
@@ -136,24 +136,24 @@ void PrintTo(const BadStream& param, std::ostream* out) { *out << param.what; }
 std::vector<BadStream> badStreams()
 {
     const auto fields = namedRecord("Beep");
-    auto truncatedData = LibraryBytes("SL10", 1).record(fields, kBeep).bytes();
+    auto truncatedData = LibraryBytes("SL10", 1).record(fields, Beep).bytes();
     truncatedData.pop_back();
     auto truncatedHeader = LibraryBytes("SL10", 1).header(fields, 4).bytes();
     truncatedHeader.resize(8 + 43);
     return {
-        {"other magic", LibraryBytes("SL11", 1).record(fields, kBeep).bytes(), "Not a valid Sound Library File"},
-        {"wave file", LibraryBytes("RIFF", 1).record(fields, kBeep).bytes(), "Not a valid Sound Library File"},
+        {"other magic", LibraryBytes("SL11", 1).record(fields, Beep).bytes(), "Not a valid Sound Library File"},
+        {"wave file", LibraryBytes("RIFF", 1).record(fields, Beep).bytes(), "Not a valid Sound Library File"},
         {"count of zero", LibraryBytes("SL10", 0).bytes(), "TSfxSounds: GemMem Failed for FSounds"},
         {"size of zero", LibraryBytes("SL10", 1).header(fields, 0).bytes(), "TSfxSounds: GemMem Failed for Sound.Data"},
-        {"negative count", LibraryBytes("SL10", -1).record(fields, kBeep).bytes(), "Out of memory"},
-        {"negative size", LibraryBytes("SL10", 1).header(fields, -5).raw(kBeep).bytes(), "Out of memory"},
+        {"negative count", LibraryBytes("SL10", -1).record(fields, Beep).bytes(), "Out of memory"},
+        {"negative size", LibraryBytes("SL10", 1).header(fields, -5).raw(Beep).bytes(), "Out of memory"},
         {"empty stream", {}, "Stream read error"},
         {"short preamble", {'S', 'L', '1', '0', 1, 0}, "Stream read error"},
         {"short header", truncatedHeader, "Stream read error"},
         {"short samples", truncatedData, "Stream read error"},
-        {"missing second sound", LibraryBytes("SL10", 2).record(fields, kBeep).bytes(), "Stream read error"},
-        {"huge count", LibraryBytes("SL10", 0x7fffffff).record(fields, kBeep).bytes(), "Stream read error"},
-        {"huge size", LibraryBytes("SL10", 1).header(fields, 0x7fffffff).raw(kBeep).bytes(), "Stream read error"},
+        {"missing second sound", LibraryBytes("SL10", 2).record(fields, Beep).bytes(), "Stream read error"},
+        {"huge count", LibraryBytes("SL10", 0x7fffffff).record(fields, Beep).bytes(), "Stream read error"},
+        {"huge size", LibraryBytes("SL10", 1).header(fields, 0x7fffffff).raw(Beep).bytes(), "Stream read error"},
     };
 }
 
@@ -173,13 +173,13 @@ TEST_P(SfxSoundsBadStream, FailsWithItsMessageOnAStreamThatCannotSeek)
 
 TEST_P(SfxSoundsBadStream, AllocatesNoMoreThanTheStreamHolds)
 {
-    constexpr std::size_t kAllowance = 256 * 1024;
+    constexpr std::size_t Allowance = 256 * 1024;
     ForwardOnlyStream unmeasured(GetParam().bytes);
     ByteStream measured(GetParam().bytes);
     testing::AllocationCounter counter;
     failureOf(unmeasured);
     failureOf(measured);
-    EXPECT_LE(counter.largest(), kAllowance);
+    EXPECT_LE(counter.largest(), Allowance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsBadStream, ::testing::ValuesIn(badStreams()),
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsBadStream, ::testing::ValuesIn(badStrea
 
 TEST(SfxSoundsRead, AStreamThatThrowsOnAShortReadGivesTheSameMessage)
 {
-    const auto bytes = LibraryBytes("SL10", 2).record(namedRecord("Beep"), kBeep).bytes();
+    const auto bytes = LibraryBytes("SL10", 2).record(namedRecord("Beep"), Beep).bytes();
     ForwardOnlyStream in(bytes);
     in.exceptions(std::ios::failbit | std::ios::badbit | std::ios::eofbit);
     EXPECT_EQ(failureOf(in), "Stream read error");
@@ -199,8 +199,8 @@ TEST(SfxSoundsRead, AStreamThatThrowsOnAShortReadGivesTheSameMessage)
 
 TEST(SfxSoundsRead, CanReadAgainAfterAFailure)
 {
-    const auto good = LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes();
-    auto bad = LibraryBytes("SL10", 2).record(namedRecord("Beep"), kBeep).bytes();
+    const auto good = LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes();
+    auto bad = LibraryBytes("SL10", 2).record(namedRecord("Beep"), Beep).bytes();
     TSfxSounds sounds;
     ByteStream badIn(bad);
     EXPECT_THROW(sounds.LoadFromStream(badIn), ui::Failure);
@@ -213,7 +213,7 @@ TEST(SfxSoundsRead, CanReadAgainAfterAFailure)
 
 TEST(SfxSoundsRead, AFailureDropsTheSoundsHeldBefore)
 {
-    auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes());
+    auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes());
     const auto bad = LibraryBytes("SL10", 0).bytes();
     ByteStream in(bad);
     EXPECT_THROW(sounds.LoadFromStream(in), ui::Failure);
@@ -222,18 +222,18 @@ TEST(SfxSoundsRead, AFailureDropsTheSoundsHeldBefore)
 
 TEST(SfxSoundsCopy, IsDeep)
 {
-    const auto original = loaded(LibraryBytes("sl10", 1).record(namedRecord("Beep"), kBeep).bytes());
+    const auto original = loaded(LibraryBytes("sl10", 1).record(namedRecord("Beep"), Beep).bytes());
     TSfxSounds copy;
     copy = original;
     copy.Clear();
-    EXPECT_EQ(original.GetSound(0).Data, kBeep);
+    EXPECT_EQ(original.GetSound(0).Data, Beep);
     copy = original;
     EXPECT_EQ(saved(copy), saved(original));
 }
 
 TEST(SfxSoundsCopy, FromAnEmptyCollectionClearsButKeepsTheMagic)
 {
-    auto sounds = loaded(LibraryBytes("sl10", 1).record(namedRecord("Beep"), kBeep).bytes());
+    auto sounds = loaded(LibraryBytes("sl10", 1).record(namedRecord("Beep"), Beep).bytes());
     sounds = TSfxSounds();
     EXPECT_EQ(sounds.Count(), 0);
     EXPECT_EQ(std::string(sounds.Magic().begin(), sounds.Magic().end()), "sl10");
@@ -241,14 +241,14 @@ TEST(SfxSoundsCopy, FromAnEmptyCollectionClearsButKeepsTheMagic)
 
 TEST(SfxSoundsGetSound, RefusesAnIndexOutsideTheCollection)
 {
-    const auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes());
+    const auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes());
     for (const int index : {-1, 1})
         EXPECT_THROW(sounds.GetSound(index), ui::Failure) << index;
 }
 
 TEST(SfxSoundsWrite, ReportsAStreamThatCannotTakeTheBytes)
 {
-    const auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), kBeep).bytes());
+    const auto sounds = loaded(LibraryBytes("SL10", 1).record(namedRecord("Beep"), Beep).bytes());
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     try {

@@ -16,7 +16,7 @@ struct StoredSound {
     const char* name;
     std::int32_t bytes;
 };
-constexpr std::array<StoredSound, 6> kStoredSounds{{
+constexpr std::array<StoredSound, 6> StoredSounds{{
     {"Car", 61441},
     {"Hit_wall", 4465},
     {"Hit_shld", 2484},
@@ -40,8 +40,8 @@ TEST(StoredLibrary, HoldsTheSixSoundsInTheirOrder)
     std::int32_t total = 0;
     for (int index = 0; index < sounds.Count(); ++index) {
         const auto& sound = sounds.GetSound(index);
-        EXPECT_EQ(sound.Name(), kStoredSounds[index].name);
-        EXPECT_EQ(sound.Size(), kStoredSounds[index].bytes) << sound.Name();
+        EXPECT_EQ(sound.Name(), StoredSounds[index].name);
+        EXPECT_EQ(sound.Size(), StoredSounds[index].bytes) << sound.Name();
         EXPECT_EQ(sound.WaveFormat, (TWaveFormatEx{1, 1, 11025, 11025, 1, 8, 0})) << sound.Name();
         EXPECT_EQ(sound.Pan, 0);
         EXPECT_EQ(sound.Volume, 0);
@@ -62,12 +62,12 @@ TEST(StoredLibrary, WritesBackToTheSameBytes)
 TEST(StoredLibrary, EverySoundStartsAndEndsAtTheMidLevel)
 {
     // A sound that starts or stops away from silence clicks each time it is started or cut.
-    constexpr int kNearSilence = 3;
+    constexpr int NearSilence = 3;
     const auto sounds = storedSounds();
     for (int index = 0; index < sounds.Count(); ++index) {
         const auto& data = sounds.GetSound(index).Data;
-        EXPECT_NEAR(data.front(), 128, kNearSilence) << sounds.GetSound(index).Name();
-        EXPECT_NEAR(data.back(), 128, kNearSilence) << sounds.GetSound(index).Name();
+        EXPECT_NEAR(data.front(), 128, NearSilence) << sounds.GetSound(index).Name();
+        EXPECT_NEAR(data.back(), 128, NearSilence) << sounds.GetSound(index).Name();
     }
 }
 

@@ -12,9 +12,9 @@ namespace sound::testing {
 
 namespace {
 
-constexpr std::uint16_t kPcm = 1;
-constexpr std::uint16_t kFloat = 3;
-constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr std::uint16_t Pcm = 1;
+constexpr std::uint16_t Float = 3;
+constexpr std::uint16_t Extensible = 0xFFFE;
 
 struct Format {
     std::uint16_t tag = 0;
@@ -39,16 +39,16 @@ Format readFormat(const std::vector<char>& bytes, std::size_t offset)
                   static_cast<int>(at<std::uint32_t>(bytes, offset + 4)),
                   at<std::uint16_t>(bytes, offset + 14)};
     // The extensible form names the real sample type in the first bytes of its sub-format.
-    if (format.tag == kExtensible)
+    if (format.tag == Extensible)
         format.tag = at<std::uint16_t>(bytes, offset + 24);
     return format;
 }
 
 float sampleAt(const std::vector<char>& bytes, std::size_t offset, const Format& format)
 {
-    if (format.tag == kFloat && format.bitsPerSample == 32)
+    if (format.tag == Float && format.bitsPerSample == 32)
         return at<float>(bytes, offset);
-    if (format.tag == kPcm && format.bitsPerSample == 16)
+    if (format.tag == Pcm && format.bitsPerSample == 16)
         return static_cast<float>(at<std::int16_t>(bytes, offset)) / 32768.0F;
     throw std::runtime_error("unexpected sample format");
 }

@@ -12,7 +12,7 @@
 namespace ui::qt::testing {
 namespace {
 
-constexpr int scale = 2;
+constexpr int Scale = 2;
 
 // Shows a sprite alone in its view and grabs the window at the device's pixels.
 QImage grabWithSpriteAt(GameWindow& game, ui::Image& sprite)
@@ -22,7 +22,7 @@ QImage grabWithSpriteAt(GameWindow& game, ui::Image& sprite)
     sprite.Left = 300;
     sprite.Visible = true;
     QImage image = game.grab();
-    EXPECT_EQ(image.devicePixelRatio(), scale);
+    EXPECT_EQ(image.devicePixelRatio(), Scale);
     return image;
 }
 
@@ -35,9 +35,9 @@ TEST(HighDpi, CarPixelsBecomeSolidBlocks)
 
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const QPoint at = game.at(car, x, y) * scale;
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
+            const QPoint at = game.at(car, x, y) * Scale;
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx)
                     ASSERT_EQ(image.pixel(at + QPoint(dx, dy)), rgbOf(picture.pixel(x, y)))
                         << "pixel " << x << ", " << y;
         }
@@ -51,7 +51,7 @@ TEST(HighDpi, StretchedLineShowsOnlyItsOwnColours)
     const QWidget& view = *game.window().widgets().clientOf(line.parent());
     const QRect shown = QRect(game.at(line), QSize(line.Width, line.Height)) &
                         QRect(view.mapTo(&game.window().client(), QPoint(0, 0)), view.size());
-    const QRect area(shown.topLeft() * scale, shown.size() * scale);
+    const QRect area(shown.topLeft() * Scale, shown.size() * Scale);
 
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {

@@ -28,29 +28,29 @@ TEST_P(KeyCode, IsTheWindowsVirtualKey)
     EXPECT_EQ(virtualKey(GetParam().qtKey, GetParam().modifiers), GetParam().virtualKey);
 }
 
-constexpr auto none = Qt::NoModifier;
-constexpr auto shift = Qt::ShiftModifier;
-constexpr auto keypad = Qt::KeypadModifier;
+constexpr auto NoModifier = Qt::NoModifier;
+constexpr auto Shift = Qt::ShiftModifier;
+constexpr auto Keypad = Qt::KeypadModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyCode,
     ::testing::Values(
-        KeyCase{"a", Qt::Key_A, none, 65}, KeyCase{"ShiftA", Qt::Key_A, shift, 65},
-        KeyCase{"ShiftCapsZ", Qt::Key_Z, shift | Qt::ControlModifier, 90}, KeyCase{"s", Qt::Key_S, none, 83},
-        KeyCase{"Left", Qt::Key_Left, none, 37}, KeyCase{"Up", Qt::Key_Up, none, 38},
-        KeyCase{"Right", Qt::Key_Right, none, 39}, KeyCase{"Down", Qt::Key_Down, none, 40},
-        KeyCase{"Escape", Qt::Key_Escape, none, 27}, KeyCase{"Return", Qt::Key_Return, none, 13},
-        KeyCase{"Tab", Qt::Key_Tab, none, 9}, KeyCase{"ShiftTab", Qt::Key_Backtab, shift, 9},
-        KeyCase{"Space", Qt::Key_Space, none, 32}, KeyCase{"F1", Qt::Key_F1, none, 112},
-        KeyCase{"F12", Qt::Key_F12, none, 123}, KeyCase{"Digit0", Qt::Key_0, none, 48},
-        KeyCase{"Digit9", Qt::Key_9, none, 57},
-        // The keypad never passes for the arrows or the digits, whatever Num Lock says.
-        KeyCase{"Keypad0", Qt::Key_0, keypad, 96}, KeyCase{"Keypad9", Qt::Key_9, keypad, 105},
-        KeyCase{"KeypadUp", Qt::Key_Up, keypad, 104}, KeyCase{"KeypadLeft", Qt::Key_Left, keypad, 100},
-        KeyCase{"KeypadDown", Qt::Key_Down, keypad, 98}, KeyCase{"KeypadRight", Qt::Key_Right, keypad, 102},
-        KeyCase{"KeypadMinus", Qt::Key_Minus, keypad, 109}, KeyCase{"KeypadSlash", Qt::Key_Slash, keypad, 111},
-        KeyCase{"KeypadEnter", Qt::Key_Enter, keypad, 13},
-        KeyCase{"Unknown", Qt::Key_Exclam, shift, std::nullopt}),
+        KeyCase{"a", Qt::Key_A, NoModifier, 65}, KeyCase{"ShiftA", Qt::Key_A, Shift, 65},
+        KeyCase{"ShiftCapsZ", Qt::Key_Z, Shift | Qt::ControlModifier, 90}, KeyCase{"s", Qt::Key_S, NoModifier, 83},
+        KeyCase{"Left", Qt::Key_Left, NoModifier, 37}, KeyCase{"Up", Qt::Key_Up, NoModifier, 38},
+        KeyCase{"Right", Qt::Key_Right, NoModifier, 39}, KeyCase{"Down", Qt::Key_Down, NoModifier, 40},
+        KeyCase{"Escape", Qt::Key_Escape, NoModifier, 27}, KeyCase{"Return", Qt::Key_Return, NoModifier, 13},
+        KeyCase{"Tab", Qt::Key_Tab, NoModifier, 9}, KeyCase{"ShiftTab", Qt::Key_Backtab, Shift, 9},
+        KeyCase{"Space", Qt::Key_Space, NoModifier, 32}, KeyCase{"F1", Qt::Key_F1, NoModifier, 112},
+        KeyCase{"F12", Qt::Key_F12, NoModifier, 123}, KeyCase{"Digit0", Qt::Key_0, NoModifier, 48},
+        KeyCase{"Digit9", Qt::Key_9, NoModifier, 57},
+        // The Keypad never passes for the arrows or the digits, whatever Num Lock says.
+        KeyCase{"Keypad0", Qt::Key_0, Keypad, 96}, KeyCase{"Keypad9", Qt::Key_9, Keypad, 105},
+        KeyCase{"KeypadUp", Qt::Key_Up, Keypad, 104}, KeyCase{"KeypadLeft", Qt::Key_Left, Keypad, 100},
+        KeyCase{"KeypadDown", Qt::Key_Down, Keypad, 98}, KeyCase{"KeypadRight", Qt::Key_Right, Keypad, 102},
+        KeyCase{"KeypadMinus", Qt::Key_Minus, Keypad, 109}, KeyCase{"KeypadSlash", Qt::Key_Slash, Keypad, 111},
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Keypad, 13},
+        KeyCase{"Unknown", Qt::Key_Exclam, Shift, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyPress, ReachesTheFormOnceFromAWidgetDeepInside)

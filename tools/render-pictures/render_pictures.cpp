@@ -13,24 +13,24 @@
 
 namespace {
 
-constexpr int scale = 8;
+constexpr int Scale = 8;
 
 const char* nameOf(ui::Color color)
 {
-    static constexpr const char* names[] = {
+    static constexpr const char* Names[] = {
         "black", "maroon", "green", "olive", "navy",    "purple", "teal", "grey",
         "silver", "red",   "lime",  "yellow", "blue",   "fuchsia", "aqua", "white",
     };
     const auto index = static_cast<std::size_t>(color);
-    return index < std::size(names) ? names[index] : "system";
+    return index < std::size(Names) ? Names[index] : "system";
 }
 
 QImage enlarged(const ui::Bitmap& bitmap)
 {
-    QImage image(bitmap.width() * scale, bitmap.height() * scale, QImage::Format_RGB32);
+    QImage image(bitmap.width() * Scale, bitmap.height() * Scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const auto rgb = ui::toRgb(bitmap.pixel(x / scale, y / scale));
+            const auto rgb = ui::toRgb(bitmap.pixel(x / Scale, y / Scale));
             image.setPixel(x, y, qRgb(rgb.r, rgb.g, rgb.b));
         }
     return image;
@@ -44,14 +44,14 @@ struct Named {
 std::vector<Named> everyPicture()
 {
     std::vector<Named> all;
-    for (const auto body : pictures::bodyColors)
+    for (const auto body : pictures::BodyColors)
         all.push_back({std::string("car-") + nameOf(body), pictures::car(body)});
     all.push_back({"car-silhouette", pictures::carSilhouette()});
     all.push_back({"sand-dot", pictures::sandDot()});
     all.push_back({"line", pictures::line()});
-    for (const auto disc : pictures::lampColors)
+    for (const auto disc : pictures::LampColors)
         all.push_back({std::string("lamp-") + nameOf(disc), pictures::lamp(disc)});
-    for (const auto centre : pictures::markerColors)
+    for (const auto centre : pictures::MarkerColors)
         all.push_back({std::string("marker-") + nameOf(centre), pictures::marker(centre)});
     all.push_back({"icon", pictures::icon()});
     return all;

@@ -101,10 +101,10 @@ JsonLine& JsonLine::value(std::string_view text)
             text_ += '\\';
             text_ += c;
         } else if (byte < 0x20) {
-            constexpr char hex[] = "0123456789abcdef";
+            constexpr char HexDigits[] = "0123456789abcdef";
             text_ += "\\u00";
-            text_ += hex[byte >> 4];
-            text_ += hex[byte & 0xF];
+            text_ += HexDigits[byte >> 4];
+            text_ += HexDigits[byte & 0xF];
         } else {
             text_ += c;
         }

@@ -9,14 +9,14 @@ namespace soundlib {
 namespace {
 
 // The starter turns the engine over against compression a few times a second until it fires.
-constexpr double kCrankingEnds = 1.05;
-constexpr double kCompressionsPerSecond = 4.6;
-constexpr double kStarterHz = 150.0;
+constexpr double CrankingEnds = 1.05;
+constexpr double CompressionsPerSecond = 4.6;
+constexpr double StarterHz = 150.0;
 
 // Firing rate: dead, catching, idle, a short blip, a long rev, back to idle.
-constexpr std::array<CurvePoint, 11> kFiringHz{{
+constexpr std::array<CurvePoint, 11> FiringHz{{
     {0.00, 12.0},
-    {kCrankingEnds, 12.0},
+    {CrankingEnds, 12.0},
     {1.30, 48.0},
     {1.60, 32.0},
     {2.10, 32.0},
@@ -27,7 +27,7 @@ constexpr std::array<CurvePoint, 11> kFiringHz{{
     {4.40, 135.0},
     {5.00, 34.0},
 }};
-constexpr std::array<CurvePoint, 8> kEngineLoudness{{
+constexpr std::array<CurvePoint, 8> EngineLoudness{{
     {0.00, 0.0},
     {0.95, 0.0},
     {1.25, 1.0},
@@ -38,15 +38,15 @@ constexpr std::array<CurvePoint, 8> kEngineLoudness{{
     {5.00, 0.5},
 }};
 
-const EngineTimbre kCarEngine{{1.0, 0.75, 0.5, 0.45, 0.3, 0.25, 0.18, 0.12}, 0.35, 1200.0, 0.03};
-const EngineTimbre kStarterMotor{{1.0, 0.5, 0.33, 0.25, 0.2}, 0.1, 3000.0, 0.0};
+const EngineTimbre CarEngine{{1.0, 0.75, 0.5, 0.45, 0.3, 0.25, 0.18, 0.12}, 0.35, 1200.0, 0.03};
+const EngineTimbre StarterMotor{{1.0, 0.5, 0.33, 0.25, 0.2}, 0.1, 3000.0, 0.0};
 
 double starterLevel(double seconds)
 {
-    if (seconds >= kCrankingEnds + 0.15)
+    if (seconds >= CrankingEnds + 0.15)
         return 0.0;
-    const double compression = std::abs(std::sin(std::numbers::pi * kCompressionsPerSecond * seconds));
-    const double dying = seconds > kCrankingEnds ? 1.0 - (seconds - kCrankingEnds) / 0.15 : 1.0;
+    const double compression = std::abs(std::sin(std::numbers::pi * CompressionsPerSecond * seconds));
+    const double dying = seconds > CrankingEnds ? 1.0 - (seconds - CrankingEnds) / 0.15 : 1.0;
     return (0.25 + 0.75 * std::sqrt(compression)) * dying;
 }
 
@@ -54,16 +54,16 @@ double starterLevel(double seconds)
 
 Signal carStartingAndRevving(std::size_t samples)
 {
-    EngineVoice engine(kCarEngine, 0x0CA2u);
-    EngineVoice starter(kStarterMotor, 0x57A2u);
+    EngineVoice engine(CarEngine, 0x0CA2u);
+    EngineVoice starter(StarterMotor, 0x57A2u);
     Signal signal(samples);
     for (std::size_t i = 0; i < samples; ++i) {
         const double t = secondsAt(i);
         const double cranking = starterLevel(t);
         // The starter slows as each compression stroke loads it.
-        const double starterHz = kStarterHz * (0.8 + 0.2 * cranking);
+        const double starterHz = StarterHz * (0.8 + 0.2 * cranking);
         signal[i] = 0.45 * cranking * starter.next(starterHz) +
-                    curveAt(kEngineLoudness, t) * engine.next(curveAt(kFiringHz, t));
+                    curveAt(EngineLoudness, t) * engine.next(curveAt(FiringHz, t));
     }
     normalise(signal, 0.9);
     fadeEnds(signal, 0.05, 0.35);

@@ -8,9 +8,9 @@ namespace soundlib {
 sound::TSfxSounds gameLibrary()
 {
     sound::TSfxSounds library;
-    for (const auto& recipe : kGameSounds) {
+    for (const auto& recipe : GameSounds) {
         sound::TSfxSoundEntry entry;
-        entry.WaveFormat = sound::pcmFormat(1, static_cast<std::uint32_t>(kRate), 8);
+        entry.WaveFormat = sound::pcmFormat(1, static_cast<std::uint32_t>(Rate), 8);
         entry.SetName(recipe.name);
         entry.Data = toPcm8(recipe.make(recipe.samples));
         library.Add(std::move(entry));

@@ -23,7 +23,7 @@ struct GameSound {
 };
 
 // The game's library in stored order: the race plays them by this position.
-inline constexpr std::array<GameSound, 6> kGameSounds{{
+inline constexpr std::array<GameSound, 6> GameSounds{{
     {"Car", 61441, carStartingAndRevving},
     {"Hit_wall", 4465, crashIntoWall},
     {"Hit_shld", 2484, metallicHit},

@@ -15,7 +15,7 @@ struct Partial {
 };
 
 // A struck steel plate: partials that are no harmonics of each other, the high ones dying first.
-constexpr std::array<Partial, 5> kSteelPlate{{
+constexpr std::array<Partial, 5> SteelPlate{{
     {620.0, 1.0, 0.090},
     {1711.0, 0.7, 0.060},
     {3348.0, 0.5, 0.040},
@@ -37,8 +37,8 @@ Signal crashIntoWall(std::size_t samples)
     for (std::size_t i = 0; i < samples; ++i) {
         const double t = secondsAt(i);
         // The body hits: a low thump whose pitch drops as it dies.
-        thumpPhase += (45.0 + 50.0 * decayed(t, 0.04)) / kRate;
-        const double thump = std::sin(kTwoPi * thumpPhase) * decayed(t, 0.07);
+        thumpPhase += (45.0 + 50.0 * decayed(t, 0.04)) / Rate;
+        const double thump = std::sin(TwoPi * thumpPhase) * decayed(t, 0.07);
         const double white = noise.next();
         const double burst = white * decayed(t, 0.025);
         // Debris keeps crackling for a while: sparse loud grains in the crunch.
@@ -58,8 +58,8 @@ Signal metallicHit(std::size_t samples)
     for (std::size_t i = 0; i < samples; ++i) {
         const double t = secondsAt(i);
         double ring = 0.0;
-        for (const auto& partial : kSteelPlate)
-            ring += partial.loudness * std::sin(kTwoPi * partial.hz * t) *
+        for (const auto& partial : SteelPlate)
+            ring += partial.loudness * std::sin(TwoPi * partial.hz * t) *
                     decayed(t, partial.decaySeconds);
         const double strike = noise.next() * decayed(t, 0.003);
         signal[i] = ring + 1.5 * strike;
@@ -73,10 +73,10 @@ Signal startLightBeep(std::size_t samples)
 {
     // A bright tone: the second and third harmonics give it its edge, and both stay below half
     // the sample rate, where anything higher would fold back as a sour, unrelated tone.
-    constexpr double kPitchHz = 1568.0;
+    constexpr double PitchHz = 1568.0;
     Signal signal(samples);
     for (std::size_t i = 0; i < samples; ++i) {
-        const double phase = kTwoPi * kPitchHz * secondsAt(i);
+        const double phase = TwoPi * PitchHz * secondsAt(i);
         signal[i] = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase);
     }
     normalise(signal, 0.85);

@@ -23,8 +23,8 @@ double curveAt(std::span<const CurvePoint> curve, double seconds)
 
 void fadeEnds(Signal& signal, double fadeInSeconds, double fadeOutSeconds)
 {
-    const auto fadeIn = static_cast<std::size_t>(fadeInSeconds * kRate);
-    const auto fadeOut = static_cast<std::size_t>(fadeOutSeconds * kRate);
+    const auto fadeIn = static_cast<std::size_t>(fadeInSeconds * Rate);
+    const auto fadeOut = static_cast<std::size_t>(fadeOutSeconds * Rate);
     for (std::size_t i = 0; i < fadeIn && i < signal.size(); ++i)
         signal[i] *= static_cast<double>(i) / static_cast<double>(fadeIn);
     for (std::size_t i = 0; i < fadeOut && i < signal.size(); ++i)

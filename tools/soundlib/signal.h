@@ -9,13 +9,13 @@
 namespace soundlib {
 
 // All sounds are made at the rate they are stored at.
-inline constexpr double kRate = 11025.0;
-inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
+inline constexpr double Rate = 11025.0;
+inline constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // A sound while it is being made: one value a sample, silence at 0, full scale at +-1.
 using Signal = std::vector<double>;
 
-inline double secondsAt(std::size_t sample) { return static_cast<double>(sample) / kRate; }
+inline double secondsAt(std::size_t sample) { return static_cast<double>(sample) / Rate; }
 
 // White noise from a fixed seed, so that every run makes the same bytes.
 class Noise {
@@ -38,7 +38,7 @@ private:
 class LowPass {
 public:
     explicit LowPass(double cutoffHz) { setCutoff(cutoffHz); }
-    void setCutoff(double cutoffHz) { coefficient_ = 1.0 - std::exp(-kTwoPi * cutoffHz / kRate); }
+    void setCutoff(double cutoffHz) { coefficient_ = 1.0 - std::exp(-TwoPi * cutoffHz / Rate); }
     double next(double input) { return state_ += coefficient_ * (input - state_); }
 
 private:

@@ -14,7 +14,7 @@ struct KeyCode {
     int virtualKey;
 };
 
-constexpr std::array mainKeys{
+constexpr std::array MainKeys{
     KeyCode{Qt::Key_Backspace, VK_BACK},  KeyCode{Qt::Key_Tab, VK_TAB},       KeyCode{Qt::Key_Backtab, VK_TAB},
     KeyCode{Qt::Key_Return, VK_RETURN},    KeyCode{Qt::Key_Enter, VK_RETURN},    KeyCode{Qt::Key_Shift, VK_SHIFT},
     KeyCode{Qt::Key_Control, VK_CONTROL},   KeyCode{Qt::Key_Alt, VK_MENU},      KeyCode{Qt::Key_Pause, VK_PAUSE},
@@ -26,7 +26,7 @@ constexpr std::array mainKeys{
 };
 
 // With Num Lock off the keypad sends arrows and the like; they are still keypad keys.
-constexpr std::array keypadKeys{
+constexpr std::array KeypadKeys{
     KeyCode{Qt::Key_Insert, VK_NUMPAD0},   KeyCode{Qt::Key_End, VK_NUMPAD0 + 1},       KeyCode{Qt::Key_Down, VK_NUMPAD0 + 2},
     KeyCode{Qt::Key_PageDown, VK_NUMPAD0 + 3}, KeyCode{Qt::Key_Left, VK_NUMPAD0 + 4},     KeyCode{Qt::Key_Clear, VK_NUMPAD5},
     KeyCode{Qt::Key_Right, VK_NUMPAD0 + 6},   KeyCode{Qt::Key_Home, VK_NUMPAD0 + 7},     KeyCode{Qt::Key_Up, VK_NUMPAD0 + 8},
@@ -47,14 +47,14 @@ std::optional<int> virtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
     if (modifiers.testFlag(Qt::KeypadModifier))
-        return digit ? std::optional(VK_NUMPAD0 + (qtKey - Qt::Key_0)) : lookUp(keypadKeys, qtKey);
+        return digit ? std::optional(VK_NUMPAD0 + (qtKey - Qt::Key_0)) : lookUp(KeypadKeys, qtKey);
     if (digit)
         return VK_0 + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return VK_A + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return VK_F1 + (qtKey - Qt::Key_F1);
-    return lookUp(mainKeys, qtKey);
+    return lookUp(MainKeys, qtKey);
 }
 
 } // namespace ui::qt

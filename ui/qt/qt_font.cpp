@@ -13,7 +13,7 @@ struct Substitute {
 };
 
 // Metric-compatible free fonts for the faces of the layout.
-constexpr std::array substitutes{
+constexpr std::array Substitutes{
     Substitute{"MS Sans Serif", "Liberation Sans"},
     Substitute{"Times New Roman", "Liberation Serif"},
     Substitute{"Courier", "Liberation Mono"},
@@ -24,8 +24,8 @@ constexpr std::array substitutes{
 
 QString installedFamily(std::string_view face)
 {
-    const auto it = std::ranges::find(substitutes, face, &Substitute::face);
-    if (it != substitutes.end())
+    const auto it = std::ranges::find(Substitutes, face, &Substitute::face);
+    if (it != Substitutes.end())
         return QString::fromLatin1(it->family);
     return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
 }
