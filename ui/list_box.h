@@ -1,9 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
-
-#include <string>
-#include <vector>
+#include "ui/lines.h"
 
 namespace ui {
 
@@ -11,7 +9,7 @@ class ListBox final : public Control {
 public:
     explicit ListBox(std::string name) : Control(ControlKind::ListBox, std::move(name)) {}
 
-    std::vector<std::string> Items;
+    Lines Items;
     int ItemHeight = 13;
     bool Enabled = true;
 

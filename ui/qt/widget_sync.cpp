@@ -33,25 +33,36 @@ void syncEdit(QLineEdit& widget, const ui::Edit& edit)
         widget.setEnabled(edit.Enabled);
 }
 
-bool sameLines(const QListWidget& widget, const std::vector<std::string>& items)
+void fillListBox(QListWidget& widget, const ui::ListBox& list)
 {
-    if (widget.count() != static_cast<int>(items.size()))
-        return false;
-    for (int row = 0; row < widget.count(); ++row)
-        if (widget.item(row)->text() != QString::fromStdString(items[static_cast<std::size_t>(row)]))
-            return false;
-    return true;
+    widget.clear();
+    for (const std::string& line : list.Items) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), &widget);
+        item->setSizeHint(QSize(0, list.ItemHeight));
+    }
 }
 
-void syncListBox(QListWidget& widget, const ui::ListBox& list)
+// Only after the lines have been replaced, and then only the lines that differ: a list's lines
+// are read at every event, and a line may be long.
+void syncListLines(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
 {
-    if (!sameLines(widget, list.Items)) {
-        widget.clear();
-        for (const std::string& line : list.Items) {
-            auto* item = new QListWidgetItem(QString::fromStdString(line), &widget);
-            item->setSizeHint(QSize(0, list.ItemHeight));
-        }
+    if (linesCopied == list.Items.revision())
+        return;
+    linesCopied = list.Items.revision();
+    if (widget.count() != static_cast<int>(list.Items.size())) {
+        fillListBox(widget, list);
+        return;
     }
+    for (int row = 0; row < widget.count(); ++row) {
+        const QString line = QString::fromStdString(list.Items[static_cast<std::size_t>(row)]);
+        if (widget.item(row)->text() != line)
+            widget.item(row)->setText(line);
+    }
+}
+
+void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
+{
+    syncListLines(widget, list, linesCopied);
     if (widget.isEnabled() != list.Enabled)
         widget.setEnabled(list.Enabled);
 }
@@ -60,12 +71,12 @@ void syncListBox(QListWidget& widget, const ui::ListBox& list)
 
 void WidgetTree::sync(QWidget& window)
 {
-    for (const Node& node : nodes_)
+    for (Node& node : nodes_)
         syncNode(node);
     syncFocus(window);
 }
 
-void WidgetTree::syncNode(const Node& node)
+void WidgetTree::syncNode(Node& node)
 {
     const ui::Control& control = *node.control;
     const QRect box = boxOf(control);
@@ -87,7 +98,8 @@ void WidgetTree::syncNode(const Node& node)
         syncEdit(static_cast<QLineEdit&>(*node.widget), static_cast<const ui::Edit&>(control));
         break;
     case ui::ControlKind::ListBox:
-        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control));
+        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control),
+                    node.linesCopied);
         break;
     default:
         break; // a panel's face is drawn from the form at every repaint

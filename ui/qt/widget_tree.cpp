@@ -68,12 +68,12 @@ WidgetTree::WidgetTree(ui::Form& form, QWidget& root) : form_(form), root_(root)
 void WidgetTree::build(ui::Control& control)
 {
     QWidget* parent = clientOf(control.parent());
-    const Node node = makeNode(control, *parent);
+    Node node = makeNode(control, *parent);
     node.widget->setFont(qtFont(control.Font));
     byControl_.emplace(&control, nodes_.size());
     byWidget_.emplace(node.widget, &control);
     nodes_.push_back(node);
-    syncNode(node);
+    syncNode(nodes_.back());
 }
 
 WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)

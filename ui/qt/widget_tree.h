@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -37,11 +38,12 @@ private:
         ui::Control* control;
         QWidget* widget; // placed and shown like the control
         QWidget* client; // holds the control's children; the widget itself unless it has a border
+        std::uint64_t linesCopied = 0; // a list box's lines revision last copied; 0: none yet
     };
 
     void build(ui::Control& control);
     Node makeNode(ui::Control& control, QWidget& parent);
-    void syncNode(const Node& node);
+    void syncNode(Node& node);
     void syncFocus(QWidget& window);
     const Node* nodeOf(const ui::Control& control) const;
 
