@@ -11,10 +11,9 @@ public:
     explicit Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
 
     std::string Caption;
-    bool Enabled = true;
     std::function<void()> OnClick;
 
-    bool focusable() const override { return Enabled && showing(); }
+    bool focusable() const override { return usable(); }
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include "ui/form.h"
+
 namespace ui {
 
 bool Control::windowed() const
@@ -26,11 +28,27 @@ bool Control::showing() const
     return true;
 }
 
-void Control::adopt(Control& child, int creationOrder)
+bool Control::usable() const
 {
-    child.parent_ = this;
-    child.creationOrder_ = creationOrder;
-    children_.push_back(&child);
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->Visible || !c->Enabled)
+            return false;
+    return true;
+}
+
+void Control::join(Form& form, Control* parent, int creationOrder)
+{
+    form_ = &form;
+    parent_ = parent;
+    creationOrder_ = creationOrder;
+    if (parent)
+        parent->children_.push_back(this);
+}
+
+void Control::stateChanged()
+{
+    if (form_)
+        form_->controlStateChanged();
 }
 
 } // namespace ui

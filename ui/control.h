@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ui/font.h"
+#include "ui/state_flag.h"
 
 #include <string>
 #include <vector>
 
 namespace ui {
+
+class Form;
 
 enum class ControlKind { Panel, Image, Label, Gauge, Button, Edit, ListBox };
 
@@ -23,7 +26,9 @@ public:
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    bool Visible = true;
+    StateFlag Visible{*this, true};
+    // A disabled control takes no input, and neither does any control inside a disabled panel.
+    StateFlag Enabled{*this, true};
     ui::Font Font;
     // Position among its siblings when Tab moves the focus; -1 keeps the creation order.
     int TabOrder = -1;
@@ -42,11 +47,17 @@ public:
 
     // Visible itself and inside visible parents.
     bool showing() const;
+    // Enabled and showing, itself and every parent: only then can it take input.
+    bool usable() const;
 
-    void adopt(Control& child, int creationOrder);
+    // Called by the form that creates the control, once.
+    void join(Form& form, Control* parent, int creationOrder);
+    // Visible or Enabled has just changed.
+    void stateChanged();
 
 private:
     ControlKind kind_;
+    Form* form_ = nullptr;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
     int creationOrder_ = 0;

@@ -12,13 +12,12 @@ public:
     explicit Edit(std::string name) : Control(ControlKind::Edit, std::move(name)) {}
 
     std::string Text;
-    bool Enabled = true;
     // Set when the box takes the focus; the window selects the text and clears it.
     bool SelectAllPending = false;
     std::function<void()> OnExit;
     std::function<void(int key)> OnKeyDown;
 
-    bool focusable() const override { return Enabled && showing(); }
+    bool focusable() const override { return usable(); }
 };
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/virtual_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -28,19 +29,11 @@ MenuItem* Form::findMenuItem(std::string_view name) const
     return it == menu_.end() ? nullptr : it->get();
 }
 
-Control* Form::focused()
-{
-    // A control that was hidden or disabled while it held the focus hands it back to the window.
-    if (active_ && !active_->focusable())
-        active_ = nullptr;
-    return active_;
-}
-
 void Form::SetFocus(Control& target)
 {
     if (!target.focusable())
         throw Failure("Cannot focus a disabled or invisible window");
-    Control* const leaving = focused();
+    Control* const leaving = active_;
     if (leaving == &target)
         return;
     // The new control holds the focus before the old one's leave-focus handler runs, so that
@@ -48,7 +41,24 @@ void Form::SetFocus(Control& target)
     active_ = &target;
     if (auto* edit = dynamic_cast<Edit*>(&target))
         edit->SelectAllPending = true;
-    if (auto* edit = dynamic_cast<Edit*>(leaving); edit && edit->OnExit)
+    if (leaving)
+        runExit(*leaving);
+}
+
+void Form::controlStateChanged()
+{
+    // As on the platform: the moment the focused control, or a panel around it, is hidden or
+    // disabled, the window itself takes the focus, and showing the control again does not give it
+    // back. Losing the focus this way is leaving it, so the leave-focus handler runs: a name entry
+    // is confirmed whatever takes the focus from its box.
+    if (!active_ || active_->focusable())
+        return;
+    runExit(*std::exchange(active_, nullptr));
+}
+
+void Form::runExit(Control& leaving)
+{
+    if (auto* edit = dynamic_cast<Edit*>(&leaving); edit && edit->OnExit)
         edit->OnExit();
 }
 

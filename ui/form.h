@@ -65,7 +65,7 @@ public:
 
     // --- what handlers call
     // The control that holds the keyboard focus, or null when the window itself has it.
-    Control* focused();
+    Control* focused() const { return active_; }
     // Gives `target` the focus; the control that loses it runs its leave-focus handler.
     void SetFocus(Control& target);
     WindowState windowState() const { return windowState_; }
@@ -91,11 +91,14 @@ public:
     template <class Handler> void dispatch(const Event& event, Handler&& handler);
     std::function<void(const Event&, const std::optional<std::string>& error)> afterEvent;
     void setPlatform(Platform* platform) { platform_ = platform; }
+    // A control was just hidden, shown, disabled or enabled.
+    void controlStateChanged();
 
 private:
     void routeKey(int key);
     void moveFocusByTab();
     std::vector<Control*> tabOrder() const;
+    static void runExit(Control& leaving);
     std::optional<std::string> report(std::exception_ptr failure);
 
     Scheduler scheduler_;
@@ -114,10 +117,8 @@ template <class T> T& Form::create(std::string name, Control* parent)
 {
     auto control = std::make_unique<T>(std::move(name));
     T& created = *control;
-    const int order = static_cast<int>(controls_.size());
-    if (parent)
-        parent->adopt(created, order);
-    else
+    created.join(*this, parent, static_cast<int>(controls_.size()));
+    if (!parent)
         topLevel_.push_back(&created);
     byName_.emplace(created.Name, &created);
     controls_.push_back(std::move(control));

@@ -11,9 +11,8 @@ public:
 
     Lines Items;
     int ItemHeight = 13;
-    bool Enabled = true;
 
-    bool focusable() const override { return Enabled && showing(); }
+    bool focusable() const override { return usable(); }
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -56,10 +57,86 @@ TEST_F(FormTest, WithoutAFocusedControlTheWindowGetsTheKey)
 {
     form.KeyPreview = false;
     form.SetFocus(edit);
-    edit.Enabled = false; // a disabled control hands the focus back to the window
+    edit.Enabled = false; // a disabled control hands the focus back to the window, and so leaves it
     form.keyDown(ui::VK_A);
-    EXPECT_EQ(log, std::vector<std::string>{"form 65"});
+    EXPECT_EQ(log, (std::vector<std::string>{"edit exit", "form 65"}));
     EXPECT_EQ(form.focused(), nullptr);
+}
+
+enum class Flag { Visible, Enabled };
+
+struct FocusLossCase {
+    const char* name;
+    const char* focused; // the control that holds the focus
+    const char* changed; // the control that is hidden or disabled: it, or the panel around it
+    Flag flag;
+};
+
+class FocusLoss : public FormTest, public ::testing::WithParamInterface<FocusLossCase> {
+protected:
+    ui::StateFlag& flag()
+    {
+        ui::Control& changed = *form.find(GetParam().changed);
+        return GetParam().flag == Flag::Visible ? changed.Visible : changed.Enabled;
+    }
+};
+
+TEST_P(FocusLoss, TheWindowTakesTheFocusAtOnceAndKeepsItWhenTheControlComesBack)
+{
+    form.KeyPreview = false;
+    form.SetFocus(*form.find(GetParam().focused));
+    flag() = false;
+    EXPECT_EQ(form.focused(), nullptr) << "at once, before any further event";
+    flag() = true;
+    EXPECT_EQ(form.focused(), nullptr) << "the focus does not come back";
+    form.keyDown(ui::VK_RETURN);
+    // Losing the focus this way is leaving it: the edit box's leave-focus handler runs, once.
+    const auto expected = std::string_view(GetParam().focused) == "Edit"
+                              ? std::vector<std::string>{"edit exit", "form 13"}
+                              : std::vector<std::string>{"form 13"};
+    EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FocusLoss,
+    ::testing::Values(FocusLossCase{"HideButton", "OK", "OK", Flag::Visible},
+                      FocusLossCase{"HideButtonsPanel", "OK", "Panel", Flag::Visible},
+                      FocusLossCase{"DisableButton", "OK", "OK", Flag::Enabled},
+                      FocusLossCase{"DisableButtonsPanel", "OK", "Panel", Flag::Enabled},
+                      FocusLossCase{"HideEdit", "Edit", "Edit", Flag::Visible},
+                      FocusLossCase{"HideEditsPanel", "Edit", "Panel", Flag::Visible},
+                      FocusLossCase{"DisableEdit", "Edit", "Edit", Flag::Enabled},
+                      FocusLossCase{"DisableEditsPanel", "Edit", "Panel", Flag::Enabled}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, AButtonThatHidesAndShowsItsOwnPanelKeepsNoFocusForEnterToClickItAgain)
+{
+    form.KeyPreview = false;
+    ok.OnClick = [&] {
+        log.push_back("ok click");
+        panel.Visible = false; // as a race set-up hides the menu and a demo start shows it again
+        panel.Visible = true;
+    };
+    form.click(ok);
+    form.keyDown(ui::VK_RETURN);
+    EXPECT_EQ(log, (std::vector<std::string>{"ok click", "form 13"}));
+}
+
+TEST_F(FormTest, HidingAControlWithoutTheFocusLeavesTheFocusAlone)
+{
+    form.SetFocus(edit);
+    ok.Visible = false;
+    cancel.Enabled = false;
+    EXPECT_EQ(form.focused(), &edit);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormTest, TheLeaveHandlerOfAHiddenEditMayPassTheFocusOn)
+{
+    form.SetFocus(edit);
+    edit.OnExit = [&] { form.SetFocus(cancel); };
+    edit.Visible = false;
+    EXPECT_EQ(form.focused(), &cancel);
 }
 
 TEST_F(FormTest, LeavingTheEditRunsItsLeaveHandlerOnceAndItMayPassTheFocusOn)

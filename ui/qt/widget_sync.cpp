@@ -20,8 +20,6 @@ void syncButton(QPushButton& widget, const ui::Button& button)
     const QString caption = QString::fromStdString(button.Caption);
     if (widget.text() != caption)
         widget.setText(caption);
-    if (widget.isEnabled() != button.Enabled)
-        widget.setEnabled(button.Enabled);
 }
 
 void syncEdit(QLineEdit& widget, const ui::Edit& edit)
@@ -29,8 +27,6 @@ void syncEdit(QLineEdit& widget, const ui::Edit& edit)
     const QString text = QString::fromStdString(edit.Text);
     if (widget.text() != text)
         widget.setText(text);
-    if (widget.isEnabled() != edit.Enabled)
-        widget.setEnabled(edit.Enabled);
 }
 
 void fillListBox(QListWidget& widget, const ui::ListBox& list)
@@ -44,7 +40,7 @@ void fillListBox(QListWidget& widget, const ui::ListBox& list)
 
 // Only after the lines have been replaced, and then only the lines that differ: a list's lines
 // are read at every event, and a line may be long.
-void syncListLines(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
+void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
 {
     if (linesCopied == list.Items.revision())
         return;
@@ -58,13 +54,6 @@ void syncListLines(QListWidget& widget, const ui::ListBox& list, std::uint64_t& 
         if (widget.item(row)->text() != line)
             widget.item(row)->setText(line);
     }
-}
-
-void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
-{
-    syncListLines(widget, list, linesCopied);
-    if (widget.isEnabled() != list.Enabled)
-        widget.setEnabled(list.Enabled);
 }
 
 } // namespace
@@ -89,6 +78,9 @@ void WidgetTree::syncNode(Node& node)
     }
     if (node.widget->isHidden() == control.Visible)
         node.widget->setVisible(control.Visible);
+    // Its own state: a widget inside a disabled panel is disabled through the panel.
+    if (node.widget->isEnabledTo(node.widget->parentWidget()) != control.Enabled)
+        node.widget->setEnabled(control.Enabled);
 
     switch (control.kind()) {
     case ui::ControlKind::Button:
