@@ -86,8 +86,9 @@ public:
     void activate();
     void resize(int width, int height);
 
-    // Runs one event's handler; a failure goes to the error box. `after` observers see every
-    // dispatched event with the error text it showed, if any.
+    // Runs one event's handler, then brings the screen up to date; a failure of either goes to
+    // the error box. `afterEvent` observers see every dispatched event with the error text it
+    // showed, if any.
     template <class Handler> void dispatch(const Event& event, Handler&& handler);
     std::function<void(const Event&, const std::optional<std::string>& error)> afterEvent;
     void setPlatform(Platform* platform) { platform_ = platform; }
@@ -99,6 +100,7 @@ private:
     void moveFocusByTab();
     std::vector<Control*> tabOrder() const;
     static void runExit(Control& leaving);
+    template <class Step> static std::exception_ptr failureOf(Step&& step);
     std::optional<std::string> report(std::exception_ptr failure);
 
     Scheduler scheduler_;
@@ -133,14 +135,30 @@ template <class T> T& Form::get(std::string_view name) const
     return *control;
 }
 
+template <class Step> std::exception_ptr Form::failureOf(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 template <class Handler> void Form::dispatch(const Event& event, Handler&& handler)
 {
+    std::exception_ptr failure = failureOf(handler);
+    // The screen shows what a failed handler left too. One event shows one box: a failure of the
+    // refresh is reported only when the handler did not fail first.
+    const std::exception_ptr refreshFailure = failureOf([this] {
+        if (platform_)
+            platform_->refresh();
+    });
+    if (!failure)
+        failure = refreshFailure;
     std::optional<std::string> error;
-    try {
-        handler();
-    } catch (...) {
-        error = report(std::current_exception());
-    }
+    if (failure)
+        error = report(failure);
     if (afterEvent)
         afterEvent(event, error);
 }

@@ -9,7 +9,8 @@
 namespace test_support {
 
 // The windowing system's side of a headless window: it remembers every box, window state and
-// close the game asked for. `onError` looks at the game at the moment an error box opens.
+// close and refresh the game asked for. `onError` looks at the game at the moment an error box
+// opens.
 class RecordingPlatform final : public ui::Platform {
 public:
     void showError(const std::string& text) override
@@ -21,12 +22,20 @@ public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void setWindowState(ui::WindowState state) override { windowStates.push_back(state); }
     void close() override { ++closes; }
+    void refresh() override
+    {
+        ++refreshes;
+        if (onRefresh)
+            onRefresh();
+    }
 
     std::vector<std::string> errors;
     std::vector<std::string> messages;
     std::vector<ui::WindowState> windowStates;
     int closes = 0;
+    int refreshes = 0;
     std::function<void()> onError;
+    std::function<void()> onRefresh; // a failure here is the screen failing to come up to date
 };
 
 } // namespace test_support

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,6 +244,40 @@ TEST_F(FormTest, FailuresWhileAnErrorBoxIsOpenAreNotStacked)
     };
     form.fireTimer(timer);
     EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(nested, 1);
+}
+
+TEST_F(FormTest, AFailedRefreshAfterAnEventIsShownWithAFullStopLikeAHandlersFailure)
+{
+    platform.onRefresh = [] { throw std::bad_alloc(); };
+    std::optional<std::string> seen;
+    form.afterEvent = [&](const ui::Event&, const std::optional<std::string>& error) { seen = error; };
+    form.click(ok);
+    EXPECT_EQ(log, std::vector<std::string>{"ok click"});
+    EXPECT_EQ(platform.errors, std::vector<std::string>{"std::bad_alloc."});
+    EXPECT_EQ(seen, "std::bad_alloc.");
+}
+
+TEST_F(FormTest, AHandlersFailureIsRefreshedOverAndAFailingRefreshAddsNoSecondBox)
+{
+    ok.OnClick = [] { throw ui::Failure("Play Failed"); };
+    platform.onRefresh = [] { throw ui::Failure("Out of memory"); };
+    form.click(ok);
+    EXPECT_EQ(platform.refreshes, 1) << "the screen shows what the failed handler left";
+    EXPECT_EQ(platform.errors, std::vector<std::string>{"Play Failed."});
+}
+
+TEST_F(FormTest, RefreshFailuresWhileAnErrorBoxIsOpenAreNotStacked)
+{
+    platform.onRefresh = [] { throw ui::Failure("Out of memory"); };
+    ui::Timer& timer = form.createTimer("TimerBana", 50);
+    int nested = 0;
+    platform.onError = [&] {
+        if (nested++ < 3)
+            form.fireTimer(timer);
+    };
+    form.fireTimer(timer);
+    EXPECT_EQ(platform.errors, std::vector<std::string>{"Out of memory."});
     EXPECT_EQ(nested, 1);
 }
 

@@ -14,7 +14,6 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint),
       form_(form),
-      formerObserver_(std::move(form.afterEvent)),
       client_(new ClientWidget(form, nullptr, this)),
       widgets_(form, *client_),
       repaints_(form, widgets_),
@@ -28,17 +27,11 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     form.setPlatform(this);
-    form.afterEvent = [this](const ui::Event& event, const std::optional<std::string>& error) {
-        if (formerObserver_)
-            formerObserver_(event, error);
-        refresh();
-    };
     refresh();
 }
 
 MainWindow::~MainWindow()
 {
-    form_.afterEvent = std::move(formerObserver_);
     form_.setPlatform(nullptr);
 }
 
@@ -50,16 +43,16 @@ void MainWindow::showActive()
 
 void MainWindow::refresh()
 {
+    // First, so that the timers go on even when the screen cannot be brought up to date.
+    timers_.rearm();
     widgets_.sync(*this);
     repaints_.repaintChanges();
-    timers_.rearm();
 }
 
 void MainWindow::showError(const std::string& text)
 {
-    // The box waits for the user while the timers go on, as they do under any modal box: what
-    // the failed handler left is shown, and the pump is armed for the next tick.
-    refresh();
+    // The form has just refreshed the window: the box shows over what the failed handler left,
+    // and the timers go on under it, as they do under any modal box.
     showErrorBox(this, QString::fromStdString(text));
 }
 

@@ -14,9 +14,9 @@
 namespace ui::qt {
 
 // The form's window on the screen: borderless, at the form's size, centred on the screen. It
-// shows the form's controls, feeds it the user's input and the timer ticks, brings the widgets
-// up to date after every event the form dispatches, and carries out what the form asks of the
-// windowing system.
+// shows the form's controls, feeds it the user's input and the timer ticks, and carries out what
+// the form asks of the windowing system, bringing the widgets up to date after every event among
+// it.
 class MainWindow final : public QWidget, public ui::Platform {
 public:
     MainWindow(ui::Form& form, const ui::Picture& icon);
@@ -24,8 +24,6 @@ public:
 
     // Shows the window and makes it the active one: without a window manager nobody else would.
     void showActive();
-    // Brings every widget up to date with the form and repaints what has changed.
-    void refresh();
     const WidgetTree& widgets() const { return widgets_; }
     QWidget& client() { return *client_; }
 
@@ -34,16 +32,15 @@ public:
     void showMessage(const std::string& text) override;
     void setWindowState(ui::WindowState state) override;
     void close() override;
+    // Brings every widget up to date with the form and repaints what has changed.
+    void refresh() override;
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using EventObserver = decltype(ui::Form::afterEvent);
-
     ui::Form& form_;
-    EventObserver formerObserver_;
     ClientWidget* client_;
     WidgetTree widgets_;
     RepaintTracker repaints_;
