@@ -48,7 +48,7 @@ std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock)
     try {
         return std::make_unique<shell::TForm1>(clock, sound::openalOutput(), ".");
     } catch (const std::exception& failure) {
-        ui::qt::showErrorBox(nullptr, QString::fromStdString(ui::withFullStop(failure.what())));
+        ui::qt::showErrorBox(nullptr, ui::errorText(failure));
         return nullptr;
     }
 }

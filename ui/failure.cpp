@@ -10,4 +10,10 @@ std::string withFullStop(std::string_view text)
     return shown;
 }
 
+std::string errorText(const std::exception& failure)
+{
+    const auto* own = dynamic_cast<const Failure*>(&failure);
+    return withFullStop(own ? std::string_view(own->text()) : std::string_view(failure.what()));
+}
+
 } // namespace ui

@@ -210,7 +210,7 @@ std::optional<std::string> Form::report(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        text = withFullStop(e.what());
+        text = errorText(e);
     } catch (...) {
         text = "Unknown error.";
     }

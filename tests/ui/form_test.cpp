@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // A small window: an edit box and two buttons on a panel, and a log of the handlers that ran.
 class FormTest : public ::testing::Test {
 protected:
@@ -279,6 +281,14 @@ TEST_F(FormTest, RefreshFailuresWhileAnErrorBoxIsOpenAreNotStacked)
     form.fireTimer(timer);
     EXPECT_EQ(platform.errors, std::vector<std::string>{"Out of memory."});
     EXPECT_EQ(nested, 1);
+}
+
+TEST_F(FormTest, TheBoxGetsAFailuresWholeTextNulBytesIncluded)
+{
+    const std::string text = "'12\0<b>3</b>' is not a valid integer value"s;
+    ok.OnClick = [&] { throw ui::Failure(text); };
+    form.click(ok);
+    EXPECT_EQ(platform.errors, std::vector<std::string>{text + "."});
 }
 
 struct FullStopCase {

@@ -3,10 +3,23 @@
 #include "shell/pictures.h"
 #include "ui/qt/qt_color.h"
 
+#include <fstream>
+
 namespace ui::qt::testing {
 
-GameWindow::GameWindow()
-    : form_(clock_, sound::recordingOutput(recorder_), dir_.path().toStdString()),
+GameWindow::HighScoreDir::HighScoreDir(const std::optional<std::string>& file)
+{
+    if (file)
+        std::ofstream(dir.filePath("dunvik.qwe").toStdString(), std::ios::binary) << *file;
+}
+
+GameWindow::GameWindow() : GameWindow(std::nullopt) {}
+
+GameWindow::GameWindow(const std::string& highScoreFile) : GameWindow(std::optional(highScoreFile)) {}
+
+GameWindow::GameWindow(const std::optional<std::string>& highScoreFile)
+    : dir_(highScoreFile),
+      form_(clock_, sound::recordingOutput(recorder_), dir_.dir.path().toStdString()),
       window_(form_, pictures::icon())
 {
     form_.created();

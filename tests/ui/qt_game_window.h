@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <string>
+
 namespace ui::qt::testing {
 
 // The game's real window on the recording sound output, its high scores in a fresh directory,
@@ -16,6 +19,8 @@ namespace ui::qt::testing {
 class GameWindow {
 public:
     GameWindow();
+    // The directory holds a "dunvik.qwe" with these bytes before the game starts up.
+    explicit GameWindow(const std::string& highScoreFile);
 
     shell::TForm1& form() { return form_; }
     MainWindow& window() { return window_; }
@@ -26,7 +31,13 @@ public:
     QPoint at(const ui::Control& control, int x = 0, int y = 0);
 
 private:
-    QTemporaryDir dir_;
+    struct HighScoreDir {
+        explicit HighScoreDir(const std::optional<std::string>& file);
+        QTemporaryDir dir;
+    };
+    GameWindow(const std::optional<std::string>& highScoreFile);
+
+    HighScoreDir dir_;
     ui::VirtualClock clock_;
     sound::OutputRecorder recorder_;
     shell::TForm1 form_;

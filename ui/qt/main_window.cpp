@@ -53,13 +53,13 @@ void MainWindow::showError(const std::string& text)
 {
     // The form has just refreshed the window: the box shows over what the failed handler left,
     // and the timers go on under it, as they do under any modal box.
-    showErrorBox(this, QString::fromStdString(text));
+    showErrorBox(this, text);
 }
 
 void MainWindow::showMessage(const std::string& text)
 {
     refresh();
-    showMessageBox(this, QString::fromStdString(text));
+    showMessageBox(this, text);
 }
 
 void MainWindow::setWindowState(ui::WindowState state)
