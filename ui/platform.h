@@ -17,8 +17,8 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     virtual void setWindowState(WindowState state) = 0;
     virtual void close() = 0;
-    // Brings the screen up to date with what an event's handler left; the window runs it after
-    // every event, inside the event's error report.
+    // Brings the screen up to date with what an event's handler left. The form calls it after
+    // every event's handler, inside the event's error report.
     virtual void refresh() {}
 };
 
