@@ -17,10 +17,11 @@ namespace {
 struct ListChanges {
     explicit ListChanges(const QAbstractItemModel& model)
     {
-        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& first, const QModelIndex& last) {
-            for (int row = first.row(); row <= last.row(); ++row)
-                rowsSet.push_back(row);
-        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row)
+                                 rowsSet.push_back(row);
+                         });
         QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this] { ++rebuilds; });
         QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this] { ++rebuilds; });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++rebuilds; });
