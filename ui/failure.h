@@ -12,7 +12,8 @@ namespace ui {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const std::string& text)
-        : std::runtime_error(text), text_(std::make_shared<const std::string>(text))
+        : std::runtime_error(text),
+          text_(std::make_shared<const std::string>(text))
     {
     }
 

@@ -100,17 +100,16 @@ TEST_P(FocusLoss, TheWindowTakesTheFocusAtOnceAndKeepsItWhenTheControlComesBack)
     EXPECT_EQ(log, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, FocusLoss,
-    ::testing::Values(FocusLossCase{"HideButton", "OK", "OK", Flag::Visible},
-                      FocusLossCase{"HideButtonsPanel", "OK", "Panel", Flag::Visible},
-                      FocusLossCase{"DisableButton", "OK", "OK", Flag::Enabled},
-                      FocusLossCase{"DisableButtonsPanel", "OK", "Panel", Flag::Enabled},
-                      FocusLossCase{"HideEdit", "Edit", "Edit", Flag::Visible},
-                      FocusLossCase{"HideEditsPanel", "Edit", "Panel", Flag::Visible},
-                      FocusLossCase{"DisableEdit", "Edit", "Edit", Flag::Enabled},
-                      FocusLossCase{"DisableEditsPanel", "Edit", "Panel", Flag::Enabled}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, FocusLoss,
+                         ::testing::Values(FocusLossCase{"HideButton", "OK", "OK", Flag::Visible},
+                                           FocusLossCase{"HideButtonsPanel", "OK", "Panel", Flag::Visible},
+                                           FocusLossCase{"DisableButton", "OK", "OK", Flag::Enabled},
+                                           FocusLossCase{"DisableButtonsPanel", "OK", "Panel", Flag::Enabled},
+                                           FocusLossCase{"HideEdit", "Edit", "Edit", Flag::Visible},
+                                           FocusLossCase{"HideEditsPanel", "Edit", "Panel", Flag::Visible},
+                                           FocusLossCase{"DisableEdit", "Edit", "Edit", Flag::Enabled},
+                                           FocusLossCase{"DisableEditsPanel", "Edit", "Panel", Flag::Enabled}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, AButtonThatHidesAndShowsItsOwnPanelKeepsNoFocusForEnterToClickItAgain)
 {

@@ -2,6 +2,7 @@
 // when it has changed.
 
 #include "qt_game_window.h"
+#include "ui/virtual_keys.h"
 
 #include <QListWidget>
 
@@ -31,8 +32,6 @@ struct ListChanges {
     int rebuilds = 0;
 };
 
-constexpr int VK_UP = 38;
-
 TEST(HighScoreList, IsLeftAloneWhileItsLinesStayAndGetsOnlyTheLineThatChanged)
 {
     GameWindow game;
@@ -42,14 +41,14 @@ TEST(HighScoreList, IsLeftAloneWhileItsLinesStayAndGetsOnlyTheLineThatChanged)
 
     form.fireTimer(form.TimerDemo); // a demo restart and keys: events that leave the table alone
     for (int i = 0; i < 3; ++i)
-        form.keyDown(VK_UP);
+        form.keyDown(ui::VK_UP);
     EXPECT_TRUE(changes.rowsSet.empty());
     EXPECT_EQ(changes.rebuilds, 0);
 
     std::vector<std::string> lines(form.HighList.Items.begin(), form.HighList.Items.end());
     lines[3] = "4242 ms   Changed";
     form.HighList.Items.assign(lines.begin(), lines.end());
-    form.keyDown(VK_UP);
+    form.keyDown(ui::VK_UP);
     EXPECT_EQ(changes.rowsSet, std::vector<int>{3});
     EXPECT_EQ(changes.rebuilds, 0);
     ASSERT_EQ(widget.count(), 10);

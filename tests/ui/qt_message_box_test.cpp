@@ -32,10 +32,7 @@ struct SeenBox {
 };
 
 // The text as it reads: the box may give a long word invisible places to wrap.
-QString readable(QString text)
-{
-    return text.remove(QChar(0x200B));
-}
+QString readable(QString text) { return text.remove(QChar(0x200B)); }
 
 // Runs `open`, which opens a modal box, and reads the box once it is up; then presses its OK.
 SeenBox whileBoxIsOpen(const std::function<void()>& open)
@@ -48,8 +45,13 @@ SeenBox whileBoxIsOpen(const std::function<void()>& open)
             return;
         poll.stop();
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        seen = {box->windowTitle(), readable(box->text()), box->icon(), box->buttons().size(),
-                box->button(QMessageBox::Ok) != nullptr, box->isModal(), box->textFormat(),
+        seen = {box->windowTitle(),
+                readable(box->text()),
+                box->icon(),
+                box->buttons().size(),
+                box->button(QMessageBox::Ok) != nullptr,
+                box->isModal(),
+                box->textFormat(),
                 label && label->minimumSizeHint().width() <= label->width()};
         box->button(QMessageBox::Ok)->click();
     });
@@ -124,12 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LongTextCase{"OneTooMany", std::string(300, 'x'), QString(300, 'x') + u'\u2026'},
                       LongTextCase{"TenMegabytes", std::string(10'000'000, '7'), QString(300, '7') + u'\u2026'},
                       // counted in characters, and none is cut in half
-                      LongTextCase{"TwoByteCharacters", [] {
+                      LongTextCase{"TwoByteCharacters",
+                                   [] {
                                        std::string text;
                                        for (int i = 0; i < 1000; ++i)
                                            text += "\u00e9";
                                        return text;
-                                   }(), QString(300, u'\u00e9') + u'\u2026'}),
+                                   }(),
+                                   QString(300, u'\u00e9') + u'\u2026'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, ShowsTheTextWithOkAndNoIcon)

@@ -30,10 +30,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
     refresh();
 }
 
-MainWindow::~MainWindow()
-{
-    form_.setPlatform(nullptr);
-}
+MainWindow::~MainWindow() { form_.setPlatform(nullptr); }
 
 void MainWindow::showActive()
 {

@@ -12,7 +12,7 @@ namespace {
 // Texts come from outside too: a damaged high-score line is quoted in the error. This many
 // characters hold every text of the game's own and enough of a damaged line to find it in the
 // file, in a box of a few lines; the rest of a longer text would only hang the box's layout.
-constexpr std::size_t shownCharacters = 300;
+constexpr std::size_t ShownCharacters = 300;
 
 bool startsCharacter(char byte)
 {
@@ -44,15 +44,15 @@ QString withVisibleControls(QString text)
 // without a space gets an invisible break opportunity now and then.
 QString withBreaksInLongWords(const QString& text)
 {
-    constexpr int longestUnbroken = 32;
-    const QChar zeroWidthSpace(0x200B);
+    constexpr int LongestUnbroken = 32;
+    const QChar ZeroWidthSpace(0x200B);
     QString broken;
     int run = 0;
     for (const QChar c : text) {
         broken += c;
         run = c.isSpace() ? 0 : run + 1;
-        if (run >= longestUnbroken && !c.isHighSurrogate()) {
-            broken += zeroWidthSpace;
+        if (run >= LongestUnbroken && !c.isHighSurrogate()) {
+            broken += ZeroWidthSpace;
             run = 0;
         }
     }
@@ -61,7 +61,7 @@ QString withBreaksInLongWords(const QString& text)
 
 QString boxText(std::string_view text)
 {
-    const std::string_view shown = leading(text, shownCharacters);
+    const std::string_view shown = leading(text, ShownCharacters);
     QString boxed = withVisibleControls(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     if (shown.size() < text.size())
         boxed += QChar(0x2026); // an ellipsis
@@ -78,14 +78,8 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text)
 
 } // namespace
 
-void showErrorBox(QWidget* parent, const std::string& text)
-{
-    showBox(parent, QMessageBox::Critical, text);
-}
+void showErrorBox(QWidget* parent, const std::string& text) { showBox(parent, QMessageBox::Critical, text); }
 
-void showMessageBox(QWidget* parent, const std::string& text)
-{
-    showBox(parent, QMessageBox::NoIcon, text);
-}
+void showMessageBox(QWidget* parent, const std::string& text) { showBox(parent, QMessageBox::NoIcon, text); }
 
 } // namespace ui::qt

@@ -38,7 +38,8 @@ private:
         ui::Control* control;
         QWidget* widget; // placed and shown like the control
         QWidget* client; // holds the control's children; the widget itself unless it has a border
-        std::uint64_t linesCopied = 0; // a list box's lines revision last copied; 0: none yet
+        // The revision of a list box's lines last copied to its widget; 0: none yet.
+        std::uint64_t linesCopied = 0;
     };
 
     void build(ui::Control& control);
