@@ -1,6 +1,8 @@
-// The program entry: builds the main window from its layout, runs its create handler, shows it
-// and runs the message loop until the window is closed.
+// The program entry: reads the command line, builds the main window from its layout, runs its
+// create handler, shows it and runs the message loop until the window is closed.
 
+#include "shell/command_line.h"
+#include "shell/data_directory.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
 #include "sound/openal/openal_output.h"
@@ -16,7 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,35 +49,78 @@ private:
     bool seen_ = false;
 };
 
-std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock)
+void showFailure(const std::exception& failure)
+{
+    ui::qt::showErrorBox(nullptr, ui::errorText(failure));
+}
+
+std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, const std::filesystem::path& dataDir)
 {
     try {
-        return std::make_unique<shell::TForm1>(clock, sound::openalOutput(), ".");
+        return std::make_unique<shell::TForm1>(clock, sound::openalOutput(), dataDir);
     } catch (const std::exception& failure) {
-        ui::qt::showErrorBox(nullptr, ui::errorText(failure));
+        showFailure(failure);
         return nullptr;
     }
+}
+
+// The command line is read before Qt sees it, so --help and --version need no display. Gives the
+// exit status when the program is to end here.
+std::optional<int> readCommandLine(int argc, char** argv, shell::CommandLine& line)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    try {
+        line = shell::parseCommandLine(arguments);
+    } catch (const shell::UsageError& error) {
+        std::fprintf(stderr, "dunvik: %s\n%s", error.what(), std::string(shell::usageLine()).c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(shell::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("dunvik %s\n", DUNVIK_VERSION);
+        return 0;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    shell::CommandLine line;
+    if (const auto status = readCommandLine(argc, argv, line))
+        return *status;
+    const auto dataDir = shell::dataDirectory(line);
+    if (!dataDir) {
+        std::fputs("dunvik: neither XDG_DATA_HOME nor HOME names a directory for the high scores; "
+                   "choose one with --data-dir DIR\n", stderr);
+        return EXIT_FAILURE;
+    }
+
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication application(argc, argv);
+    int qtArgc = 1; // Qt's own options are not the game's
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationDisplayName("Dunvik");
+    // The window's app id on Wayland and its class on X11, so that the desktop finds its entry.
+    QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
 
     FirstFrameProbe probe;
     if (const char* flag = std::getenv("DUNVIK_EXIT_AFTER_FIRST_FRAME"); flag && *flag == '1')
         application.installEventFilter(&probe);
 
     const ui::qt::SteadyClock clock;
-    const auto Form1 = createForm1(clock);
+    const auto dataDirFailure = shell::createDataDirectory(*dataDir);
+    const auto Form1 = createForm1(clock, *dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     ui::qt::MainWindow window(*Form1, pictures::icon());
     Form1->created();
+    if (dataDirFailure)
+        showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
     window.showActive();
     return QApplication::exec();
 }

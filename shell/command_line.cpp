@@ -1,0 +1,123 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+#include <utility>
+
+namespace shell {
+namespace {
+
+// One argument at a time, with "--option=value" split into the option and its value.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+    bool done() const { return next_ == arguments_.size(); }
+
+    std::string_view option()
+    {
+        const std::string_view argument = arguments_[next_++];
+        const auto equals = argument.find('=');
+        if (argument.starts_with("--") && equals != argument.npos) {
+            inlineValue_ = argument.substr(equals + 1);
+            return argument.substr(0, equals);
+        }
+        inlineValue_.reset();
+        return argument;
+    }
+
+    std::string_view value(std::string_view option)
+    {
+        if (inlineValue_)
+            return *std::exchange(inlineValue_, std::nullopt);
+        if (done())
+            throw UsageError("option " + std::string(option) + " needs a value");
+        return arguments_[next_++];
+    }
+
+    void expectNoValue(std::string_view option) const
+    {
+        if (inlineValue_)
+            throw UsageError("option " + std::string(option) + " takes no value");
+    }
+
+private:
+    std::span<const std::string_view> arguments_;
+    std::size_t next_ = 0;
+    std::optional<std::string_view> inlineValue_;
+};
+
+int parseScale(std::string_view text)
+{
+    int scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || scale < minScale ||
+        scale > maxScale)
+        throw UsageError("--scale wants a whole number from " + std::to_string(minScale) + " to " +
+                         std::to_string(maxScale) + ", not '" + std::string(text) + "'");
+    return scale;
+}
+
+void chooseDataPlace(CommandLine& line, DataPlace place)
+{
+    if (line.dataPlace != DataPlace::WorkingDirectory && line.dataPlace != place)
+        throw UsageError("--data-dir and --xdg-data exclude each other");
+    line.dataPlace = place;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> arguments)
+{
+    CommandLine line;
+    ArgumentReader reader(arguments);
+    while (!reader.done()) {
+        const auto option = reader.option();
+        if (option == "--data-dir") {
+            const auto dir = reader.value(option);
+            if (dir.empty())
+                throw UsageError("--data-dir wants a directory");
+            chooseDataPlace(line, DataPlace::Explicit);
+            line.dataDir = dir;
+        } else if (option == "--scale") {
+            line.scale = parseScale(reader.value(option));
+        } else {
+            reader.expectNoValue(option);
+            if (option == "--help")
+                line.help = true;
+            else if (option == "--version")
+                line.version = true;
+            else if (option == "--xdg-data")
+                chooseDataPlace(line, DataPlace::UserData);
+            else if (option.starts_with("-"))
+                throw UsageError("unknown option '" + std::string(option) + "'");
+            else
+                throw UsageError("unexpected argument '" + std::string(option) + "'");
+        }
+    }
+    return line;
+}
+
+std::string_view usageLine()
+{
+    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale N] [--help] [--version]\n";
+}
+
+std::string helpText()
+{
+    return std::string(usageLine()) +
+           "A racing game for one or two players at one keyboard.\n"
+           "\n"
+           "  --data-dir DIR  keep the high scores (dunvik.qwe) in DIR, created when missing\n"
+           "  --xdg-data      keep them in $XDG_DATA_HOME/dunvik (by default ~/.local/share/dunvik),\n"
+           "                  as the desktop menu entry does\n"
+           "  --scale N       draw the playfield at N times its size, N a whole number from 1 to 8\n"
+           "                  (by default the largest that fits the screen)\n"
+           "  --help          show this help and exit\n"
+           "  --version       show the version and exit\n"
+           "\n"
+           "Without --data-dir or --xdg-data the high scores are kept in the working directory.\n"
+           "Player 1 steers with Up and Down and brakes with Left; player 2 steers with S or D and X\n"
+           "and brakes with A or Z. Esc ends a race. See dunvik(6) for game pads and more.\n";
+}
+
+} // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Where the high-score file lives: the working directory unless an option says otherwise.
+enum class DataPlace { WorkingDirectory, UserData, Explicit };
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    DataPlace dataPlace = DataPlace::WorkingDirectory;
+    std::filesystem::path dataDir; // for DataPlace::Explicit
+    std::optional<int> scale;      // the playfield's whole-number zoom; none: the largest that fits
+};
+
+// A command line the game does not understand; what() is the one-line complaint.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int minScale = 1;
+inline constexpr int maxScale = 8;
+
+// The arguments after the program name. Throws UsageError.
+CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+// The one line that follows a complaint about the command line.
+std::string_view usageLine();
+
+// What --help prints.
+std::string helpText();
+
+} // namespace shell

@@ -1,0 +1,98 @@
+// The command line as the game reads it before any window exists.
+
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+CommandLine parse(std::vector<std::string_view> arguments)
+{
+    return parseCommandLine(arguments);
+}
+
+std::string complaint(std::vector<std::string_view> arguments)
+{
+    try {
+        parse(arguments);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "(accepted)";
+}
+
+TEST(CommandLine, NoArgumentsPlayWithTheHighScoresInTheWorkingDirectory)
+{
+    const auto line = parse({});
+    EXPECT_FALSE(line.help);
+    EXPECT_FALSE(line.version);
+    EXPECT_EQ(line.dataPlace, DataPlace::WorkingDirectory);
+    EXPECT_FALSE(line.scale.has_value());
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"--version"}).version);
+    EXPECT_TRUE(parse({"--scale", "2", "--help"}).help);
+}
+
+TEST(CommandLine, DataDirectoryAsSeparateOrJoinedValue)
+{
+    for (const auto& arguments : {std::vector<std::string_view>{"--data-dir", "/tmp/x y"},
+                                  std::vector<std::string_view>{"--data-dir=/tmp/x y"}}) {
+        const auto line = parse(arguments);
+        EXPECT_EQ(line.dataPlace, DataPlace::Explicit);
+        EXPECT_EQ(line.dataDir, "/tmp/x y");
+    }
+    EXPECT_EQ(parse({"--data-dir", "--scale"}).dataDir, "--scale"); // a value is taken as it stands
+    EXPECT_EQ(parse({"--xdg-data"}).dataPlace, DataPlace::UserData);
+}
+
+TEST(CommandLine, ScaleIsAWholeNumberFromOneToEight)
+{
+    EXPECT_EQ(parse({"--scale", "1"}).scale, 1);
+    EXPECT_EQ(parse({"--scale=8"}).scale, 8);
+    EXPECT_EQ(parse({"--scale", "3", "--scale", "5"}).scale, 5);
+    for (const std::string_view bad : {"0", "9", "-1", "2.0", "2x", " 2", "", "99999999999999999999"})
+        EXPECT_EQ(complaint({"--scale", bad}),
+                  "--scale wants a whole number from 1 to 8, not '" + std::string(bad) + "'")
+            << bad;
+}
+
+TEST(CommandLine, Complaints)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string complaint;
+    } cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--"}, "unknown option '--'"},
+        {{"dunvik.qwe"}, "unexpected argument 'dunvik.qwe'"},
+        {{"--help=yes"}, "option --help takes no value"},
+        {{"--xdg-data=1"}, "option --xdg-data takes no value"},
+        {{"--data-dir"}, "option --data-dir needs a value"},
+        {{"--scale"}, "option --scale needs a value"},
+        {{"--data-dir="}, "--data-dir wants a directory"},
+        {{"--data-dir", "a", "--xdg-data"}, "--data-dir and --xdg-data exclude each other"},
+        {{"--xdg-data", "--data-dir", "a"}, "--data-dir and --xdg-data exclude each other"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(complaint(c.arguments), c.complaint) << c.complaint;
+}
+
+TEST(CommandLine, HelpNamesEveryOption)
+{
+    const auto help = helpText();
+    EXPECT_TRUE(help.starts_with(usageLine()));
+    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale N", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace shell

@@ -1,0 +1,79 @@
+// Where the high-score file goes, and the directory made for it, on the real file system.
+
+#include "shell/data_directory.h"
+#include "tests/support/temp_dir.h"
+#include "ui/io_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fstream>
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(UserDataDirectory, FollowsTheXdgBaseDirectoryRules)
+{
+    const struct {
+        std::optional<std::string_view> xdgDataHome, home;
+        std::optional<fs::path> expected;
+    } cases[] = {
+        {"/data", "/home/a", "/data/dunvik"},
+        {std::nullopt, "/home/a", "/home/a/.local/share/dunvik"},
+        {"", "/home/a", "/home/a/.local/share/dunvik"},
+        {"relative/data", "/home/a", "/home/a/.local/share/dunvik"},
+        {"/data", std::nullopt, "/data/dunvik"},
+        {std::nullopt, std::nullopt, std::nullopt},
+        {std::nullopt, "", std::nullopt},
+        {"x", "home", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(userDataDirectory(c.xdgDataHome, c.home), c.expected)
+            << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+}
+
+TEST(DataDirectory, WorkingDirectoryUnlessAnOptionSaysOtherwise)
+{
+    EXPECT_EQ(dataDirectory(CommandLine{}), fs::path("."));
+    CommandLine explicitDir;
+    explicitDir.dataPlace = DataPlace::Explicit;
+    explicitDir.dataDir = "scores";
+    EXPECT_EQ(dataDirectory(explicitDir), fs::path("scores"));
+}
+
+TEST(CreateDataDirectory, MakesTheMissingParentsPrivateAndLeavesAnExistingOneAlone)
+{
+    const test_support::TempDir temp;
+    const auto dir = temp.path() / "home" / ".local" / "share" / "dunvik";
+    EXPECT_EQ(createDataDirectory(dir), std::nullopt);
+    for (auto p = dir; p != temp.path(); p = p.parent_path()) {
+        struct stat status {};
+        ASSERT_EQ(::stat(p.c_str(), &status), 0) << p;
+        EXPECT_TRUE(S_ISDIR(status.st_mode)) << p;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << p;
+    }
+    std::ofstream(dir / "dunvik.qwe") << "kept";
+    EXPECT_EQ(createDataDirectory(dir), std::nullopt);
+    EXPECT_TRUE(fs::exists(dir / "dunvik.qwe"));
+    EXPECT_EQ(createDataDirectory(temp.path() / "trailing" / ""), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(temp.path() / "trailing"));
+}
+
+TEST(CreateDataDirectory, AFileInTheWayGivesTheErrorBoxText)
+{
+    const test_support::TempDir temp;
+    std::ofstream(temp.path() / "file") << "not a directory";
+    const std::string expected = ui::ioFailure(ENOTDIR).what();
+    for (const auto& dir : {temp.path() / "file", temp.path() / "file" / "dunvik"}) {
+        const auto failure = createDataDirectory(dir);
+        ASSERT_TRUE(failure.has_value()) << dir;
+        EXPECT_EQ(failure->what(), expected) << dir;
+    }
+}
+
+} // namespace
+} // namespace shell
