@@ -2,13 +2,32 @@
 
 #include <AL/alext.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace sound {
+namespace {
+
+// The error box only names the failed step; this line tells a player at a terminal what was
+// tried and how to play anyway.
+void reportNoDevice()
+{
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    std::fprintf(stderr,
+                 "dunvik: no sound device: OpenAL Soft could not open its default output (drivers tried: %s); "
+                 "to play silently, start the game with ALSOFT_DRIVERS=null\n",
+                 drivers && *drivers ? drivers : "its built-in list");
+}
+
+} // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 {
     ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device)
+    if (!device) {
+        reportNoDevice();
         return nullptr;
+    }
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device));
 }
 

@@ -1,5 +1,5 @@
 // With no usable sound device (CTest names an OpenAL driver that does not exist), the bank
-// cannot open and the game does not start.
+// cannot open and the game does not start; one line on stderr says what was tried.
 
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
@@ -7,19 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace sound {
 namespace {
 
 TEST(OpenAlNoDevice, OpeningFailsWithTheMessageTheGameStopsOn)
 {
     TSfxAudio audio(openalOutput());
+    testing::internal::CaptureStderr();
     try {
         audio.Open();
-        FAIL() << "opened without a device";
+        ADD_FAILURE() << "opened without a device";
     } catch (const ui::Failure& failure) {
         EXPECT_STREQ(failure.what(), "Failed to Create DirectSound");
     }
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THROW(audio.Sound(0), ui::Failure);
+    EXPECT_EQ(said, "dunvik: no sound device: OpenAL Soft could not open its default output (drivers tried: "
+                    "dunvik-no-such-driver); to play silently, start the game with ALSOFT_DRIVERS=null\n");
 }
 
 } // namespace
