@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The files `cmake --install` puts down, checked by the desktop's own validators.
+
+Installs the build into a temporary tree with the prefix /usr (as the package has it), then runs
+desktop-file-validate on the menu entry, appstreamcli validate and compose on the metainfo and
+the whole tree, and man --warnings on the manual page, and checks every icon size.
+Usage: install_tree_test.py BUILD_DIR
+"""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+SKIP = 77
+APP_ID = "io.github.dunvik.Dunvik"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+TOOLS = ("desktop-file-validate", "appstreamcli", "man", "convert")
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, text=True, **kwargs):
+    done = subprocess.run(args, capture_output=True, text=text, **kwargs)
+    if done.returncode != 0:
+        raise Failure("%s failed (%d):\n%s%s" % (" ".join(map(str, args)), done.returncode, done.stdout, done.stderr))
+    return done
+
+
+def install(build, root):
+    run("cmake", "--install", build, "--prefix", "/usr", env={"DESTDIR": str(root), "PATH": "/usr/bin:/bin"})
+    return root / "usr"
+
+
+def check_desktop_entry(usr):
+    entry = usr / "share" / "applications" / (APP_ID + ".desktop")
+    done = run("desktop-file-validate", entry)
+    if done.stdout.strip():  # it passes hints with status 0
+        raise Failure("desktop-file-validate: %s" % done.stdout)
+    keys = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+    for key in ("Keywords", "Categories", "Icon", "Exec"):
+        if not keys.get(key):
+            raise Failure("the desktop entry has no %s" % key)
+    if keys["Icon"] != APP_ID:
+        raise Failure("the desktop entry's icon is %r" % keys["Icon"])
+
+
+def check_metainfo(usr, root, scratch):
+    run("appstreamcli", "validate", "--no-net", "--explain", usr / "share" / "metainfo" / (APP_ID + ".metainfo.xml"))
+    result = scratch / "compose"
+    done = run("appstreamcli", "compose", "--no-net", "--origin=dunvik", "--result-root=%s" % result, root)
+    catalogue = subprocess.run(["zcat", result / "usr/share/swcatalog/xml/dunvik.xml.gz"], capture_output=True,
+                               text=True).stdout
+    if "<id>%s</id>" % APP_ID not in catalogue:
+        raise Failure("the composed catalogue has no %s:\n%s%s" % (APP_ID, done.stdout, catalogue))
+
+
+def icon_pixels(path, scale_up=1):
+    """The icon as RGBA bytes, optionally enlarged pixel by pixel."""
+    return run("convert", path, "-scale", "%d%%" % (100 * scale_up), "rgba:-", text=False).stdout
+
+
+def check_icons(usr):
+    icons = usr / "share" / "icons" / "hicolor"
+    for size in ICON_SIZES:
+        icon = icons / ("%dx%d" % (size, size)) / "apps" / (APP_ID + ".png")
+        if not icon.exists():
+            raise Failure("no %dx%d icon" % (size, size))
+        shown = run("identify", "-format", "%w %h", icon).stdout
+        if shown != "%d %d" % (size, size):
+            raise Failure("the %dx%d icon is %s pixels" % (size, size, shown))
+    # The layout's icon is 32 pixels wide; the larger whole multiples are it with each pixel repeated.
+    base = icons / "32x32" / "apps" / (APP_ID + ".png")
+    for size in (64, 128, 256):
+        icon = icons / ("%dx%d" % (size, size)) / "apps" / (APP_ID + ".png")
+        if icon_pixels(icon) != icon_pixels(base, size // 32):
+            raise Failure("the %dx%d icon is not the 32x32 one scaled by nearest neighbour" % (size, size))
+
+
+def check_manual(usr):
+    page = usr / "share" / "man" / "man6" / "dunvik.6.gz"
+    done = run("man", "--warnings", "-l", page, env={"MANWIDTH": "80", "PATH": "/usr/bin:/bin"})
+    if done.stderr.strip():
+        raise Failure("man --warnings: %s" % done.stderr)
+    for section in ("NAME", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS"):
+        if "\n" + section + "\n" not in done.stdout:
+            raise Failure("the manual page has no %s section" % section)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: install_tree_test.py BUILD_DIR", file=sys.stderr)
+        return 2
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print("skipped: %s not installed" % ", ".join(missing))
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="dunvik-install-") as scratch:
+        scratch = Path(scratch)
+        root = scratch / "root"
+        try:
+            usr = install(Path(sys.argv[1]), root)
+            check_desktop_entry(usr)
+            check_metainfo(usr, root, scratch)
+            check_icons(usr)
+            check_manual(usr)
+            if not (usr / "share" / "doc" / "dunvik" / "copyright").exists():
+                raise Failure("no licence in share/doc/dunvik")
+        except Failure as failure:
+            print("FAILED: %s" % failure, file=sys.stderr)
+            return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
