@@ -220,6 +220,24 @@ def check_high_score_file(path, names):
     return [times[row] for row in new_rows]
 
 
+def race_to_a_finish(player, table):
+    """Races until player 1's car passes the goal, typing a name into every entry that opens;
+    returns the table shown after the last entry (the given one if none opened)."""
+    for attempt in range(1, RACE_ATTEMPTS + 1):
+        end = player.race(attempt)
+        player.shot("race%d-5-end" % attempt)
+        if player.screen.panel_shown(end, "PanelHigh"):
+            table = player.enter_names()
+        if player.screen.player1_finished(end):
+            break
+        if player.screen.panel_shown(end, "PanelHigh"):
+            player.close_table()  # the next race set-up leaves it open
+    else:
+        raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
+    check(player.names, "no name entry opened after player 1 passed the goal")
+    return table
+
+
 def play(binary, root):
     work, shots = root / "work", root / "shots"
     work.mkdir()
@@ -236,19 +254,7 @@ def play_two_sessions(display, binary, work, shots, root):
         player.start_up()
         player.shot("01-start-up-demo")
         default_table = player.show_table("02-default-table")
-        entered_table = default_table
-        for attempt in range(1, RACE_ATTEMPTS + 1):
-            end = player.race(attempt)
-            player.shot("race%d-5-end" % attempt)
-            if player.screen.panel_shown(end, "PanelHigh"):
-                entered_table = player.enter_names()
-            if player.screen.player1_finished(end):
-                break
-            if player.screen.panel_shown(end, "PanelHigh"):
-                player.close_table()  # the next race set-up leaves it open
-        else:
-            raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
-        check(player.names, "no name entry opened after player 1 passed the goal")
+        entered_table = race_to_a_finish(player, default_table)
         times = check_high_score_file(work / "dunvik.qwe", player.names)
         check(any(t != COMPUTER_TIME for t in times), "only the computer's car got a row: %s" % times)
         print("times saved in dunvik.qwe (clock ticks): %s" % times)

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""The installed game started the way a desktop starts it, and from a terminal.
+
+Installs the build into a temporary prefix and launches its menu entry with `gio launch` from the
+working directory / and a fresh home: a race to the goal, a name typed, the row in
+~/.local/share/dunvik/dunvik.qwe, and a second launch that shows it. Then the installed program
+from a terminal in a directory of its own, which keeps its dunvik.qwe there.
+Usage: desktop_entry_test.py BUILD_DIR
+"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # the helpers are imported from the source tree; leave it clean
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from play_through_test import Player, check, check_high_score_file, race_to_a_finish  # noqa: E402
+from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+
+SKIP = 77
+APP_ID = "io.github.dunvik.Dunvik"
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+class AdoptedProcess:
+    """A process that another one started and left to this one (its subreaper), with the part of
+    subprocess.Popen's interface that the game's session uses."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    def poll(self):
+        if self.returncode is None:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.returncode = os.waitstatus_to_exitcode(status)
+        return self.returncode
+
+    def wait(self, timeout=None):
+        deadline = None if timeout is None else time.monotonic() + timeout
+        while self.poll() is None:
+            if deadline is not None and time.monotonic() > deadline:
+                raise subprocess.TimeoutExpired("dunvik", timeout)
+            time.sleep(0.05)
+        return self.returncode
+
+    def terminate(self):
+        self._signal(signal.SIGTERM)
+
+    def kill(self):
+        self._signal(signal.SIGKILL)
+
+    def _signal(self, number):
+        if self.poll() is None:
+            os.kill(self.pid, number)
+
+
+def adopted_children(name):
+    """The pids of this process's children called `name`."""
+    found = []
+    for stat in Path("/proc").glob("[0-9]*/stat"):
+        try:
+            fields = stat.read_text()
+        except OSError:
+            continue  # gone meanwhile
+        command = fields[fields.index("(") + 1:fields.rindex(")")]
+        parent = int(fields[fields.rindex(")") + 2:].split()[1])
+        if command == name and parent == os.getpid():
+            found.append(int(stat.parent.name))
+    return found
+
+
+class LaunchedGame(RunningGame):
+    """The game as `gio launch` starts it from its desktop entry: gio runs the entry's Exec line
+    through PATH and leaves, and the game is adopted by this process."""
+
+    def __init__(self, display, entry, prefix, home, logdir, name):
+        super().__init__(display, "gio", "/", logdir, name)
+        self._args = ["gio", "launch", str(entry)]
+        self._env["HOME"] = str(home)
+        self._env.pop("XDG_DATA_HOME", None)
+        self._env["PATH"] = "%s:%s" % (prefix / "games", os.environ["PATH"])
+
+    def __enter__(self):
+        super().__enter__()
+        launcher = self.process
+        status = launcher.wait(30)
+        if status != 0:
+            raise Failure("gio launch exited with %d: %s" % (status, self.log()))
+        pids = wait_until(lambda: adopted_children("dunvik"), 10.0, what="the game that gio launched")
+        self.process = AdoptedProcess(pids[0])
+        return self
+
+
+def install(build, prefix):
+    done = subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise Failure("cmake --install failed: %s%s" % (done.stdout, done.stderr))
+
+
+def play_session(game, shots, race):
+    """Starts up, shows the table and, if `race`, races to the goal; quits. Returns the player and
+    the table it saw last."""
+    shots.mkdir()
+    player = Player(game, shots)
+    player.start_up()
+    table = player.show_table("table")
+    if race:
+        table = race_to_a_finish(player, table)
+    player.quit()
+    return player, table
+
+
+def play(build, root):
+    prefix, home, terminal = root / "prefix", root / "home", root / "terminal"
+    home.mkdir()
+    terminal.mkdir()
+    install(build, prefix)
+    entry = prefix / "share" / "applications" / (APP_ID + ".desktop")
+    scores = home / ".local" / "share" / "dunvik" / "dunvik.qwe"
+    root_had_scores = Path("/dunvik.qwe").exists()
+    with VirtualDisplay() as display:
+        with LaunchedGame(display, entry, prefix, home, root, "menu-first") as game:
+            player, entered = play_session(game, root / "shots-menu-first", race=True)
+        check_high_score_file(scores, player.names)
+        check(Path("/dunvik.qwe").exists() == root_had_scores, "the game wrote dunvik.qwe into /")
+        with LaunchedGame(display, entry, prefix, home, root, "menu-second") as game:
+            _, shown = play_session(game, root / "shots-menu-second", race=False)
+        check(shown == entered, "the second launch from the menu does not show the row entered in the first")
+
+        kept = scores.read_bytes()
+        game = RunningGame(display, prefix / "games" / "dunvik", terminal, root, "terminal")
+        game._env["HOME"] = str(home)
+        with game:
+            player, _ = play_session(game, root / "shots-terminal", race=True)
+        check_high_score_file(terminal / "dunvik.qwe", player.names)
+        check(scores.read_bytes() == kept, "the game from a terminal changed the menu's high scores")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: desktop_entry_test.py BUILD_DIR", file=sys.stderr)
+        return 2
+    missing = [tool for tool in ("Xvfb", "xdotool", "import", "gio") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: %s not installed" % ", ".join(missing))
+        return SKIP
+    # gio launch leaves the game behind as an orphan; this process takes it in, so that it can be
+    # waited for and stopped like any child.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1)
+    root = Path(tempfile.mkdtemp(prefix="dunvik-desktop-e2e-"))
+    try:
+        play(Path(sys.argv[1]).resolve(), root)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for log in sorted(root.glob("*.log")):
+            print("--- %s\n%s" % (log.name, log.read_text(errors="replace")), file=sys.stderr)
+        print("screenshots kept in %s" % root, file=sys.stderr)
+        return 1
+    shutil.rmtree(root)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
