@@ -106,12 +106,25 @@ def install(build, prefix):
         raise Failure("cmake --install failed: %s%s" % (done.stdout, done.stderr))
 
 
-def play_session(game, shots, race):
+def entry_keys(entry):
+    return dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+
+
+def check_window_class(game, entry):
+    """An X11 desktop tells the entry's windows by their class, as Wayland does by the app id."""
+    wanted = entry_keys(entry)["StartupWMClass"]
+    found = game.display.xdotool("search", "--class", "^%s$" % wanted).split()
+    check(game.window in found, "the window's class is not the entry's StartupWMClass %r" % wanted)
+
+
+def play_session(game, shots, race, entry=None):
     """Starts up, shows the table and, if `race`, races to the goal; quits. Returns the player and
-    the table it saw last."""
+    the table it saw last. With `entry`, the window must belong to that desktop entry."""
     shots.mkdir()
     player = Player(game, shots)
     player.start_up()
+    if entry:
+        check_window_class(game, entry)
     table = player.show_table("table")
     if race:
         table = race_to_a_finish(player, table)
@@ -129,7 +142,7 @@ def play(build, root):
     root_had_scores = Path("/dunvik.qwe").exists()
     with VirtualDisplay() as display:
         with LaunchedGame(display, entry, prefix, home, root, "menu-first") as game:
-            player, entered = play_session(game, root / "shots-menu-first", race=True)
+            player, entered = play_session(game, root / "shots-menu-first", race=True, entry=entry)
         check_high_score_file(scores, player.names)
         check(Path("/dunvik.qwe").exists() == root_had_scores, "the game wrote dunvik.qwe into /")
         with LaunchedGame(display, entry, prefix, home, root, "menu-second") as game:
