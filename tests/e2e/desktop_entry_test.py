@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The installed game started the way a desktop starts it, and from a terminal.
+"""The installed game started the way a desktop starts it.
 
 Installs the build into a temporary prefix and launches its menu entry with `gio launch` from the
 working directory / and a fresh home: a race to the goal, a name typed, the row in
-~/.local/share/dunvik/dunvik.qwe, and a second launch that shows it. Then the installed program
-from a terminal in a directory of its own, which keeps its dunvik.qwe there.
+~/.local/share/dunvik/dunvik.qwe, and a second launch that shows it. (Started from a terminal,
+the game keeps dunvik.qwe in its working directory: play_through_test.py plays that.)
 Usage: desktop_entry_test.py BUILD_DIR
 """
 
@@ -133,9 +133,8 @@ def play_session(game, shots, race, entry=None):
 
 
 def play(build, root):
-    prefix, home, terminal = root / "prefix", root / "home", root / "terminal"
+    prefix, home = root / "prefix", root / "home"
     home.mkdir()
-    terminal.mkdir()
     install(build, prefix)
     entry = prefix / "share" / "applications" / (APP_ID + ".desktop")
     scores = home / ".local" / "share" / "dunvik" / "dunvik.qwe"
@@ -148,14 +147,6 @@ def play(build, root):
         with LaunchedGame(display, entry, prefix, home, root, "menu-second") as game:
             _, shown = play_session(game, root / "shots-menu-second", race=False)
         check(shown == entered, "the second launch from the menu does not show the row entered in the first")
-
-        kept = scores.read_bytes()
-        game = RunningGame(display, prefix / "games" / "dunvik", terminal, root, "terminal")
-        game._env["HOME"] = str(home)
-        with game:
-            player, _ = play_session(game, root / "shots-terminal", race=True)
-        check_high_score_file(terminal / "dunvik.qwe", player.names)
-        check(scores.read_bytes() == kept, "the game from a terminal changed the menu's high scores")
 
 
 def main():
