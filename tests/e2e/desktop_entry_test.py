@@ -132,6 +132,25 @@ def play_session(game, shots, race, entry=None):
     return player, table
 
 
+def check_unusable_data_directory(display, entry, prefix, root):
+    """A home where the high scores' directory cannot be made: the error box says so first, and
+    once it is closed the game goes on to its menu."""
+    home = root / "home-is-a-file"
+    home.write_text("")
+    with LaunchedGame(display, entry, prefix, home, root, "menu-unusable-home") as game:
+        box = game.wait_for_window()
+        _, _, width, height = game.geometry()
+        check(width < 400 and height < 200, "the first window is %dx%d, not the error box" % (width, height))
+        display.xdotool("key", "Return")
+        wait_until(lambda: box not in display.xdotool("search", "--onlyvisible", "--name", "^Dunvik$").split(),
+                   10.0, what="the error box to close")
+        shots = root / "shots-unusable-home"
+        shots.mkdir()
+        player = Player(game, shots)
+        player.start_up()
+        player.quit()
+
+
 def play(build, root):
     prefix, home = root / "prefix", root / "home"
     home.mkdir()
@@ -147,6 +166,7 @@ def play(build, root):
         with LaunchedGame(display, entry, prefix, home, root, "menu-second") as game:
             _, shown = play_session(game, root / "shots-menu-second", race=False)
         check(shown == entered, "the second launch from the menu does not show the row entered in the first")
+        check_unusable_data_directory(display, entry, prefix, root)
 
 
 def main():
