@@ -14,6 +14,7 @@ build=$(realpath "$1")
 for tool in cpack lintian unshare chroot; do
     command -v "$tool" >/dev/null || skip "$tool not installed"
 done
+unshare --mount true 2>/dev/null || skip "no private mount namespace here (a container without CAP_SYS_ADMIN?)"
 
 scratch=$(mktemp -d /tmp/dunvik-deb-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
