@@ -3,10 +3,12 @@
 
 Installs the build into a temporary tree with the prefix /usr (as the package has it), then runs
 desktop-file-validate on the menu entry, appstreamcli validate and compose on the metainfo and
-the whole tree, and man --warnings on the manual page, and checks every icon size.
+the whole tree, and man --warnings on the manual page, and checks every icon size and that every
+file names the program's version.
 Usage: install_tree_test.py BUILD_DIR
 """
 
+import re
 import shutil
 import subprocess
 import sys
@@ -90,6 +92,22 @@ def check_manual(usr):
             raise Failure("the manual page has no %s section" % section)
 
 
+def check_versions(usr):
+    """The program, its metainfo's newest release, its manual page and its changelog name one version."""
+    version = run(usr / "games" / "dunvik", "--version", env={}).stdout.split()[-1]
+    metainfo = (usr / "share" / "metainfo" / (APP_ID + ".metainfo.xml")).read_text()
+    manual = run("zcat", usr / "share" / "man" / "man6" / "dunvik.6.gz").stdout
+    changelog = run("zcat", usr / "share" / "doc" / "dunvik" / "changelog.gz").stdout
+    stated = {
+        "metainfo": re.search(r'<release version="([^"]+)"', metainfo).group(1),
+        "manual page": re.search(r'^\.TH DUNVIK 6 \S+ "Dunvik ([^"]+)"', manual, re.M).group(1),
+        "changelog": re.match(r"dunvik \(([^)]+)\)", changelog).group(1),
+    }
+    for where, stated_version in stated.items():
+        if stated_version != version:
+            raise Failure("the %s names version %s, the program %s" % (where, stated_version, version))
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: install_tree_test.py BUILD_DIR", file=sys.stderr)
@@ -107,6 +125,7 @@ def main():
             check_metainfo(usr, root, scratch)
             check_icons(usr)
             check_manual(usr)
+            check_versions(usr)
             if not (usr / "share" / "doc" / "dunvik" / "copyright").exists():
                 raise Failure("no licence in share/doc/dunvik")
         except Failure as failure:
