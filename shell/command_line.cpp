@@ -50,10 +50,10 @@ int parseScale(std::string_view text)
 {
     int scale = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || scale < minScale ||
-        scale > maxScale)
-        throw UsageError("--scale wants a whole number from " + std::to_string(minScale) + " to " +
-                         std::to_string(maxScale) + ", not '" + std::string(text) + "'");
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || scale < MinScale ||
+        scale > MaxScale)
+        throw UsageError("--scale wants a whole number from " + std::to_string(MinScale) + " to " +
+                         std::to_string(MaxScale) + ", not '" + std::string(text) + "'");
     return scale;
 }
 

@@ -26,8 +26,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int minScale = 1;
-inline constexpr int maxScale = 8;
+inline constexpr int MinScale = 1;
+inline constexpr int MaxScale = 8;
 
 // The arguments after the program name. Throws UsageError.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);

@@ -96,7 +96,8 @@ int main(int argc, char** argv)
     const auto dataDir = shell::dataDirectory(line);
     if (!dataDir) {
         std::fputs("dunvik: neither XDG_DATA_HOME nor HOME names a directory for the high scores; "
-                   "choose one with --data-dir DIR\n", stderr);
+                   "choose one with --data-dir DIR\n",
+                   stderr);
         return EXIT_FAILURE;
     }
 

@@ -10,10 +10,7 @@
 namespace shell {
 namespace {
 
-CommandLine parse(std::vector<std::string_view> arguments)
-{
-    return parseCommandLine(arguments);
-}
+CommandLine parse(std::vector<std::string_view> arguments) { return parseCommandLine(arguments); }
 
 std::string complaint(std::vector<std::string_view> arguments)
 {
