@@ -49,10 +49,7 @@ private:
     bool seen_ = false;
 };
 
-void showFailure(const std::exception& failure)
-{
-    ui::qt::showErrorBox(nullptr, ui::errorText(failure));
-}
+void showFailure(const std::exception& failure) { ui::qt::showErrorBox(nullptr, ui::errorText(failure)); }
 
 std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, const std::filesystem::path& dataDir)
 {
