@@ -4,9 +4,12 @@
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
 #include "shell/form1.h"
+#include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "sound/openal/openal_output.h"
 #include "ui/failure.h"
+#include "ui/qt/game_pads.h"
+#include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/steady_clock.h"
@@ -116,6 +119,8 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     ui::qt::MainWindow window(*Form1, pictures::icon());
+    const ui::qt::GamePads pads(*Form1, shell::padKeyMap(), ui::qt::keyboardRepeat(),
+                                [&Form1] { shell::padStart(*Form1); });
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file

@@ -5,7 +5,13 @@
 
 namespace ui::qt {
 
-TimerPump::TimerPump(ui::Form& form) : form_(form)
+TimerPump::TimerPump(ui::Form& form)
+    : TimerPump(form.scheduler(), [&form](ui::Timer& timer) { form.fireTimer(timer); })
+{
+}
+
+TimerPump::TimerPump(ui::Scheduler& scheduler, std::function<void(ui::Timer&)> fire)
+    : scheduler_(scheduler), fire_(std::move(fire))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -14,18 +20,18 @@ TimerPump::TimerPump(ui::Form& form) : form_(form)
 
 void TimerPump::rearm()
 {
-    const auto due = form_.scheduler().nextDue();
+    const auto due = scheduler_.nextDue();
     if (!due) {
         timer_.stop();
         return;
     }
-    const std::int64_t wait = *due - form_.scheduler().clock().now();
+    const std::int64_t wait = *due - scheduler_.clock().now();
     timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max())));
 }
 
 void TimerPump::runDue()
 {
-    form_.scheduler().runDue(form_.scheduler().clock().now(), [this](ui::Timer& timer) { form_.fireTimer(timer); });
+    scheduler_.runDue(scheduler_.clock().now(), fire_);
     rearm();
 }
 

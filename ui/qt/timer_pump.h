@@ -1,17 +1,22 @@
 #pragma once
 
 #include "ui/form.h"
+#include "ui/scheduler.h"
 
 #include <QTimer>
 
+#include <functional>
+
 namespace ui::qt {
 
-// Runs a form's timers on the event loop: one precise single-shot timer, always armed for the
+// Runs a scheduler's timers on the event loop: one precise single-shot timer, always armed for the
 // scheduler's next due time, which fires whatever has fallen due. The due times lie on each
 // timer's grid, so re-arming for each of them adds no drift.
 class TimerPump {
 public:
+    // A form's timers, each tick dispatched by the form.
     explicit TimerPump(ui::Form& form);
+    TimerPump(ui::Scheduler& scheduler, std::function<void(ui::Timer&)> fire);
     TimerPump(const TimerPump&) = delete;
     TimerPump& operator=(const TimerPump&) = delete;
 
@@ -21,7 +26,8 @@ public:
 private:
     void runDue();
 
-    ui::Form& form_;
+    ui::Scheduler& scheduler_;
+    std::function<void(ui::Timer&)> fire_;
     QTimer timer_;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/pad_input.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace ui::sdl {
+
+// The game pads through SDL's game-controller API, and nothing else of SDL: no video, no
+// signal handlers. Every pad that SDL knows as a game controller is opened when it is attached
+// and reported by its SDL instance id. Without SDL game-controller support (SDL_Init failing)
+// there are no pads and `pump` does nothing.
+class SdlPads {
+public:
+    SdlPads();
+    ~SdlPads();
+    SdlPads(const SdlPads&) = delete;
+    SdlPads& operator=(const SdlPads&) = delete;
+
+    bool available() const { return available_; }
+    bool anyOpen() const { return !open_.empty(); }
+
+    // Takes what SDL has seen since the last call: pads attached and detached, controls pressed
+    // and let go. SDL only learns of them here.
+    void pump(PadEvents& events);
+
+private:
+    struct Closer {
+        void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+    };
+    struct OpenPad {
+        std::unique_ptr<SDL_GameController, Closer> controller;
+        std::optional<PadInput> stick; // the way the left stick is pushed, up or down
+    };
+
+    void handle(const SDL_Event& event, PadEvents& events);
+    void open(int deviceIndex, PadEvents& events);
+    void close(SDL_JoystickID pad, PadEvents& events);
+    void button(const SDL_ControllerButtonEvent& event, PadEvents& events);
+    void stick(const SDL_ControllerAxisEvent& event, PadEvents& events);
+
+    bool available_ = false;
+    std::map<SDL_JoystickID, OpenPad> open_;
+};
+
+} // namespace ui::sdl
