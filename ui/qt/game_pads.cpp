@@ -4,7 +4,8 @@ namespace ui::qt {
 
 namespace {
 
-// A look at SDL costs a few microseconds; 10 ms keeps a pad's press well inside a race tick.
+// Waking the event loop costs far more than the look at SDL itself. 10 ms keeps a pad's press
+// well inside a race tick.
 constexpr int PollWhileAttached = 10;
 constexpr int PollForHotplug = 1000;
 
@@ -24,7 +25,30 @@ void GamePads::pump()
 {
     sdl_.pump(players_);
     repeats_.rearm();
-    poll_.start(sdl_.anyOpen() ? PollWhileAttached : PollForHotplug);
+    watchDevices();
+    const int interval = unwatched_ ? PollWhileAttached : PollForHotplug;
+    if (!poll_.isActive() || poll_.interval() != interval)
+        poll_.start(interval);
+}
+
+void GamePads::watchDevices()
+{
+    std::map<std::string, std::unique_ptr<DeviceWatch>> watches;
+    unwatched_ = false;
+    for (const std::string& path : sdl_.devicePaths()) {
+        if (path.empty()) {
+            unwatched_ = true;
+            continue;
+        }
+        if (auto watch = watches_.extract(path); !watch.empty())
+            watches.insert(std::move(watch));
+        else // queued: the watch that brings news must not be dropped while it tells it
+            watches.emplace(path, std::make_unique<DeviceWatch>(path, PollWhileAttached, [this] {
+                QMetaObject::invokeMethod(&poll_, [this] { pump(); }, Qt::QueuedConnection);
+            }));
+        unwatched_ = unwatched_ || !watches.at(path)->watching();
+    }
+    watches_ = std::move(watches);
 }
 
 } // namespace ui::qt

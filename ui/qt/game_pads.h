@@ -3,18 +3,24 @@
 #include "ui/form.h"
 #include "ui/pad_keys.h"
 #include "ui/pad_players.h"
+#include "ui/qt/device_watch.h"
 #include "ui/qt/timer_pump.h"
 #include "ui/sdl/sdl_pads.h"
 
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace ui::qt {
 
-// The game pads on the window's event loop. SDL learns of pads only when asked, so it is asked
-// on a timer: often while a pad is attached, and once a second otherwise to see one plugged in;
-// without SDL game-controller support never. The pads' keys reach the form as the keyboard's do.
+// The game pads on the window's event loop. SDL learns of pads only when asked. It is asked
+// whenever a pad's device file has news, and once a second to see a pad plugged in; a pad
+// without a device file that can be watched has SDL asked every 10 ms while it is attached.
+// Without SDL game-controller support SDL is never asked. The pads' keys reach the form as the
+// keyboard's do.
 class GamePads {
 public:
     GamePads(ui::Form& form, ui::PadKeyMap keys, ui::KeyRepeat repeat, std::function<void()> start);
@@ -27,11 +33,14 @@ public:
 
 private:
     void pump();
+    void watchDevices();
 
     ui::sdl::SdlPads sdl_;
     ui::PadKeys keys_;
     ui::PadPlayers players_;
     TimerPump repeats_;
+    std::map<std::string, std::unique_ptr<DeviceWatch>> watches_; // by device path
+    bool unwatched_ = false; // an attached pad that only a timer can look at
     QTimer poll_;
 };
 

@@ -72,6 +72,14 @@ void SdlPads::pump(PadEvents& events)
         handle(event, events);
 }
 
+std::vector<std::string> SdlPads::devicePaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& [pad, open] : open_)
+        paths.push_back(open.path);
+    return paths;
+}
+
 void SdlPads::handle(const SDL_Event& event, PadEvents& events)
 {
     switch (event.type) {
@@ -104,7 +112,8 @@ void SdlPads::open(int deviceIndex, PadEvents& events)
         SDL_GameControllerClose(controller);
         return;
     }
-    open_.emplace(pad, OpenPad{std::unique_ptr<SDL_GameController, Closer>(controller), std::nullopt});
+    const char* path = SDL_GameControllerPath(controller);
+    open_.emplace(pad, OpenPad{std::unique_ptr<SDL_GameController, Closer>(controller), path ? path : "", std::nullopt});
     events.attached(pad);
 }
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace ui::sdl {
 
@@ -23,6 +25,9 @@ public:
 
     bool available() const { return available_; }
     bool anyOpen() const { return !open_.empty(); }
+    // The device file of each open pad, or an empty path for a pad that has none (SDL's virtual
+    // pads), for a watch that wakes the event loop when a pad has news.
+    std::vector<std::string> devicePaths() const;
 
     // Takes what SDL has seen since the last call: pads attached and detached, controls pressed
     // and let go. SDL only learns of them here.
@@ -34,6 +39,7 @@ private:
     };
     struct OpenPad {
         std::unique_ptr<SDL_GameController, Closer> controller;
+        std::string path;
         std::optional<PadInput> stick; // the way the left stick is pushed, up or down
     };
 
