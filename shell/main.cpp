@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     ui::qt::MainWindow window(*Form1, pictures::icon());
-    const ui::qt::GamePads pads(*Form1, shell::padKeyMap(), ui::qt::keyboardRepeat(),
+    const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     Form1->created();
     if (dataDirFailure)

@@ -63,7 +63,7 @@ bool PadKeys::keyHeld(const Pad& pad, int key) const
 void PadKeys::press(int player, PadInput input)
 {
     if (input == PadInput::Start) {
-        if (start_)
+        if (start_ && takesKeys())
             start_();
         return;
     }
@@ -118,6 +118,10 @@ void PadKeys::stopRepeat(Pad& pad)
     pad.rate->SetEnabled(false);
 }
 
-void PadKeys::sendKey(int key) { form_.keyDown(key); }
+void PadKeys::sendKey(int key)
+{
+    if (takesKeys())
+        form_.keyDown(key);
+}
 
 } // namespace ui

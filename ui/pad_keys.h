@@ -54,6 +54,10 @@ public:
     // The repeats' timers, on the form's clock, for the event loop to run.
     Scheduler& repeats() { return repeats_; }
 
+    // Whether the window takes keys now: like the keyboard's, a pad's keys and Start do nothing
+    // while another window (a message box, another program) has the keyboard. Unset: always.
+    std::function<bool()> windowTakesKeys;
+
 private:
     struct Pad {
         std::map<PadInput, int> held; // each held control and the key it went down as
@@ -67,6 +71,7 @@ private:
     void startRepeat(Pad& pad, int key);
     void stopRepeat(Pad& pad);
     void sendKey(int key);
+    bool takesKeys() const { return !windowTakesKeys || windowTakesKeys(); }
 
     Form& form_;
     const PadKeyMap keys_;

@@ -143,6 +143,19 @@ TEST_F(PadKeysTest, StartIsNoKeyAndDoesNotRepeat)
     EXPECT_EQ(log, KeyLog{"start"});
 }
 
+TEST_F(PadKeysTest, NothingReachesAWindowThatDoesNotTakeKeys)
+{
+    bool takesKeys = false;
+    pads.windowTakesKeys = [&] { return takesKeys; };
+    pads.press(0, PadInput::Start);
+    pads.press(1, PadInput::South);
+    runTo(400);
+    EXPECT_EQ(log, KeyLog{});
+    takesKeys = true; // the control is still held: its repeats reach the window again
+    runTo(440);
+    EXPECT_EQ(log, KeyLog{"65"});
+}
+
 struct TextBoxCase {
     const char* name;
     PadInput input;

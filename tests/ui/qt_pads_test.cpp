@@ -7,6 +7,7 @@
 #include "ui/qt/game_pads.h"
 
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,17 @@ constexpr int WaitMs = 10000; // far beyond any poll; a busy machine only makes 
 
 class QtPadsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(pads.available()) << SDL_GetError(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(pads.available()) << SDL_GetError();
+        game.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
+    }
 
     shell::TForm1& form() { return game.form(); }
 
     GameWindow game;
-    GamePads pads{game.form(), shell::padKeyMap(), {.delay = 500, .interval = 30},
+    GamePads pads{game.form(), game.window(), shell::padKeyMap(), {.delay = 500, .interval = 30},
                   [this] { shell::padStart(game.form()); }};
     std::optional<VirtualPad> pad1; // after the pads: SDL runs while they are plugged in
     std::optional<VirtualPad> pad2;
@@ -51,6 +57,24 @@ TEST_F(QtPadsTest, StartBackAndPlayer2sPadReachTheGame)
     pad2->press(SDL_CONTROLLER_BUTTON_BACK); // Esc: the demo, with the menu
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().Panelval.showing(); }, WaitMs));
     EXPECT_TRUE(form().DemoMode);
+}
+
+TEST_F(QtPadsTest, APadDoesNothingWhileAnotherWindowIsActive)
+{
+    pad1.emplace();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pads.pollInterval() == 10; }, WaitMs));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    pad1->press(SDL_CONTROLLER_BUTTON_START);
+    QTest::qWait(200); // many looks at the pad
+    EXPECT_TRUE(form().Panelval.showing()); // no race was started
+    pad1->release(SDL_CONTROLLER_BUTTON_START);
+    game.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
+    pad1->press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval.showing(); }, WaitMs));
 }
 
 TEST_F(QtPadsTest, SdlIsAskedOftenOnlyWhileAPadIsAttached)

@@ -1,8 +1,8 @@
 // The game's window with its pads, as the program builds it, on a sound output that only records
 // (the real one's mixing thread would drown the pads' share): the CPU
 // the whole process takes over 10 s with no pad attached and then with one of SDL's virtual pads
-// attached, which SDL is asked about every 10 ms. No game timer runs, as in the menu after a
-// race, so what is left is the pads' share.
+// attached. A virtual pad has no device file to watch, so SDL is asked about it on the timer: the
+// dearest case. No game timer runs, as in the menu after a race, so what is left is the pads'.
 
 #include "shell/form1.h"
 #include "shell/pad_bindings.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     sound::OutputRecorder recorder;
     shell::TForm1 form(clock, sound::recordingOutput(recorder), dir.path());
     ui::qt::MainWindow window(form, pictures::icon());
-    ui::qt::GamePads pads(form, shell::padKeyMap(), {.delay = 500, .interval = 30}, [&] { shell::padStart(form); });
+    ui::qt::GamePads pads(form, window, shell::padKeyMap(), {.delay = 500, .interval = 30}, [&] { shell::padStart(form); });
     form.created();
     window.showActive();
     for (const auto& timer : form.scheduler().timers())
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     runEventLoop(1500); // until the hotplug look has seen it
     const double with = cpuShare();
     std::printf("CPU over %d s of the idle offscreen window: %.2f%% of one core without a pad, %.2f%% "
-                "with one (SDL asked every %d ms)\n",
+                "with one that has no device file (SDL asked every %d ms)\n",
                 WindowMs / 1000, 100 * without, 100 * with, pads.pollInterval());
     return 0;
 }

@@ -11,10 +11,12 @@ constexpr int PollForHotplug = 1000;
 
 } // namespace
 
-GamePads::GamePads(ui::Form& form, ui::PadKeyMap keys, ui::KeyRepeat repeat, std::function<void()> start)
+GamePads::GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
+                   std::function<void()> start)
     : keys_(form, keys, repeat, std::move(start)), players_(keys_),
       repeats_(keys_.repeats(), [](ui::Timer& timer) { timer.OnTimer(); })
 {
+    keys_.windowTakesKeys = [&window] { return window.isActiveWindow(); };
     if (!sdl_.available())
         return;
     QObject::connect(&poll_, &QTimer::timeout, [this] { pump(); });

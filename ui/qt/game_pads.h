@@ -8,6 +8,7 @@
 #include "ui/sdl/sdl_pads.h"
 
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -23,7 +24,10 @@ namespace ui::qt {
 // keyboard's do.
 class GamePads {
 public:
-    GamePads(ui::Form& form, ui::PadKeyMap keys, ui::KeyRepeat repeat, std::function<void()> start);
+    // `window` is the form's: while it is not the active window, the pads do nothing, as the
+    // keyboard does nothing there.
+    GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
+             std::function<void()> start);
     GamePads(const GamePads&) = delete;
     GamePads& operator=(const GamePads&) = delete;
 
