@@ -12,6 +12,7 @@
 #include "ui/pad_keys.h"
 #include "ui/pad_players.h"
 #include "ui/sdl/sdl_pads.h"
+#include "ui/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,14 @@ using test_support::VirtualPad;
 // A keyboard that repeats after 250 ms every 40 ms: the pads are told the same.
 constexpr ui::KeyRepeat Repeat{.delay = 250, .interval = 40};
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_LEFT = 37;
-constexpr int VK_UP = 38;
-constexpr int VK_DOWN = 40;
-constexpr int VK_A = 'A';
-constexpr int VK_S = 'S';
-constexpr int VK_X = 'X';
+using ui::VK_A;
+using ui::VK_DOWN;
+using ui::VK_ESCAPE;
+using ui::VK_LEFT;
+using ui::VK_RETURN;
+using ui::VK_S;
+using ui::VK_UP;
+using ui::VK_X;
 
 struct Step {
     std::int64_t at;

@@ -4,8 +4,8 @@ namespace ui::qt {
 
 namespace {
 
-// Waking the event loop costs far more than the look at SDL itself. 10 ms keeps a pad's press
-// well inside a race tick.
+// A pad without a watched device file is looked at every 10 ms, so its press lands well inside a
+// race tick; a new pad is looked for once a second, which costs nothing to speak of.
 constexpr int PollWhileAttached = 10;
 constexpr int PollForHotplug = 1000;
 
