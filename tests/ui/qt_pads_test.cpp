@@ -24,6 +24,7 @@ class QtPadsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        pads.start();
         ASSERT_TRUE(pads.available()) << SDL_GetError();
         game.window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));

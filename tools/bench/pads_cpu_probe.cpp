@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     ui::qt::GamePads pads(form, window, shell::padKeyMap(), {.delay = 500, .interval = 30}, [&] { shell::padStart(form); });
     form.created();
     window.showActive();
+    pads.start();
     for (const auto& timer : form.scheduler().timers())
         timer->SetEnabled(false);
     window.refresh();

@@ -8,24 +8,32 @@ namespace {
 // race tick; a new pad is looked for once a second, which costs nothing to speak of.
 constexpr int PollWhileAttached = 10;
 constexpr int PollForHotplug = 1000;
+constexpr int StartDelay = 500;
 
 } // namespace
 
 GamePads::GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
-                   std::function<void()> start)
-    : keys_(form, keys, repeat, std::move(start)), players_(keys_),
+                   std::function<void()> onStart)
+    : keys_(form, keys, repeat, std::move(onStart)), players_(keys_),
       repeats_(keys_.repeats(), [](ui::Timer& timer) { timer.OnTimer(); })
 {
     keys_.windowTakesKeys = [&window] { return window.isActiveWindow(); };
-    if (!sdl_.available())
-        return;
     QObject::connect(&poll_, &QTimer::timeout, [this] { pump(); });
-    pump();
+    QTimer::singleShot(StartDelay, &poll_, [this] { start(); });
+}
+
+void GamePads::start()
+{
+    if (sdl_)
+        return;
+    sdl_.emplace();
+    if (sdl_->available())
+        pump();
 }
 
 void GamePads::pump()
 {
-    sdl_.pump(players_);
+    sdl_->pump(players_);
     repeats_.rearm();
     watchDevices();
     const int interval = unwatched_ ? PollWhileAttached : PollForHotplug;
@@ -37,7 +45,7 @@ void GamePads::watchDevices()
 {
     std::map<std::string, std::unique_ptr<DeviceWatch>> watches;
     unwatched_ = false;
-    for (const std::string& path : sdl_.devicePaths()) {
+    for (const std::string& path : sdl_->devicePaths()) {
         if (path.empty()) {
             unwatched_ = true;
             continue;

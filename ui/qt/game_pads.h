@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui::qt {
@@ -20,18 +21,21 @@ namespace ui::qt {
 // The game pads on the window's event loop. SDL learns of pads only when asked. It is asked
 // whenever a pad's device file has news, and once a second to see a pad plugged in; a pad
 // without a device file that can be watched has SDL asked every 10 ms while it is attached.
-// Without SDL game-controller support SDL is never asked. The pads' keys reach the form as the
-// keyboard's do.
+// Without SDL game-controller support SDL is never asked. SDL starts half a second after the
+// pads are made, so the window comes up without waiting for it. The pads' keys reach the form
+// as the keyboard's do.
 class GamePads {
 public:
     // `window` is the form's: while it is not the active window, the pads do nothing, as the
     // keyboard does nothing there.
     GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
-             std::function<void()> start);
+             std::function<void()> onStart);
     GamePads(const GamePads&) = delete;
     GamePads& operator=(const GamePads&) = delete;
 
-    bool available() const { return sdl_.available(); }
+    // Starts SDL now rather than later; once started, it stays.
+    void start();
+    bool available() const { return sdl_ && sdl_->available(); }
     // Milliseconds between two looks at SDL now; 0 while it is never asked.
     int pollInterval() const { return poll_.isActive() ? poll_.interval() : 0; }
 
@@ -39,7 +43,7 @@ private:
     void pump();
     void watchDevices();
 
-    ui::sdl::SdlPads sdl_;
+    std::optional<ui::sdl::SdlPads> sdl_;
     ui::PadKeys keys_;
     ui::PadPlayers players_;
     TimerPump repeats_;

@@ -51,24 +51,28 @@ std::optional<PadInput> stickWay(int y, std::optional<PadInput> was)
 
 SdlPads::SdlPads()
 {
+    const SdlLibrary* sdl = sdlLibrary();
+    if (!sdl)
+        return;
     // SDL would otherwise catch Ctrl+C and turn it into a quit event that nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        sdl_ = sdl;
 }
 
 SdlPads::~SdlPads()
 {
     open_.clear();
-    if (available_)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (sdl_)
+        sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::pump(PadEvents& events)
 {
-    if (!available_)
+    if (!sdl_)
         return;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (sdl_->PollEvent(&event))
         handle(event, events);
 }
 
@@ -104,16 +108,14 @@ void SdlPads::handle(const SDL_Event& event, PadEvents& events)
 void SdlPads::open(int deviceIndex, PadEvents& events)
 {
     // A pad that cannot be opened (no permission, gone again) is left out.
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    std::unique_ptr<SDL_GameController, Closer> controller(sdl_->GameControllerOpen(deviceIndex), Closer{sdl_});
     if (!controller)
         return;
-    const SDL_JoystickID pad = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    if (open_.contains(pad)) { // SDL counts opens; the pad is already ours
-        SDL_GameControllerClose(controller);
+    const SDL_JoystickID pad = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller.get()));
+    if (open_.contains(pad)) // SDL counts opens; the pad is already ours
         return;
-    }
-    const char* path = SDL_GameControllerPath(controller);
-    open_.emplace(pad, OpenPad{std::unique_ptr<SDL_GameController, Closer>(controller), path ? path : "", std::nullopt});
+    const char* path = sdl_->GameControllerPath(controller.get());
+    open_.emplace(pad, OpenPad{std::move(controller), path ? path : "", std::nullopt});
     events.attached(pad);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pad_input.h"
+#include "ui/sdl/sdl_library.h"
 
 #include <SDL.h>
 
@@ -14,8 +15,8 @@ namespace ui::sdl {
 
 // The game pads through SDL's game-controller API, and nothing else of SDL: no video, no
 // signal handlers. Every pad that SDL knows as a game controller is opened when it is attached
-// and reported by its SDL instance id. Without SDL game-controller support (SDL_Init failing)
-// there are no pads and `pump` does nothing.
+// and reported by its SDL instance id. Without SDL game-controller support (no SDL library,
+// SDL_Init failing) there are no pads and `pump` does nothing.
 class SdlPads {
 public:
     SdlPads();
@@ -23,7 +24,7 @@ public:
     SdlPads(const SdlPads&) = delete;
     SdlPads& operator=(const SdlPads&) = delete;
 
-    bool available() const { return available_; }
+    bool available() const { return sdl_ != nullptr; }
     bool anyOpen() const { return !open_.empty(); }
     // The device file of each open pad, or an empty path for a pad that has none (SDL's virtual
     // pads), for a watch that wakes the event loop when a pad has news.
@@ -35,7 +36,8 @@ public:
 
 private:
     struct Closer {
-        void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+        const SdlLibrary* sdl;
+        void operator()(SDL_GameController* controller) const { sdl->GameControllerClose(controller); }
     };
     struct OpenPad {
         std::unique_ptr<SDL_GameController, Closer> controller;
@@ -49,7 +51,7 @@ private:
     void button(const SDL_ControllerButtonEvent& event, PadEvents& events);
     void stick(const SDL_ControllerAxisEvent& event, PadEvents& events);
 
-    bool available_ = false;
+    const SdlLibrary* sdl_ = nullptr; // while SDL's game-controller subsystem runs
     std::map<SDL_JoystickID, OpenPad> open_;
 };
 
