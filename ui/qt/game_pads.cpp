@@ -15,11 +15,15 @@ constexpr int StartDelay = 500;
 GamePads::GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
                    std::function<void()> onStart)
     : keys_(form, keys, repeat, std::move(onStart)), players_(keys_),
-      repeats_(keys_.repeats(), [](ui::Timer& timer) { timer.OnTimer(); })
+      repeats_(keys_.repeats(), [](ui::Timer& timer) { timer.OnTimer(); }),
+      joysticks_("/dev/input", [this] { start(); })
 {
     keys_.windowTakesKeys = [&window] { return window.isActiveWindow(); };
     QObject::connect(&poll_, &QTimer::timeout, [this] { pump(); });
-    QTimer::singleShot(StartDelay, &poll_, [this] { start(); });
+    QTimer::singleShot(StartDelay, &poll_, [this] {
+        if (joysticks_.present())
+            start();
+    });
 }
 
 void GamePads::start()
