@@ -60,6 +60,7 @@ TEST_F(SdlPadsTest, APadPluggedInIsOpenedAndReportedOnce)
     VirtualPad pad;
     EXPECT_EQ(take(), std::vector{plugged(pad)});
     EXPECT_TRUE(sdl.anyOpen());
+    EXPECT_EQ(sdl.devicePaths(), std::vector<std::string>{""}); // no device file: looked at on a timer
     EXPECT_EQ(take(), std::vector<std::string>{});
 }
 
