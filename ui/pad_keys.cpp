@@ -8,7 +8,10 @@
 namespace ui {
 
 PadKeys::PadKeys(Form& form, PadKeyMap keys, KeyRepeat repeat, std::function<void()> start)
-    : form_(form), keys_(keys), start_(std::move(start)), repeats_(form.scheduler().clock())
+    : form_(form),
+      keys_(keys),
+      start_(std::move(start)),
+      repeats_(form.scheduler().clock())
 {
     for (int player = 0; player < Players; ++player) {
         Pad& pad = pads_[player];

@@ -98,7 +98,10 @@ private:
 
     void traceEvent(const ui::Event& event, const std::optional<std::string>& error)
     {
-        replay::TracedEvent traced{.t = clock_.now(), .event = {}, .arg = {}, .sounds = replay::bankRequests(recorder_.calls()),
+        replay::TracedEvent traced{.t = clock_.now(),
+                                   .event = {},
+                                   .arg = {},
+                                   .sounds = replay::bankRequests(recorder_.calls()),
                                    .error = error};
         recorder_.clearCalls();
         switch (event.kind) {
@@ -221,8 +224,14 @@ TEST_F(PadsTest, ARaceWithPadsPlugAndUnplugIsTheRaceTypedOnTheKeyboard)
             clickNew(keyboard, 1000),
             key(3000, VK_X),
             key(3500, VK_UP),
-            key(4000, VK_A), key(4250, VK_A), key(4290, VK_A), key(4330, VK_A), key(4370, VK_A),
-            key(5000, VK_LEFT), key(5250, VK_LEFT), key(5290, VK_LEFT),
+            key(4000, VK_A),
+            key(4250, VK_A),
+            key(4290, VK_A),
+            key(4330, VK_A),
+            key(4370, VK_A),
+            key(5000, VK_LEFT),
+            key(5250, VK_LEFT),
+            key(5290, VK_LEFT),
             key(6000, VK_S),
             key(7800, VK_A),
             key(9500, VK_X),
@@ -252,8 +261,9 @@ TEST_F(PadsTest, OnePadPlaysPlayer1AndLeavesCar6ToTheComputer)
     pads.pad1.emplace();
     pads.sdl.pump(pads.players);
     pads.form().click(pads.form().New);
-    pads.play({press(2500, pads.pad1, SDL_CONTROLLER_BUTTON_DPAD_DOWN), press(2600, pads.pad1, SDL_CONTROLLER_BUTTON_A)},
-              3000);
+    pads.play(
+        {press(2500, pads.pad1, SDL_CONTROLLER_BUTTON_DPAD_DOWN), press(2600, pads.pad1, SDL_CONTROLLER_BUTTON_A)},
+        3000);
     EXPECT_TRUE(pads.form().Player2Cpu);
     EXPECT_EQ(pads.form().CarDir[0], 1);
 }
@@ -302,8 +312,10 @@ TEST_F(PadsTest, TheConfirmButtonEndsTheNameEntriesAndStartGivesANewRace)
     EXPECT_FALSE(game.HighText.Enabled);
     EXPECT_TRUE(game.Panelval.showing());
     const auto& rows = game.HighList.Items;
-    EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player1"); }), rows.end());
-    EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player2"); }), rows.end());
+    EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player1"); }),
+              rows.end());
+    EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player2"); }),
+              rows.end());
 
     // The menu is back: Start gives a new race.
     pads.play({press(84000, p1, SDL_CONTROLLER_BUTTON_START)}, 84000);

@@ -18,13 +18,14 @@ BELOW_SHELL = BELOW_RACE | {"race"}
 # Each folder and the folders it may include from, itself among them.
 FLOORS = {
     "ui": {"ui"},
-    "ui/qt": {"ui", "ui/qt"},
+    "ui/sdl": {"ui", "ui/sdl"},
+    "ui/qt": {"ui", "ui/sdl", "ui/qt"},
     "sound": BELOW_SOUND | {"sound"},
     "sound/openal": BELOW_SOUND | {"sound", "sound/openal"},
     "highscore": {"ui", "highscore"},
     "race": BELOW_RACE | {"race"},
     "shell": BELOW_SHELL | {"shell"},
-    "tools": BELOW_SHELL | {"shell", "ui/qt", "sound/openal", "tools"},
+    "tools": BELOW_SHELL | {"shell", "ui/sdl", "ui/qt", "sound/openal", "tools"},
 }
 # The programs' entries put the game on the real window and the real sound output.
 PROGRAMS = FLOORS["shell"] | {"ui/qt", "sound/openal"}
@@ -33,6 +34,7 @@ ENTRY_POINTS = {"shell/main.cpp": PROGRAMS, "shell/write_icon.cpp": PROGRAMS}
 LIBRARIES = {
     "Qt": (re.compile(r"<Q"), {"ui/qt", "tools"}, set(ENTRY_POINTS)),
     "OpenAL": (re.compile(r"<AL/"), {"sound/openal", "tools"}, set(ENTRY_POINTS)),
+    "SDL": (re.compile(r"<SDL"), {"ui/sdl", "tools"}, set()),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*("([^"]+)"|<[^>]+>)')
 SOURCE_SUFFIXES = {".h", ".cpp"}

@@ -21,6 +21,8 @@ CASES = [
     ("ui/qt/main_window.h", "#include <QWidget>", False),
     ("sound/openal/openal_device.h", "#include <AL/alc.h>", False),
     ("race/race.h", "#include <string>", False),
+    ("ui/qt/game_pads.h", '#include "ui/sdl/sdl_pads.h"', False),
+    ("ui/sdl/sdl_pads.h", "#include <SDL.h>", False),
     ("ui/form.cpp", '#include "race/race.h"', True),
     ("ui/form.cpp", '#include "ui/qt/key_map.h"', True),
     ("highscore/high_entry.cpp", '#include "race/arithmetic.h"', True),
@@ -33,6 +35,9 @@ CASES = [
     ("shell/form1.cpp", '#include "tools/replay/trace.h"', True),
     ("race/track_tick.cpp", "#include <QString>", True),
     ("sound/sfx_audio.cpp", "#  include <AL/al.h>", True),
+    ("ui/sdl/sdl_pads.cpp", '#include "ui/qt/key_map.h"', True),
+    ("race/keyboard.cpp", '#include "ui/sdl/sdl_pads.h"', True),
+    ("ui/pad_keys.cpp", "#include <SDL.h>", True),
 ]
 
 

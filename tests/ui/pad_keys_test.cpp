@@ -64,17 +64,15 @@ TEST_P(PadControlKey, GoesDownOnceAsThePlayersKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, PadControlKey,
-    ::testing::Values(ControlCase{"P1DPadUp", 0, PadInput::DPadUp, 38}, ControlCase{"P1StickUp", 0, PadInput::StickUp, 38},
-                      ControlCase{"P1DPadDown", 0, PadInput::DPadDown, 40},
-                      ControlCase{"P1StickDown", 0, PadInput::StickDown, 40},
-                      ControlCase{"P1South", 0, PadInput::South, 37}, ControlCase{"P1East", 0, PadInput::East, 37},
-                      ControlCase{"P1West", 0, PadInput::West, 37}, ControlCase{"P1North", 0, PadInput::North, 37},
-                      ControlCase{"P1LeftShoulder", 0, PadInput::LeftShoulder, 37},
-                      ControlCase{"P1Back", 0, PadInput::Back, 27}, ControlCase{"P2DPadUp", 1, PadInput::DPadUp, 83},
-                      ControlCase{"P2StickDown", 1, PadInput::StickDown, 88},
-                      ControlCase{"P2South", 1, PadInput::South, 65},
-                      ControlCase{"P2LeftShoulder", 1, PadInput::LeftShoulder, 65},
-                      ControlCase{"P2Back", 1, PadInput::Back, 27}),
+    ::testing::Values(
+        ControlCase{"P1DPadUp", 0, PadInput::DPadUp, 38}, ControlCase{"P1StickUp", 0, PadInput::StickUp, 38},
+        ControlCase{"P1DPadDown", 0, PadInput::DPadDown, 40}, ControlCase{"P1StickDown", 0, PadInput::StickDown, 40},
+        ControlCase{"P1South", 0, PadInput::South, 37}, ControlCase{"P1East", 0, PadInput::East, 37},
+        ControlCase{"P1West", 0, PadInput::West, 37}, ControlCase{"P1North", 0, PadInput::North, 37},
+        ControlCase{"P1LeftShoulder", 0, PadInput::LeftShoulder, 37}, ControlCase{"P1Back", 0, PadInput::Back, 27},
+        ControlCase{"P2DPadUp", 1, PadInput::DPadUp, 83}, ControlCase{"P2StickDown", 1, PadInput::StickDown, 88},
+        ControlCase{"P2South", 1, PadInput::South, 65}, ControlCase{"P2LeftShoulder", 1, PadInput::LeftShoulder, 65},
+        ControlCase{"P2Back", 1, PadInput::Back, 27}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadKeysTest, AHeldControlRepeatsAfterTheDelayAtTheIntervalUntilLetGo)

@@ -41,15 +41,16 @@ TEST_P(PadPlayersPlug, GiveThePlayers)
 
 INSTANTIATE_TEST_SUITE_P(
     Plugging, PadPlayersPlug,
-    ::testing::Values(PlugCase{"FirstIsPlayer1", {plug(10)}, {0, none, none}},
-                      PlugCase{"SecondIsPlayer2", {plug(10), plug(11)}, {0, 1, none}},
-                      PlugCase{"Player2KeepsTheirPadWhenPlayer1sGoes", {plug(10), plug(11), unplug(10)}, {none, 1, none}},
-                      PlugCase{"ANewPadTakesTheFreePlayer", {plug(10), plug(11), unplug(10), plug(12)}, {none, 1, 0}},
-                      PlugCase{"AThirdPadWaitsForAFreePlayer", {plug(10), plug(11), plug(12)}, {0, 1, none}},
-                      PlugCase{"AWaitingPadTakesTheFreedPlayer", {plug(10), plug(11), plug(12), unplug(11)}, {0, none, 1}},
-                      PlugCase{"AWaitingPadCanGoAgain", {plug(10), plug(11), plug(12), unplug(12), unplug(11)}, {0, none, none}},
-                      PlugCase{"AnUnknownPadGoingChangesNothing", {plug(10), unplug(12)}, {0, none, none}},
-                      PlugCase{"AttachedTwiceIsOnce", {plug(10), plug(10), plug(11)}, {0, 1, none}}),
+    ::testing::Values(
+        PlugCase{"FirstIsPlayer1", {plug(10)}, {0, none, none}},
+        PlugCase{"SecondIsPlayer2", {plug(10), plug(11)}, {0, 1, none}},
+        PlugCase{"Player2KeepsTheirPadWhenPlayer1sGoes", {plug(10), plug(11), unplug(10)}, {none, 1, none}},
+        PlugCase{"ANewPadTakesTheFreePlayer", {plug(10), plug(11), unplug(10), plug(12)}, {none, 1, 0}},
+        PlugCase{"AThirdPadWaitsForAFreePlayer", {plug(10), plug(11), plug(12)}, {0, 1, none}},
+        PlugCase{"AWaitingPadTakesTheFreedPlayer", {plug(10), plug(11), plug(12), unplug(11)}, {0, none, 1}},
+        PlugCase{"AWaitingPadCanGoAgain", {plug(10), plug(11), plug(12), unplug(12), unplug(11)}, {0, none, none}},
+        PlugCase{"AnUnknownPadGoingChangesNothing", {plug(10), unplug(12)}, {0, none, none}},
+        PlugCase{"AttachedTwiceIsOnce", {plug(10), plug(10), plug(11)}, {0, 1, none}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PadPlayers, RouteAPadsControlsToItsPlayerAndReleaseThemWhenItGoes)
@@ -58,8 +59,10 @@ TEST(PadPlayers, RouteAPadsControlsToItsPlayerAndReleaseThemWhenItGoes)
     ui::Form form{"Form1", clock};
     std::vector<int> keysDown;
     form.OnKeyDown = [&](int key) { keysDown.push_back(key); };
-    ui::PadKeys keys{form, {.players = {{{38, 40, 37}, {83, 88, 65}}}, .back = 27, .confirm = 13},
-                     {.delay = 500, .interval = 30}, {}};
+    ui::PadKeys keys{form,
+                     {.players = {{{38, 40, 37}, {83, 88, 65}}}, .back = 27, .confirm = 13},
+                     {.delay = 500, .interval = 30},
+                     {}};
     ui::PadPlayers players{keys};
     players.attached(7);
     players.attached(3);

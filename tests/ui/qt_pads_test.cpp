@@ -33,8 +33,9 @@ protected:
     shell::TForm1& form() { return game.form(); }
 
     GameWindow game;
-    GamePads pads{game.form(), game.window(), shell::padKeyMap(), {.delay = 500, .interval = 30},
-                  [this] { shell::padStart(game.form()); }};
+    GamePads pads{game.form(), game.window(), shell::padKeyMap(), {.delay = 500, .interval = 30}, [this] {
+                      shell::padStart(game.form());
+                  }};
     std::optional<VirtualPad> pad1; // after the pads: SDL runs while they are plugged in
     std::optional<VirtualPad> pad2;
 };
@@ -69,7 +70,7 @@ TEST_F(QtPadsTest, APadDoesNothingWhileAnotherWindowIsActive)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     pad1->press(SDL_CONTROLLER_BUTTON_START);
-    QTest::qWait(200); // many looks at the pad
+    QTest::qWait(200);                      // many looks at the pad
     EXPECT_TRUE(form().Panelval.showing()); // no race was started
     pad1->release(SDL_CONTROLLER_BUTTON_START);
     game.window().activateWindow();

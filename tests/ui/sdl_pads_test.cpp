@@ -16,8 +16,8 @@ using ui::PadInput;
 
 std::string nameOf(PadInput input)
 {
-    constexpr const char* names[] = {"DPadUp", "DPadDown", "StickUp", "StickDown", "South", "East",
-                                     "West",   "North",    "LeftShoulder", "Start", "Back"};
+    constexpr const char* names[] = {"DPadUp", "DPadDown", "StickUp",      "StickDown", "South", "East",
+                                     "West",   "North",    "LeftShoulder", "Start",     "Back"};
     return names[static_cast<int>(input)];
 }
 
@@ -90,17 +90,15 @@ TEST_P(SdlPadButton, IsReportedAsItsControl)
     EXPECT_EQ(take(), std::vector{up(pad, GetParam().input)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, SdlPadButton,
-                         ::testing::Values(ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_UP, "DPadUp"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "DPadDown"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_A, "South"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_B, "East"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_X, "West"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_Y, "North"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftShoulder"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_START, "Start"},
-                                           ButtonCase{SDL_CONTROLLER_BUTTON_BACK, "Back"}),
-                         [](const auto& info) { return std::string(info.param.input); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SdlPadButton,
+    ::testing::Values(ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_UP, "DPadUp"},
+                      ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "DPadDown"},
+                      ButtonCase{SDL_CONTROLLER_BUTTON_A, "South"}, ButtonCase{SDL_CONTROLLER_BUTTON_B, "East"},
+                      ButtonCase{SDL_CONTROLLER_BUTTON_X, "West"}, ButtonCase{SDL_CONTROLLER_BUTTON_Y, "North"},
+                      ButtonCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftShoulder"},
+                      ButtonCase{SDL_CONTROLLER_BUTTON_START, "Start"}, ButtonCase{SDL_CONTROLLER_BUTTON_BACK, "Back"}),
+    [](const auto& info) { return std::string(info.param.input); });
 
 TEST_F(SdlPadsTest, ButtonsWithoutAUseAreNotReported)
 {
@@ -121,11 +119,11 @@ TEST_F(SdlPadsTest, TheLeftStickIsUpOrDownPastHalfWayUntilBackUnderAQuarter)
         std::vector<std::string> events;
     };
     const std::vector<Move> moves{
-        {-16000, {}},                                   // not yet half way
-        {-17000, {down(pad, "StickUp")}},               // past it
-        {-9000, {}},                                    // eased back, still over a quarter
-        {-8000, {up(pad, "StickUp")}},                // under it
-        {20000, {down(pad, "StickDown")}},              //
+        {-16000, {}},                                           // not yet half way
+        {-17000, {down(pad, "StickUp")}},                       // past it
+        {-9000, {}},                                            // eased back, still over a quarter
+        {-8000, {up(pad, "StickUp")}},                          // under it
+        {20000, {down(pad, "StickDown")}},                      //
         {-30000, {up(pad, "StickDown"), down(pad, "StickUp")}}, // flipped over in one go
         {0, {up(pad, "StickUp")}},
     };

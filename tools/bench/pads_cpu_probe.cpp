@@ -8,22 +8,21 @@
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "sound/recording_output.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/virtual_pad.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/steady_clock.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -55,18 +54,31 @@ double cpuShare()
     return (cpuSeconds() - before) / elapsed.count();
 }
 
+// One of SDL's virtual pads, plugged in; SDL must be running.
+void plugVirtualPad()
+{
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    if (SDL_JoystickAttachVirtualEx(&desc) < 0)
+        std::fprintf(stderr, "no virtual pad: %s\n", SDL_GetError());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    const test_support::TempDir dir;
+    const QTemporaryDir dir;
     const ui::qt::SteadyClock clock;
     sound::OutputRecorder recorder;
-    shell::TForm1 form(clock, sound::recordingOutput(recorder), dir.path());
+    shell::TForm1 form(clock, sound::recordingOutput(recorder), dir.path().toStdString());
     ui::qt::MainWindow window(form, pictures::icon());
-    ui::qt::GamePads pads(form, window, shell::padKeyMap(), {.delay = 500, .interval = 30}, [&] { shell::padStart(form); });
+    ui::qt::GamePads pads(form, window, shell::padKeyMap(), {.delay = 500, .interval = 30},
+                          [&] { shell::padStart(form); });
     form.created();
     window.showActive();
     pads.start();
@@ -75,8 +87,7 @@ int main(int argc, char** argv)
     window.refresh();
     runEventLoop(2000); // start-up's own work is done
     const double without = cpuShare();
-    std::optional<test_support::VirtualPad> pad;
-    pad.emplace();
+    plugVirtualPad();
     runEventLoop(1500); // until the hotplug look has seen it
     const double with = cpuShare();
     std::printf("CPU over %d s of the idle offscreen window: %.2f%% of one core without a pad, %.2f%% "

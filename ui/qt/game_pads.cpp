@@ -14,7 +14,8 @@ constexpr int StartDelay = 500;
 
 GamePads::GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
                    std::function<void()> onStart)
-    : keys_(form, keys, repeat, std::move(onStart)), players_(keys_),
+    : keys_(form, keys, repeat, std::move(onStart)),
+      players_(keys_),
       repeats_(keys_.repeats(), [](ui::Timer& timer) { timer.OnTimer(); }),
       joysticks_("/dev/input", [this] { start(); })
 {
@@ -58,8 +59,9 @@ void GamePads::watchDevices()
             watches.insert(std::move(watch));
         else // queued: the watch that brings news must not be dropped while it tells it
             watches.emplace(path, std::make_unique<DeviceWatch>(path, PollWhileAttached, [this] {
-                QMetaObject::invokeMethod(&poll_, [this] { pump(); }, Qt::QueuedConnection);
-            }));
+                                QMetaObject::invokeMethod(
+                                    &poll_, [this] { pump(); }, Qt::QueuedConnection);
+                            }));
         unwatched_ = unwatched_ || !watches.at(path)->watching();
     }
     watches_ = std::move(watches);

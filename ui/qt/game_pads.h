@@ -49,7 +49,7 @@ private:
     ui::PadPlayers players_;
     TimerPump repeats_;
     std::map<std::string, std::unique_ptr<DeviceWatch>> watches_; // by device path
-    bool unwatched_ = false; // an attached pad that only a timer can look at
+    bool unwatched_ = false;                                      // an attached pad that only a timer can look at
     QTimer poll_;
     JoystickPresence joysticks_;
 };

@@ -40,7 +40,8 @@ bool isJoystick(const std::filesystem::directory_entry& entry)
 } // namespace
 
 JoystickPresence::JoystickPresence(std::filesystem::path folder, std::function<void()> appeared)
-    : folder_(std::move(folder)), appeared_(std::move(appeared))
+    : folder_(std::move(folder)),
+      appeared_(std::move(appeared))
 {
     std::error_code error;
     if (std::filesystem::is_directory(folder_, error))
@@ -51,8 +52,7 @@ JoystickPresence::JoystickPresence(std::filesystem::path folder, std::function<v
 bool JoystickPresence::present() const
 {
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
-         entry.increment(error))
+    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error))
         if (isJoystick(*entry))
             return true;
     return false;

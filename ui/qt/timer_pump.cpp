@@ -5,13 +5,13 @@
 
 namespace ui::qt {
 
-TimerPump::TimerPump(ui::Form& form)
-    : TimerPump(form.scheduler(), [&form](ui::Timer& timer) { form.fireTimer(timer); })
+TimerPump::TimerPump(ui::Form& form) : TimerPump(form.scheduler(), [&form](ui::Timer& timer) { form.fireTimer(timer); })
 {
 }
 
 TimerPump::TimerPump(ui::Scheduler& scheduler, std::function<void(ui::Timer&)> fire)
-    : scheduler_(scheduler), fire_(std::move(fire))
+    : scheduler_(scheduler),
+      fire_(std::move(fire))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);

@@ -21,15 +21,14 @@ std::optional<SdlLibrary> load()
     if (!library)
         return std::nullopt;
     SdlLibrary sdl{};
-    const bool complete = resolve(library, "SDL_SetHint", sdl.SetHint) &&
-                          resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-                          resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-                          resolve(library, "SDL_PollEvent", sdl.PollEvent) &&
-                          resolve(library, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
-                          resolve(library, "SDL_GameControllerClose", sdl.GameControllerClose) &&
-                          resolve(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick) &&
-                          resolve(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID) &&
-                          resolve(library, "SDL_GameControllerPath", sdl.GameControllerPath);
+    const bool complete =
+        resolve(library, "SDL_SetHint", sdl.SetHint) && resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+        resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) && resolve(library, "SDL_PollEvent", sdl.PollEvent) &&
+        resolve(library, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
+        resolve(library, "SDL_GameControllerClose", sdl.GameControllerClose) &&
+        resolve(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick) &&
+        resolve(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID) &&
+        resolve(library, "SDL_GameControllerPath", sdl.GameControllerPath);
     return complete ? std::optional(sdl) : std::nullopt;
 }
 
