@@ -22,13 +22,13 @@ std::optional<SdlLibrary> load()
         return std::nullopt;
     SdlLibrary sdl{};
     const bool complete =
-        resolve(library, "SDL_SetHint", sdl.SetHint) && resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-        resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) && resolve(library, "SDL_PollEvent", sdl.PollEvent) &&
-        resolve(library, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
-        resolve(library, "SDL_GameControllerClose", sdl.GameControllerClose) &&
-        resolve(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick) &&
-        resolve(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID) &&
-        resolve(library, "SDL_GameControllerPath", sdl.GameControllerPath);
+        resolve(library, "SDL_SetHint", sdl.setHint) && resolve(library, "SDL_InitSubSystem", sdl.initSubSystem) &&
+        resolve(library, "SDL_QuitSubSystem", sdl.quitSubSystem) && resolve(library, "SDL_PollEvent", sdl.pollEvent) &&
+        resolve(library, "SDL_GameControllerOpen", sdl.gameControllerOpen) &&
+        resolve(library, "SDL_GameControllerClose", sdl.gameControllerClose) &&
+        resolve(library, "SDL_GameControllerGetJoystick", sdl.gameControllerGetJoystick) &&
+        resolve(library, "SDL_JoystickInstanceID", sdl.joystickInstanceId) &&
+        resolve(library, "SDL_GameControllerPath", sdl.gameControllerPath);
     return complete ? std::optional(sdl) : std::nullopt;
 }
 

@@ -8,15 +8,15 @@ namespace ui::sdl {
 // than linked: loading SDL and the thirty libraries it brings costs the start-up time and memory
 // that the game would otherwise not spend, and a machine without SDL still plays with the keys.
 struct SdlLibrary {
-    decltype(&::SDL_SetHint) SetHint;
-    decltype(&::SDL_InitSubSystem) InitSubSystem;
-    decltype(&::SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&::SDL_PollEvent) PollEvent;
-    decltype(&::SDL_GameControllerOpen) GameControllerOpen;
-    decltype(&::SDL_GameControllerClose) GameControllerClose;
-    decltype(&::SDL_GameControllerGetJoystick) GameControllerGetJoystick;
-    decltype(&::SDL_JoystickInstanceID) JoystickInstanceID;
-    decltype(&::SDL_GameControllerPath) GameControllerPath;
+    decltype(&::SDL_SetHint) setHint;
+    decltype(&::SDL_InitSubSystem) initSubSystem;
+    decltype(&::SDL_QuitSubSystem) quitSubSystem;
+    decltype(&::SDL_PollEvent) pollEvent;
+    decltype(&::SDL_GameControllerOpen) gameControllerOpen;
+    decltype(&::SDL_GameControllerClose) gameControllerClose;
+    decltype(&::SDL_GameControllerGetJoystick) gameControllerGetJoystick;
+    decltype(&::SDL_JoystickInstanceID) joystickInstanceId;
+    decltype(&::SDL_GameControllerPath) gameControllerPath;
 };
 
 // SDL 2, loaded at the first call and kept; null when it cannot be loaded or lacks one of the

@@ -55,8 +55,8 @@ SdlPads::SdlPads()
     if (!sdl)
         return;
     // SDL would otherwise catch Ctrl+C and turn it into a quit event that nobody reads.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         sdl_ = sdl;
 }
 
@@ -64,7 +64,7 @@ SdlPads::~SdlPads()
 {
     open_.clear();
     if (sdl_)
-        sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->quitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::pump(PadEvents& events)
@@ -72,7 +72,7 @@ void SdlPads::pump(PadEvents& events)
     if (!sdl_)
         return;
     SDL_Event event;
-    while (sdl_->PollEvent(&event))
+    while (sdl_->pollEvent(&event))
         handle(event, events);
 }
 
@@ -108,13 +108,13 @@ void SdlPads::handle(const SDL_Event& event, PadEvents& events)
 void SdlPads::open(int deviceIndex, PadEvents& events)
 {
     // A pad that cannot be opened (no permission, gone again) is left out.
-    std::unique_ptr<SDL_GameController, Closer> controller(sdl_->GameControllerOpen(deviceIndex), Closer{sdl_});
+    std::unique_ptr<SDL_GameController, Closer> controller(sdl_->gameControllerOpen(deviceIndex), Closer{sdl_});
     if (!controller)
         return;
-    const SDL_JoystickID pad = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller.get()));
+    const SDL_JoystickID pad = sdl_->joystickInstanceId(sdl_->gameControllerGetJoystick(controller.get()));
     if (open_.contains(pad)) // SDL counts opens; the pad is already ours
         return;
-    const char* path = sdl_->GameControllerPath(controller.get());
+    const char* path = sdl_->gameControllerPath(controller.get());
     open_.emplace(pad, OpenPad{std::move(controller), path ? path : "", std::nullopt});
     events.attached(pad);
 }

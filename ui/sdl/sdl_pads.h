@@ -37,7 +37,7 @@ public:
 private:
     struct Closer {
         const SdlLibrary* sdl;
-        void operator()(SDL_GameController* controller) const { sdl->GameControllerClose(controller); }
+        void operator()(SDL_GameController* controller) const { sdl->gameControllerClose(controller); }
     };
     struct OpenPad {
         std::unique_ptr<SDL_GameController, Closer> controller;
