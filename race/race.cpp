@@ -29,7 +29,7 @@ ui::Timer& timer(ui::Form& window, std::string_view name)
 Race::Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<sound::SoundOutput> soundOutput)
     : window(window),
       scores(scores),
-      SfxAudio(std::move(soundOutput)),
+      SfxAudio(std::move(soundOutput), window.scheduler().clock()),
       PanelSpel(window.get<ui::Panel>("PanelSpel")),
       PanelSpely(window.get<ui::Panel>("PanelSpely")),
       PanelStart(window.get<ui::Panel>("PanelStart")),

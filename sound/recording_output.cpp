@@ -119,13 +119,13 @@ public:
                                                std::int32_t size) override
     {
         const auto arguments = std::to_string(size) + ' ' + formatText(format);
-        if (!recorder_.record(OutputCall::CreateBuffer, arguments))
+        if (!recorder_.recordOnDevice(OutputCall::CreateBuffer, arguments))
             return nullptr;
         return std::make_unique<RecordingBuffer>(recorder_, size);
     }
     void Restore() override
     {
-        if (recorder_.record(OutputCall::RestoreDevice))
+        if (recorder_.recordOnDevice(OutputCall::RestoreDevice))
             recorder_.restoreDevice();
     }
 
@@ -148,6 +148,14 @@ bool OutputRecorder::record(OutputCall call, const std::string& arguments)
     const bool fails = countdown > 0 && --countdown == 0;
     calls_.push_back(line(call, arguments) + (fails ? " -> failed" : ""));
     return !fails;
+}
+
+bool OutputRecorder::recordOnDevice(OutputCall call, const std::string& arguments)
+{
+    if (device_ != Device::Unplugged)
+        return record(call, arguments);
+    calls_.push_back(line(call, arguments) + " -> failed");
+    return false;
 }
 
 void OutputRecorder::recordLost(OutputCall call, const std::string& arguments)

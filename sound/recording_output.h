@@ -39,8 +39,13 @@ public:
     // The nth call of that kind from now on fails (1 = the next one).
     void failCall(OutputCall call, int nth = 1);
     // The device goes away: every Play reports a lost buffer until the device is restored.
-    void loseDevice() { connected_ = false; }
-    bool connected() const { return connected_; }
+    void loseDevice() { device_ = Device::Lost; }
+    // The device goes away for good: as lost, and it can't be restored, nor a buffer made,
+    // until it is plugged in again.
+    void unplugDevice() { device_ = Device::Unplugged; }
+    // An unplugged device is back: the next restore finds it.
+    void plugInDevice() { device_ = Device::Lost; }
+    bool connected() const { return device_ == Device::Connected; }
 
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -52,14 +57,17 @@ private:
     // Logs the call and tells whether it is to succeed.
     bool record(OutputCall call, const std::string& arguments = {});
     void recordLost(OutputCall call, const std::string& arguments);
-    void restoreDevice() { connected_ = true; }
+    // As record, and it fails while the device is unplugged.
+    bool recordOnDevice(OutputCall call, const std::string& arguments = {});
+    void restoreDevice() { device_ = Device::Connected; }
     int takeBufferNumber();
     void returnBufferNumber(int number);
 
     std::vector<std::string> calls_;
     std::array<int, OutputCallCount> failCountdown_{};
     std::vector<bool> numbersInUse_;
-    bool connected_ = true;
+    enum class Device { Connected, Lost, Unplugged };
+    Device device_ = Device::Connected;
 };
 
 const char* outputCallName(OutputCall call);

@@ -63,6 +63,8 @@ bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
     return reset && reset(device_, attributes);
 }
 
+bool OpenAlDevice::current() const { return context_ && alcGetCurrentContext() == context_; }
+
 bool OpenAlDevice::connected() const
 {
     if (!reportsDisconnect_)

@@ -20,6 +20,8 @@ public:
     bool createContext();
     bool setMixFormat(const TWaveFormatEx& format);
     bool connected() const;
+    // Its context was made and is the current one.
+    bool current() const;
 
 private:
     explicit OpenAlDevice(ALCdevice* device);

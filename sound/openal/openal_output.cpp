@@ -33,10 +33,11 @@ public:
         return OpenAlBuffer::create(*device_, format, size);
     }
 
-    // A disconnected OpenAL device stays dead: the way back is a new one.
+    // A disconnected OpenAL device stays dead: the way back is a new one. So is the way on from
+    // a device that opened but could not make its context.
     void Restore() override
     {
-        if (device_ && device_->connected())
+        if (device_ && device_->connected() && device_->current())
             return;
         device_.reset();
         if (!Create() || !CreatePrimaryBuffer())

@@ -3,6 +3,7 @@
 
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
+#include "ui/clock.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ namespace {
 
 TEST(OpenAlNoDevice, OpeningFailsWithTheMessageTheGameStopsOn)
 {
-    TSfxAudio audio(openalOutput());
+    const ui::VirtualClock clock;
+    TSfxAudio audio(openalOutput(), clock);
     testing::internal::CaptureStderr();
     try {
         audio.Open();

@@ -9,6 +9,7 @@
 #include "tests/sound/malloc_counter.h"
 #include "tests/sound/tone_library.h"
 #include "tests/support/failure_text.h"
+#include "ui/clock.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,8 @@ protected:
     }
 
     TSfxSoundLib library;
-    TSfxAudio audio{openalOutput()};
+    ui::VirtualClock clock;
+    TSfxAudio audio{openalOutput(), clock};
 };
 
 TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)

@@ -8,6 +8,7 @@
 #include "sound/stored_sound_library.h"
 #include "tests/sound/wave_file.h"
 #include "tests/sound/wave_output.h"
+#include "ui/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ TEST(OpenAlRestart, TheGamesEnginesRestartWithoutAStepInTheOutput)
     TSfxSoundLib library;
     library.SetSounds(sounds);
     {
-        TSfxAudio audio(openalOutput());
+        const ui::VirtualClock clock;
+        TSfxAudio audio(openalOutput(), clock);
         audio.SetSoundLibrary(&library);
         audio.Open();
         raceEngines(audio);

@@ -8,6 +8,7 @@
 #include "tests/sound/tone_library.h"
 #include "tests/sound/wave_file.h"
 #include "tests/sound/wave_output.h"
+#include "ui/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ protected:
     testing::Recording record(const std::function<void(TSfxAudio&)>& play)
     {
         {
-            TSfxAudio audio(openalOutput());
+            const ui::VirtualClock clock;
+            TSfxAudio audio(openalOutput(), clock);
             audio.SetSoundLibrary(&library);
             audio.Open();
             play(audio);

@@ -3,6 +3,7 @@
 #include "tests/sound/library_bytes.h"
 #include "tests/support/failure_text.h"
 #include "tests/support/temp_dir.h"
+#include "ui/clock.h"
 #include "ui/failure.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ protected:
     OutputRecorder recorder;
     TSfxSoundLib library;
     int initialized = 0;
-    std::unique_ptr<TSfxAudio> audioOwner = std::make_unique<TSfxAudio>(recordingOutput(recorder));
+    ui::VirtualClock clock;
+    std::unique_ptr<TSfxAudio> audioOwner = std::make_unique<TSfxAudio>(recordingOutput(recorder), clock);
     TSfxAudio& audio = *audioOwner;
 };
 
@@ -241,14 +243,95 @@ TEST_F(SfxAudioOverRecording, ALostDeviceRebuildsTheBankAndPlaysNothingThisCall)
     EXPECT_EQ(recorder.calls(), (Calls{"Play #1", "Play #0"}));
 }
 
-TEST_F(SfxAudioOverRecording, ARebuildThatFailsLeavesNoBank)
+const Calls FailedReopening{"RestoreDevice -> failed", "CreateBuffer 3 " + Mono8 + " -> failed"};
+
+class SfxAudioWithoutDevice : public SfxAudioOverRecording {
+protected:
+    // Opens the bank and unplugs the device; the first Play meets the loss.
+    std::string unplugAndPlay()
+    {
+        openWithLibrary();
+        recorder.unplugDevice();
+        const auto text = failureText([&] { audio.Sound(1).Play(); });
+        recorder.clearCalls();
+        return text;
+    }
+    // The race's use of the bank in one tick, for every tick from now to `ms`.
+    void raceUntil(std::int64_t ms)
+    {
+        for (auto now = clock.now(); now <= ms; now += 50) {
+            clock.set(now);
+            audio.Sound(1).SetFrequency(18000);
+            audio.Sound(1).Replay();
+            audio.Sound(0).Play();
+        }
+    }
+};
+
+TEST_F(SfxAudioWithoutDevice, AGoneDeviceIsReportedOnceAndTheBankPlaysOnSilently)
+{
+    EXPECT_EQ(unplugAndPlay(), "CreateSoundBuffer Failed");
+    EXPECT_TRUE(audio.Silent());
+    EXPECT_EQ(failureText([&] { raceUntil(999); }), "no failure");
+    EXPECT_EQ(recorder.calls(), Calls{}) << "nothing reaches the device while it is gone";
+    EXPECT_EQ(audio.Count(), 2);
+}
+
+TEST_F(SfxAudioWithoutDevice, AGoneDeviceIsTriedAgainOnceASecondAndQuietly)
+{
+    unplugAndPlay();
+    EXPECT_EQ(failureText([&] { raceUntil(3500); }), "no failure");
+    EXPECT_EQ(recorder.calls(), joined({FailedReopening, FailedReopening, FailedReopening}))
+        << "tried at 1000, 2000 and 3000 ms";
+}
+
+TEST_F(SfxAudioWithoutDevice, ADeviceThatComesBackIsUsedAgain)
+{
+    unplugAndPlay();
+    raceUntil(1000);
+    recorder.plugInDevice();
+    recorder.clearCalls();
+    clock.set(1999);
+    audio.Sound(0).Play();
+    EXPECT_EQ(recorder.calls(), Calls{}) << "not before a second has passed since the last try";
+    clock.set(2000);
+    audio.Sound(0).Play();
+    EXPECT_EQ(recorder.calls(), joined({{"RestoreDevice"}, BuildingTwoSounds, {"Play #0"}}));
+    EXPECT_FALSE(audio.Silent());
+}
+
+TEST_F(SfxAudioWithoutDevice, ADeviceThatGoesAwayAgainIsReportedAgain)
+{
+    unplugAndPlay();
+    recorder.plugInDevice();
+    clock.set(1000);
+    audio.Sound(0).Play();
+    recorder.unplugDevice();
+    clock.set(1500);
+    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "no failure")
+        << "within a second of the last try the bank goes silent without trying";
+    clock.set(2000);
+    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "CreateSoundBuffer Failed");
+    clock.set(3000);
+    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "no failure");
+}
+
+TEST_F(SfxAudioOverRecording, ADeviceLostTwiceInASecondIsRestoredOnceInThatSecond)
 {
     openWithLibrary();
     recorder.loseDevice();
-    recorder.failCall(OutputCall::CreateBuffer);
-    EXPECT_EQ(failureText([&] { audio.Sound(1).Play(); }), "CreateSoundBuffer Failed");
-    EXPECT_EQ(failureText([&] { audio.Sound(1).Play(); }),
-              "A library must be assigned to SoundLibrary");
+    audio.Sound(0).Play();
+    clock.set(400);
+    recorder.loseDevice();
+    recorder.clearCalls();
+    audio.Sound(0).Play();
+    audio.Sound(0).Play();
+    EXPECT_EQ(recorder.calls(), joined({{"Play #0 -> lost", "RestoreBuffer #0"}, FreeingTwoSounds}))
+        << "the second loss waits, silently";
+    recorder.clearCalls();
+    clock.set(1000);
+    audio.Sound(0).Play();
+    EXPECT_EQ(recorder.calls(), joined({{"RestoreDevice"}, BuildingTwoSounds, {"Play #0"}}));
 }
 
 TEST_F(SfxAudioOverRecording, OpeningAgainRebuildsTheBankOnTheNewDevice)
