@@ -2,6 +2,8 @@
 
 #include "tests/race/race_fixture.h"
 
+#include <algorithm>
+
 namespace race::testing {
 namespace {
 
@@ -109,6 +111,65 @@ TEST_F(BeepFailure, AFailingRaceStartSoundEndsTheSetUpAtItsFirstStep)
     }
     EXPECT_EQ(boxes.errors, (std::vector<std::string>{"Play Failed.", "Play Failed."}))
         << "the user asked twice, so both are shown";
+}
+
+// The machine's sound device goes away during a race and can't be opened again.
+class LostDevice : public RaceFixture {
+protected:
+    void SetUp() override
+    {
+        startHumanRace();
+        keepOnly({});
+        recorder.unplugDevice();
+    }
+    // Races with player 1 kept in the middle of the track until the race has ended; gives the
+    // number of track ticks in which the goal line did not move.
+    int ticksWithoutScrollToTheEnd()
+    {
+        int standing = 0;
+        for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
+            car(0).Top = 90;
+            const int goal = form->Goal.Left;
+            advanceBy(50);
+            standing += form->Goal.Left == goal ? 1 : 0;
+        }
+        return standing;
+    }
+};
+
+TEST_F(LostDevice, TheRaceRunsToItsEndSilentlyAfterOneBox)
+{
+    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 1) << "only the tick that met the loss ends early";
+    EXPECT_FALSE(form->TimerBana.Enabled());
+    EXPECT_TRUE(form->Panelval.Visible || form->PanelHigh.Visible) << "the race came to its end";
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
+}
+
+TEST_F(LostDevice, TheNextRaceShowsNoBoxForTheSameLoss)
+{
+    ticksWithoutScrollToTheEnd();
+    form->PanelHigh.Visible = false;
+    dispatch([&] { form->New1Click(); });
+    advanceBy(2000);
+    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0);
+    EXPECT_EQ(boxes.errors.size(), 1u);
+}
+
+TEST_F(LostDevice, TheDeviceIsTriedOnceASecondAndUsedAgainWhenItIsBack)
+{
+    advanceBy(50); // the tick that meets the loss
+    takeSoundCalls();
+    advanceBy(3000);
+    const auto tries = takeSoundCalls();
+    EXPECT_EQ(std::count(tries.begin(), tries.end(), "RestoreDevice -> failed"), 3);
+    EXPECT_EQ(tries.size(), 6u) << "one failed buffer after each try, and no other call";
+
+    recorder.plugInDevice();
+    advanceBy(1000);
+    const auto calls = takeSoundCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RestoreDevice"), 1);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Play #4"), calls.end()) << "the engine is heard again";
+    EXPECT_EQ(boxes.errors.size(), 1u);
 }
 
 } // namespace
