@@ -31,6 +31,8 @@ BUTTONS = {
     "OK2": (297 + 15 + 23 + 37, 153 + 205 + 7 + 12),
 }
 
+PANEL_STEP = 3
+
 OLIVE = (128, 128, 0)
 WHITE = (255, 255, 255)
 MAROON = (128, 0, 0)
@@ -71,14 +73,26 @@ class GameScreen:
         return image.count(self.rect(name), lambda rgb: rgb == colour)
 
     def panel_shown(self, image, name):
-        """A button-face panel (or the buttons of the olive menu panel) covers most of its place."""
+        """A button-face panel (or the buttons of the olive menu panel) covers most of its place.
+        Every third pixel across and down tells that, at a ninth of the cost of a screenshot's
+        look on a busy machine."""
         _, _, width, height = RECTS[name]
-        return image.count(self.rect(name), is_face) > width * height // 3
+        looked_at = len(range(0, width, PANEL_STEP)) * len(range(0, height, PANEL_STEP))
+        return image.count(self.rect(name), is_face, PANEL_STEP) > looked_at // 3
 
     def name_box_enabled(self, image):
         """An enabled edit box has a white ground, a disabled one a grey ground."""
         _, _, width, height = RECTS["HighText"]
         return self.count(image, "HighText", WHITE) > width * height // 2
+
+    def countdown_step(self, image):
+        """How many start lamps have turned green from the bottom, with the others red; None
+        when the lamps show anything else (the light panel hidden, or out of order)."""
+        lamps = self.lamps(image)
+        for step in range(5):
+            if lamps == ["green"] * step + ["red"] * (4 - step):
+                return step
+        return None
 
     def lamps(self, image):
         """'red', 'green' or None for L1 .. L4."""
@@ -99,9 +113,12 @@ class GameScreen:
     def speed_gauge(self, image):
         return self.gauge(image, "Gauge1 bar", WHITE, MAROON)
 
+    def distance_gauge(self, image):
+        return self.gauge(image, "Gauge2 bar", YELLOW, OLIVE)
+
     def player1_finished(self, image):
         """Player 1's distance gauge is full once the car has passed the goal."""
-        return self.gauge(image, "Gauge2 bar", YELLOW, OLIVE) == 1.0
+        return self.distance_gauge(image) == 1.0
 
     def car0_top(self, image):
         """The first row of player 1's yellow car in the top view (0 at the view's top edge), or

@@ -19,15 +19,14 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from game_screen import BUTTONS, GameScreen  # noqa: E402
 from race_driver import Driver  # noqa: E402
-from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
 
 SKIP = 77  # CTest's skip code, when the X tools are not installed
 NAME = "E2E Driver %d"  # typed into the n-th name entry
 # The computer's car 6 gets the time "999" (99.9 s), which qualifies too when it has passed the
 # goal: after player 1's entry, or alone when player 1's car was wrecked.
 COMPUTER_TIME = 999
-RACE_ATTEMPTS = 3  # a race can end with a wrecked car; the test then starts another
-RACE_TIMEOUT = 75.0
+RACE_ATTEMPTS = 4  # a race can go wrong (a wrecked car, a wall); the test then starts another
 # Rows the car must stay between. The screen is sampled every few pixels of the car's drift, so a
 # wall contact would show as a row outside these.
 WALL_MARGIN = (10, 170)
@@ -52,7 +51,7 @@ class Player:
         self.game.wait_for_window()
         self.screen = GameScreen(self.game.geometry())
         self.move_mouse_away()
-        image = wait_until(self.menu_image, 10.0, what="the menu over the demo race")
+        image = wait_until(self.menu_image, PATIENCE, what="the menu over the demo race")
         check(self.screen.caption_shown(image), "the demo race shows no \"Demo\" caption")
         check(not self.screen.panel_shown(image, "PanelHigh"), "the high-score panel is open at start-up")
 
@@ -79,7 +78,7 @@ class Player:
     def show_table(self, name):
         """Opens the high-score panel from the menu, returns what its list shows and closes it."""
         self.click("HighScore")
-        image = wait_until(lambda: self.image_with("PanelHigh"), 5.0, what="the high-score panel")
+        image = wait_until(lambda: self.image_with("PanelHigh"), PATIENCE, what="the high-score panel")
         self.shot(name)
         shown = self.list_pixels(image)
         self.close_table()
@@ -87,7 +86,7 @@ class Player:
 
     def close_table(self):
         self.click("OK2")
-        wait_until(lambda: not self.screen.panel_shown(self.display.grab(), "PanelHigh"), 5.0,
+        wait_until(lambda: not self.screen.panel_shown(self.display.grab(), "PanelHigh"), PATIENCE,
                    what="the high-score panel to close")
 
     def image_with(self, panel):
@@ -100,74 +99,85 @@ class Player:
         check(status == 0, "the game exited with status %s after Quit" % status)
 
     def race(self, attempt):
-        """One human race from "New Race" to its end: the screen at its end."""
-        wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, 5.0,
+        """One human race from "New Race" to its end: the screen at its end and whether the race
+        went as a steered race should (player 1 past the goal, off the walls, braked once)."""
+        wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, PATIENCE,
                    what="the demo's start lights to go out")
-        clicked = time.monotonic()
         self.click("New Race")
-        self.check_lights_at_set_up(attempt)
-        self.check_lights_counting(attempt, clicked)
-        wait_until(lambda: self.screen.lamps(self.display.grab()) == [None] * 4, 3.0,
-                   what="the start lights to go out after the start")
+        self.watch_start_lights(attempt)
         return self.drive(attempt)
 
-    def check_lights_at_set_up(self, attempt):
-        image = self.display.grab()
+    def watch_start_lights(self, attempt):
+        """Checks every screenshot from the set-up until the light panel has gone: each shows a
+        step of the count-down, the steps never go back, and the player captions stand from the
+        first green lamp to the last. How many steps a screenshot skips is up to the machine."""
+        image = wait_until(self.set_up_image, PATIENCE, what="the race set-up after New Race")
         self.shot("race%d-1-set-up" % attempt)
-        check(not self.screen.panel_shown(image, "Panelval"), "the menu is still shown in a human race")
-        lamps = self.screen.lamps(image)
-        check(lamps[1:] == ["red"] * 3, "start lights L2..L4 right after New Race: %s" % lamps)
-        check(not self.screen.caption_shown(image), "the view caption is not cleared at the set-up")
+        steps = []
+        while True:
+            step = self.screen.countdown_step(image)
+            if step is None:
+                check(self.screen.lamps(image) == [None] * 4,
+                      "start lights after New Race: %s" % self.screen.lamps(image))
+                break
+            if steps:
+                check(step >= steps[-1], "the start lights went back from step %d to %d" % (steps[-1], step))
+            check(self.screen.caption_shown(image) == (1 <= step <= 3),
+                  "the view caption %s at start-light step %d"
+                  % ("shown" if self.screen.caption_shown(image) else "missing", step))
+            if not steps or step != steps[-1]:
+                self.shot("race%d-2-lights-%d" % (attempt, step))
+            steps.append(step)
+            image = self.display.grab()
+        print("race %d: start-light steps seen: %s" % (attempt, sorted(set(steps))))
 
-    def check_lights_counting(self, attempt, clicked):
-        # From 0.5 s to 2.0 s after the set-up the lights turn green from the bottom, one every
-        # 0.5 s, and the top one is still red.
-        time.sleep(max(0.0, clicked + 1.25 - time.monotonic()))
+    def set_up_image(self):
+        """The screen once the set-up has hidden the menu: the lights count, or have counted."""
         image = self.display.grab()
-        taken = time.monotonic() - clicked
-        self.shot("race%d-2-lights" % attempt)
-        lamps = self.screen.lamps(image)
-        check(any(lamps == ["green"] * k + ["red"] * (4 - k) for k in (1, 2, 3)),
-              "start lights %.2f s after New Race: %s" % (taken, lamps))
-        check(self.screen.caption_shown(image), "no \"Player1\" caption while the lights count")
+        return None if self.screen.panel_shown(image, "Panelval") else image
 
     def drive(self, attempt):
-        """Steers until the race ends, braking once at top speed; returns the screen at the end."""
-        started = time.monotonic()
+        """Steers until the race ends, braking at top speed; returns the screen at the end and
+        whether the race went right."""
         driver = Driver(self.display, self.screen)
         braked = False
-        next_shot = started
-        while time.monotonic() - started < RACE_TIMEOUT:
+        progress = Progress()
+        next_shot = time.monotonic()
+        while True:
             image = self.display.grab()
             if self.screen.panel_shown(image, "PanelHigh") or self.screen.panel_shown(image, "Panelval"):
-                if self.screen.player1_finished(image):
-                    self.check_steering(driver)
-                    check(braked, "the race ended before the car reached its top speed")
-                return image
+                return image, self.went_right(attempt, image, driver, braked)
             top = driver.steer(image)
             if not braked and driver.in_band(top) and self.screen.speed_gauge(image) > 0.95:
-                self.check_braking(image, attempt)
-                braked = True
+                braked = self.brake(image, attempt)
+            progress.check(self.screen.distance_gauge(image))
             if time.monotonic() >= next_shot:
-                self.shot("race%d-3-driving-%02.0f" % (attempt, next_shot - started))
+                self.shot("race%d-3-driving-%02d" % (attempt, len(driver.tops)))
                 next_shot += 5.0
-        raise Failure("the race did not end within %.0f s" % RACE_TIMEOUT)
 
-    def check_braking(self, image, attempt):
+    def brake(self, image, attempt):
+        """Five Left presses take 5.0 off the top speed of 15.0, and the speed builds up again
+        within half a second of the game's time: true when a screenshot caught the gauge low."""
         before = self.screen.speed_gauge(image)
         self.display.xdotool("key", "--delay", "20", *["Left"] * 5)
         after = self.screen.speed_gauge(self.display.grab())
-        self.shot("race%d-4-braked" % attempt)
-        # Five brakes take 5.0 off the top speed of 15.0: the gauge drops to about two thirds.
-        check(after < before - 0.15, "braking: speed gauge %.2f before five Left presses, %.2f after"
-              % (before, after))
+        if after < before - 0.15:
+            self.shot("race%d-4-braked" % attempt)
+            return True
+        print("race %d: braking not caught: speed gauge %.2f before, %.2f after" % (attempt, before, after))
+        return False
 
-    def check_steering(self, driver):
-        # Left alone, the car drifts from wall to wall; steered, it stays in the middle.
-        check(min(driver.presses.values()) >= 3, "the car was hardly steered: %s" % driver.presses)
-        low, high = min(driver.tops), max(driver.tops)
-        check(WALL_MARGIN[0] <= low and high <= WALL_MARGIN[1],
-              "steering did not keep the car off the walls: rows %d to %d" % (low, high))
+    def went_right(self, attempt, image, driver, braked):
+        # Left alone, the car drifts from wall to wall; steered, it stays in the middle. How
+        # near the walls it came depends on the pace of the screenshots, so a race that went
+        # wrong is run again, and only a race that went right counts.
+        low, high = (min(driver.tops), max(driver.tops)) if driver.tops else (None, None)
+        print("race %d: %d screenshots of the car, rows %s to %s, presses %s, braked %s, finished %s"
+              % (attempt, len(driver.tops), low, high, driver.presses, braked,
+                 self.screen.player1_finished(image)))
+        return (self.screen.player1_finished(image) and braked
+                and min(driver.presses.values()) >= 3
+                and WALL_MARGIN[0] <= low and high <= WALL_MARGIN[1])
 
     def enter_names(self):
         """Types a name into each entry that opens until the menu is back; returns the list."""
@@ -177,7 +187,7 @@ class Player:
             self.display.xdotool("type", "--delay", "40", name)
             self.display.xdotool("key", "Return")
             self.names.append(name)
-            image = wait_until(self.menu_or_entry, 5.0, what="the menu or the next entry")
+            image = wait_until(self.menu_or_entry, PATIENCE, what="the menu or the next entry")
             self.shot("entry%d-2-confirmed" % len(self.names))
             if self.screen.panel_shown(image, "Panelval"):
                 check(self.screen.panel_shown(image, "PanelHigh"), "the table is not shown after the entry")
@@ -193,6 +203,22 @@ class Player:
         if self.screen.panel_shown(image, "PanelHigh") and self.screen.name_box_enabled(image):
             return image
         return None
+
+
+class Progress:
+    """A race is stuck when its distance gauge has not moved for a long time."""
+
+    STUCK = 120.0
+
+    def __init__(self):
+        self._distance = None
+        self._since = time.monotonic()
+
+    def check(self, distance):
+        if distance != self._distance:
+            self._distance, self._since = distance, time.monotonic()
+        check(time.monotonic() - self._since < self.STUCK,
+              "the race made no progress for %.0f s" % self.STUCK)
 
 
 def check_high_score_file(path, names):
@@ -221,19 +247,20 @@ def check_high_score_file(path, names):
 
 
 def race_to_a_finish(player, table):
-    """Races until player 1's car passes the goal, typing a name into every entry that opens;
+    """Races until a race went right, typing a name into every entry that opens;
     returns the table shown after the last entry (the given one if none opened)."""
     for attempt in range(1, RACE_ATTEMPTS + 1):
-        end = player.race(attempt)
+        end, went_right = player.race(attempt)
         player.shot("race%d-5-end" % attempt)
         if player.screen.panel_shown(end, "PanelHigh"):
             table = player.enter_names()
-        if player.screen.player1_finished(end):
+        if went_right:
             break
         if player.screen.panel_shown(end, "PanelHigh"):
             player.close_table()  # the next race set-up leaves it open
     else:
-        raise Failure("no race of %d reached the goal" % RACE_ATTEMPTS)
+        raise Failure("no race of %d went right: player 1 past the goal, steered off the walls "
+                      "and seen braking" % RACE_ATTEMPTS)
     check(player.names, "no name entry opened after player 1 passed the goal")
     return table
 

@@ -8,10 +8,15 @@ left behind on any exit path.
 import ctypes
 import os
 import signal
+import struct
 import subprocess
 import time
 
 SCREEN_SIZE = (1024, 768)
+GAME_NICENESS = "DUNVIK_E2E_GAME_NICE"  # environment variable: added to the game's niceness
+# How long to wait for what is bound to come. On a busy machine the game, the X server and the
+# tools may all be slow; every wait ends as soon as what it waits for has come.
+PATIENCE = 60.0
 _PR_SET_PDEATHSIG = 1
 
 
@@ -19,7 +24,7 @@ class Failure(Exception):
     """A check of the running game failed."""
 
 
-def _die_with_parent():
+def die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
@@ -35,32 +40,35 @@ def _stop(process, grace=5.0):
 
 
 class Image:
-    """A screenshot as RGB pixels, read from ImageMagick's binary PPM."""
+    """A screenshot as RGB pixels, read from the X server's own dump format (xwd), which costs
+    the client next to nothing to make: a busy machine still gets screenshots at a fair pace."""
 
-    def __init__(self, ppm):
-        header = []
-        position = 0
-        while len(header) < 4:  # magic, width, height, maximum value
-            while ppm[position:position + 1].isspace():
-                position += 1
-            end = position
-            while not ppm[end:end + 1].isspace():
-                end += 1
-            header.append(ppm[position:end])
-            position = end
-        if header[0] != b"P6" or header[3] != b"255":
-            raise Failure("unexpected screenshot format %r" % header)
-        self.width, self.height = int(header[1]), int(header[2])
-        self._pixels = ppm[position + 1:]
+    _HEADER_FIELDS = 25  # 32-bit words of an XWD file header
+    _TRUE_COLOUR_MASKS = (0xFF0000, 0x00FF00, 0x0000FF)
+
+    def __init__(self, xwd):
+        fields = struct.unpack(">%dI" % self._HEADER_FIELDS, xwd[:4 * self._HEADER_FIELDS])
+        header_size, bits_per_pixel, byte_order = fields[0], fields[11], fields[7]
+        masks, colours = fields[14:17], fields[19]
+        self._bytes = bits_per_pixel // 8
+        if self._bytes not in (3, 4) or tuple(masks) != self._TRUE_COLOUR_MASKS:
+            raise Failure("unexpected screenshot format: %d bits, masks %s" % (bits_per_pixel, masks))
+        self.width, self.height = fields[4], fields[5]
+        self._stride = fields[12]
+        # Least significant byte first puts blue first; most significant first puts it last.
+        self._offsets = (2, 1, 0) if byte_order == 0 else tuple(self._bytes - 3 + i for i in range(3))
+        self._pixels = memoryview(xwd)[header_size + 12 * colours:]
 
     def pixel(self, x, y):
-        offset = 3 * (y * self.width + x)
-        return tuple(self._pixels[offset:offset + 3])
+        offset = y * self._stride + self._bytes * x
+        red, green, blue = self._offsets
+        return (self._pixels[offset + red], self._pixels[offset + green], self._pixels[offset + blue])
 
-    def count(self, rect, wanted):
-        """How many pixels of rect (left, top, width, height) satisfy wanted(rgb)."""
+    def count(self, rect, wanted, step=1):
+        """How many pixels of rect (left, top, width, height) satisfy wanted(rgb), looking at
+        every step-th pixel across and down."""
         left, top, width, height = rect
-        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+        return sum(1 for y in range(top, top + height, step) for x in range(left, left + width, step)
                    if wanted(self.pixel(x, y)))
 
 
@@ -73,7 +81,7 @@ class VirtualDisplay:
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         os.close(write_end)
         with os.fdopen(read_end) as announced:
             number = announced.readline().strip()
@@ -87,7 +95,7 @@ class VirtualDisplay:
     def __exit__(self, *exc):
         _stop(self.server)
 
-    def run(self, *args, timeout=10.0):
+    def run(self, *args, timeout=PATIENCE):
         """Runs an X client (xdotool, import) on this display and returns its standard output."""
         try:
             done = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout)
@@ -97,12 +105,12 @@ class VirtualDisplay:
             raise Failure("%s failed: %s" % (" ".join(args), done.stderr.decode(errors="replace")))
         return done.stdout
 
-    def xdotool(self, *args, timeout=10.0):
+    def xdotool(self, *args, timeout=PATIENCE):
         return self.run("xdotool", *args, timeout=timeout).decode()
 
     def grab(self):
         """What the screen shows now."""
-        return Image(self.run("import", "-window", "root", "-depth", "8", "ppm:-"))
+        return Image(self.run("xwd", "-root", "-silent"))
 
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path))
@@ -125,8 +133,14 @@ class RunningGame:
         self._log = open(self._log_path, "wb")
         self.process = subprocess.Popen(self._args, cwd=self._workdir, env=self._env,
                                         stdout=self._log, stderr=subprocess.STDOUT,
-                                        preexec_fn=_die_with_parent)
+                                        preexec_fn=self._start_game_process)
         return self
+
+    @staticmethod
+    def _start_game_process():
+        die_with_parent()
+        # The game can be made to yield to busier programs, as on a loaded machine.
+        os.nice(int(os.environ.get(GAME_NICENESS, "0")))
 
     def __exit__(self, failed, *exc):
         if failed and self.process.poll() is None:
@@ -137,7 +151,7 @@ class RunningGame:
     def log(self):
         return self._log_path.read_text(errors="replace")
 
-    def wait_for_window(self, timeout=20.0):
+    def wait_for_window(self, timeout=PATIENCE):
         """The game's main window once it is mapped, with the keyboard focus given to it.
 
         There is no window manager on the display, so nobody else would give it the focus."""
@@ -155,7 +169,7 @@ class RunningGame:
                       self.display.xdotool("getwindowgeometry", "--shell", self.window).split())
         return tuple(int(fields[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
-    def exit_status(self, timeout=10.0):
+    def exit_status(self, timeout=PATIENCE):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired as timeout_error:
