@@ -181,22 +181,29 @@ class Player:
 
     def enter_names(self):
         """Types a name into each entry that opens until the menu is back; returns the list."""
+        listed = self.list_pixels(self.display.grab())
         for _ in range(2):  # player 1's entry, then player 2's
             name = NAME % (len(self.names) + 1)
             self.shot("entry%d-1-opened" % (len(self.names) + 1))
             self.display.xdotool("type", "--delay", "40", name)
             self.display.xdotool("key", "Return")
             self.names.append(name)
-            image = wait_until(self.menu_or_entry, PATIENCE, what="the menu or the next entry")
+            image = wait_until(lambda: self.after_entry(listed), PATIENCE,
+                               what="the row of %r and then the menu or the next entry" % name)
+            listed = self.list_pixels(image)
             self.shot("entry%d-2-confirmed" % len(self.names))
             if self.screen.panel_shown(image, "Panelval"):
                 check(self.screen.panel_shown(image, "PanelHigh"), "the table is not shown after the entry")
                 check(not self.screen.name_box_enabled(image), "the name box is still enabled")
-                return self.list_pixels(image)
+                return listed
         raise Failure("a name entry opened after player 2's")
 
-    def menu_or_entry(self):
+    def after_entry(self, listed):
+        """The screen once the confirmed entry's row shows in the list (until then the screen may
+        still show the entry as it was) and the menu or player 2's entry has come."""
         image = self.display.grab()
+        if self.list_pixels(image) == listed:
+            return None
         if self.screen.panel_shown(image, "Panelval"):
             return image
         # Player 2's entry opens with the name box enabled again.
