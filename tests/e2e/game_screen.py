@@ -15,6 +15,7 @@ RECTS = {
     "PanelStart": (389, 217, 32, 103),
     "Gauge1 bar": (63, 9, 319, 3),  # inside the gauge's 1-pixel frame
     "Gauge2 bar": (63, 35, 319, 3),
+    "Gauge3 bar": (63, 22, 319, 3),
     "PanelSpel": (-1, 50, 794, 200),
     "view caption": (330, 132, 135, 34),  # the middle of the top view, where "Demo" or "Player1" stands
     "car 0 column": (92, 51, 20, 198),  # player 1's car keeps this column of the top view
@@ -37,6 +38,8 @@ OLIVE = (128, 128, 0)
 WHITE = (255, 255, 255)
 MAROON = (128, 0, 0)
 YELLOW = (255, 255, 0)
+GREEN = (0, 128, 0)
+RED = (255, 0, 0)
 
 
 def is_face(rgb):
@@ -112,6 +115,10 @@ class GameScreen:
 
     def speed_gauge(self, image):
         return self.gauge(image, "Gauge1 bar", WHITE, MAROON)
+
+    def condition_gauge(self, image):
+        """Player 1's condition: full at the start, a fifteenth of it less for every wall."""
+        return self.gauge(image, "Gauge3 bar", GREEN, RED)
 
     def distance_gauge(self, image):
         return self.gauge(image, "Gauge2 bar", YELLOW, OLIVE)

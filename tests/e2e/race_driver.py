@@ -27,7 +27,7 @@ class Driver:
         if not self.in_band(top):
             # Up and Down set the drift's direction, so pressing one again changes nothing.
             key = "Down" if top < STEER_BAND[0] else "Up"
-            self._display.xdotool("key", key)
+            self._display.press(key)
             self.presses[key] += 1
         return top
 

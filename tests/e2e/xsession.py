@@ -8,9 +8,10 @@ left behind on any exit path.
 import ctypes
 import os
 import signal
-import struct
 import subprocess
 import time
+
+from x_connection import XConnection
 
 SCREEN_SIZE = (1024, 768)
 GAME_NICENESS = "DUNVIK_E2E_GAME_NICE"  # environment variable: added to the game's niceness
@@ -40,24 +41,17 @@ def _stop(process, grace=5.0):
 
 
 class Image:
-    """A screenshot as RGB pixels, read from the X server's own dump format (xwd), which costs
-    the client next to nothing to make: a busy machine still gets screenshots at a fair pace."""
+    """A screenshot as RGB pixels."""
 
-    _HEADER_FIELDS = 25  # 32-bit words of an XWD file header
     _TRUE_COLOUR_MASKS = (0xFF0000, 0x00FF00, 0x0000FF)
 
-    def __init__(self, xwd):
-        fields = struct.unpack(">%dI" % self._HEADER_FIELDS, xwd[:4 * self._HEADER_FIELDS])
-        header_size, bits_per_pixel, byte_order = fields[0], fields[11], fields[7]
-        masks, colours = fields[14:17], fields[19]
-        self._bytes = bits_per_pixel // 8
-        if self._bytes not in (3, 4) or tuple(masks) != self._TRUE_COLOUR_MASKS:
-            raise Failure("unexpected screenshot format: %d bits, masks %s" % (bits_per_pixel, masks))
-        self.width, self.height = fields[4], fields[5]
-        self._stride = fields[12]
+    def __init__(self, grabbed):
+        self.width, self.height, self._stride, self._bytes, lsb_first, masks, data = grabbed
+        if self._bytes not in (3, 4) or masks != self._TRUE_COLOUR_MASKS:
+            raise Failure("unexpected screenshot format: %d bytes a pixel, masks %s" % (self._bytes, masks))
         # Least significant byte first puts blue first; most significant first puts it last.
-        self._offsets = (2, 1, 0) if byte_order == 0 else tuple(self._bytes - 3 + i for i in range(3))
-        self._pixels = memoryview(xwd)[header_size + 12 * colours:]
+        self._offsets = (2, 1, 0) if lsb_first else tuple(self._bytes - 3 + i for i in range(3))
+        self._pixels = data
 
     def pixel(self, x, y):
         offset = y * self._stride + self._bytes * x
@@ -90,9 +84,15 @@ class VirtualDisplay:
             raise Failure("Xvfb did not start")
         self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
+        try:
+            self._connection = XConnection(self.name, *SCREEN_SIZE)
+        except OSError as error:
+            _stop(self.server)
+            raise Failure("no connection to Xvfb: %s" % error) from error
         return self
 
     def __exit__(self, *exc):
+        self._connection.close()
         _stop(self.server)
 
     def run(self, *args, timeout=PATIENCE):
@@ -110,7 +110,11 @@ class VirtualDisplay:
 
     def grab(self):
         """What the screen shows now."""
-        return Image(self.run("xwd", "-root", "-silent"))
+        return Image(self._connection.grab())
+
+    def press(self, key):
+        """A key press and release, to the window that has the keyboard focus."""
+        self._connection.press(key)
 
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path))
