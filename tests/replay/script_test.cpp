@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(BadLines, RefusedScript, ::testing::Values(
     BadScript{"wait 5ms\n", 1, "'5ms'"},
     BadScript{"wait 1 2\n", 1, "'1 2'"},
     BadScript{"wait 99999999999999999999\n", 1, "wait needs"},
-    BadScript{"wait 31622400001\n", 1, "wait needs"}, // just over the longest wait
+    BadScript{"wait 86400001\n", 1, "up to a day"}, // just over the longest wait
+    BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
     BadScript{"# fine\n\nkey 65536\n", 3, "key needs"},
     BadScript{"key 0x1B\n", 1, "key needs"},
     BadScript{"click\n", 1, "click needs"},

@@ -103,7 +103,8 @@ Command parseLine(int line, std::string_view text)
     std::string_view argument;
     const std::string_view word = firstWord(text, argument);
     if (word == "wait")
-        return numberCommand(line, CommandKind::Wait, word, argument, MaxWait, "a number of milliseconds");
+        return numberCommand(line, CommandKind::Wait, word, argument, MaxWait,
+                             "a number of milliseconds up to a day (86400000)");
     if (word == "key")
         return numberCommand(line, CommandKind::Key, word, argument, MaxKeyCode, "a key code from 0 to 65535");
     if (word == "click")
