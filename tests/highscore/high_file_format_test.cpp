@@ -56,6 +56,7 @@ TEST_P(GoodFileTest, LoadsWithoutComplaint)
 }
 
 const std::vector<std::string> Letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+const std::string LongestLine(MaxLineLength, 'x');
 
 HighTable outOfOrder()
 {
@@ -93,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                      lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000",
                             "500"}) +
                          TenTexts,
-                     outOfOrder()}),
+                     outOfOrder()},
+        GoodFileCase{"TextOfTheLongestLine", TenTimes + lines({LongestLine}), table({LongestLine})},
+        GoodFileCase{"LongLinePastTwentyIgnored", TenTimes + TenTexts + lines({LongestLine + "x"}),
+                     table(Letters)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TimeLineCase {
@@ -169,7 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"TextWhereATimeBelongs", lines({"1", "2", "5500 ms   Vintok"}),
                     "'5500 ms   Vintok' is not a valid integer value"},
         BadFileCase{"Windows1252LineShownAsText", "\x80\xe9\r\n",
-                    "'€é' is not a valid integer value"}),
+                    "'€é' is not a valid integer value"},
+        BadFileCase{"TimeLinePastTheLongest", std::string(MaxLineLength + 1, '1') + "\r\n",
+                    "Line 1 of dunvik.qwe is longer than 1024 bytes"},
+        BadFileCase{"LongLineWithoutCr", "1\r\n" + std::string(5'000'000, '\n'),
+                    "Line 2 of dunvik.qwe is longer than 1024 bytes"},
+        BadFileCase{"TextLinePastTheLongest", TenTimes + lines({"a", "b", "c", "d", LongestLine + "x"}),
+                    "Line 15 of dunvik.qwe is longer than 1024 bytes"},
+        BadFileCase{"BadTimeBeforeALongLine", lines({"1", "x"}) + lines({LongestLine + "x"}),
+                    "'x' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Format, WritesTwentyCrLfLinesInWindows1252)

@@ -1,5 +1,7 @@
 #include "highscore/row_text.h"
 
+#include "highscore/high_file_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +46,43 @@ INSTANTIATE_TEST_SUITE_P(
         RowTextCase{"LineBreaksBecomeSpaces", 700, "a\r\nb\nc\rd", "700  ms   a  b c d"},
         RowTextCase{"CtrlZBecomesSpace", 700, "a\x1a" "b", "700  ms   a b"},
         RowTextCase{"OtherControlsBecomeSpaces", 700, "\t\x01\x7f" "x\0"s, "700  ms      x "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "700  ms   " takes ten of the line's bytes; a longer name is cut in characters, not in bytes.
+struct LongNameCase {
+    const char* name;
+    std::string player;
+    std::string expected;
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LongNameTest : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongNameTest, RowTextIsCutToTheFilesLongestLine)
+{
+    EXPECT_EQ(rowText(700, GetParam().player), "700  ms   " + GetParam().expected);
+}
+
+std::string repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+constexpr std::size_t NameRoom = MaxLineLength - 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongNameTest,
+    ::testing::Values(LongNameCase{"FillsTheLine", std::string(NameRoom, 'a'), std::string(NameRoom, 'a')},
+                      LongNameCase{"OneCharacterOver", std::string(NameRoom + 1, 'a'), std::string(NameRoom, 'a')},
+                      LongNameCase{"TenMegabytes", std::string(10'000'000, 'a'), std::string(NameRoom, 'a')},
+                      LongNameCase{"TwoByteCharacters", repeated("Å", NameRoom + 5), repeated("Å", NameRoom)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
