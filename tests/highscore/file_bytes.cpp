@@ -1,5 +1,6 @@
 #include "file_bytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -18,6 +19,21 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary);
     file << bytes;
+    if (!file)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeRepeated(const std::filesystem::path& path, const std::string& piece, std::size_t size)
+{
+    std::string block;
+    while (block.size() < (1u << 20))
+        block += piece;
+    std::ofstream file(path, std::ios::binary);
+    for (std::size_t left = size; left > 0 && file;) {
+        const auto part = std::min(left, block.size());
+        file.write(block.data(), static_cast<std::streamsize>(part));
+        left -= part;
+    }
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
 }

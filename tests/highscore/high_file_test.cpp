@@ -1,5 +1,6 @@
 #include "highscore/high_file.h"
 
+#include "highscore/high_file_format.h"
 #include "file_bytes.h"
 #include "full_disk.h"
 #include "tests/support/failure_text.h"
@@ -9,8 +10,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace highscore {
 namespace {
@@ -187,16 +191,152 @@ INSTANTIATE_TEST_SUITE_P(
                        "Invalid filename"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The rename cannot replace a directory; the old contents must survive and the failure must
-// be reported rather than the save passing as done.
-TEST_F(HighFileTest, RenameOntoADirectoryIsReportedAndKeepsWhatWasThere)
+struct DirectoryCase {
+    const char* name;
+    std::string_view blocked; // the name a directory takes
+    std::string before;       // what "dunvik.qwe" held, if it is not the blocked name
+};
+
+void PrintTo(const DirectoryCase& c, std::ostream* os)
 {
-    fs::create_directory(file());
-    writeBytes(file() / "inside", "kept");
-    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }),
-              "I/O error " + std::to_string(EISDIR));
-    EXPECT_EQ(readBytes(file() / "inside"), "kept");
+    *os << c.name;
 }
+
+class DirectoryInTheWayTest : public HighFileTest, public ::testing::WithParamInterface<DirectoryCase> {};
+
+// No file can replace a directory; the failure must be reported rather than the save passing as
+// done, and what was there survives.
+TEST_P(DirectoryInTheWayTest, SaveReportsAccessDeniedAndKeepsWhatWasThere)
+{
+    const auto& c = GetParam();
+    const auto blocked = dir.path() / c.blocked;
+    if (c.blocked != FileName)
+        writeBytes(file(), c.before);
+    fs::create_directory(blocked);
+    writeBytes(blocked / "inside", "kept");
+
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }), "File access denied");
+    EXPECT_EQ(readBytes(blocked / "inside"), "kept");
+    if (c.blocked != FileName) {
+        EXPECT_EQ(readBytes(file()), c.before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DirectoryInTheWayTest,
+    ::testing::Values(DirectoryCase{"AtTheTable", FileName, ""},
+                      DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())},
+                      DirectoryCase{"AtTheDamagedCopyOfADamagedTable", DamagedFileName, "58OO\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PermissionsTest : public HighFileTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(PermissionsTest, SavedTableKeepsTheOldFilesPermissions)
+{
+    save(dir.path(), resetDefaults());
+    fs::permissions(file(), static_cast<fs::perms>(GetParam()));
+    save(dir.path(), playedTable());
+
+    struct stat status {};
+    ASSERT_EQ(::stat(file().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, GetParam());
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionsTest, ::testing::Values(0444, 0400, 0600, 0664),
+                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
+                                                       std::to_string(info.param / 8 % 8) +
+                                                       std::to_string(info.param % 8); });
+
+std::vector<std::string> namesIn(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::vector<DamagedCase> DamagedFiles{
+    {"BadTime", "5500\r\n58OO\r\n" + format(resetDefaults()).substr(12)},
+    {"Empty", ""},
+    {"LineTooLong", format(resetDefaults()).substr(0, 60) + std::string(MaxLineLength + 1, 'x') + "\r\n"},
+};
+
+class DamagedFileTest : public HighFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// The next damaged file replaces the copy, so there is never more than one.
+TEST_P(DamagedFileTest, FirstSaveKeepsItAsTheOneCopyBesideTheNewTable)
+{
+    const auto copy = dir.path() / DamagedFileName;
+    const std::string olderCopy = "an older damaged table";
+    writeBytes(copy, olderCopy);
+    writeBytes(file(), GetParam().bytes);
+    ASSERT_TRUE(load(dir.path()).error.has_value());
+
+    save(dir.path(), playedTable());
+    EXPECT_EQ(readBytes(copy), GetParam().bytes);
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+
+    save(dir.path(), resetDefaults());
+    EXPECT_EQ(readBytes(copy), GetParam().bytes);
+    EXPECT_EQ(readBytes(file()), format(resetDefaults()));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{std::string(FileName), std::string(DamagedFileName)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(DamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighFileTest, SaveOverAGoodTableOrNoTableKeepsNoCopy)
+{
+    save(dir.path(), resetDefaults());
+    save(dir.path(), playedTable());
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{std::string(FileName)});
+}
+
+struct HugeFileCase {
+    const char* name;
+    std::string piece;
+    std::size_t size;
+    std::string error;
+};
+
+void PrintTo(const HugeFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HugeFileTest : public HighFileTest, public ::testing::WithParamInterface<HugeFileCase> {};
+
+TEST_P(HugeFileTest, LoadStopsInTheFirstLongLineAndReportsIt)
+{
+    const auto& c = GetParam();
+    testing::writeRepeated(file(), c.piece, c.size);
+    const auto loaded = load(dir.path());
+    ASSERT_TRUE(loaded.error.has_value());
+    EXPECT_STREQ(loaded.error->what(), c.error.c_str());
+    EXPECT_EQ(loaded.table, startupDefaults());
+    EXPECT_EQ(fs::file_size(file()), c.size);
+}
+
+// A file with LF line ends only, as an editor may leave it, and one line of 10 MB of digits.
+INSTANTIATE_TEST_SUITE_P(
+    Table, HugeFileTest,
+    ::testing::Values(HugeFileCase{"HundredMegabytesWithoutCr", "5500 ms   Vintok\n", 100'000'000,
+                                   "Line 1 of dunvik.qwe is longer than 1024 bytes"},
+                      HugeFileCase{"TenMegabyteLine", "5500", 10'000'000,
+                                   "Line 1 of dunvik.qwe is longer than 1024 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
 {
