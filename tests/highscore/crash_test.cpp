@@ -1,6 +1,7 @@
 #include "highscore/high_file.h"
 
 #include "file_bytes.h"
+#include "numbered_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@
 namespace highscore {
 namespace {
 
-// Table number n differs from every other one in every row and in its length, so a file
-// mixing two saves, or cut short, cannot pass for a table of the series.
-HighTable numberedTable(std::int32_t n)
-{
-    HighTable table;
-    for (std::size_t row = 0; row < RowCount; ++row) {
-        table.times[row] = n + static_cast<std::int32_t>(row);
-        const auto filler = static_cast<std::size_t>(n % 40);
-        table.texts[row] = "Run " + std::to_string(n) + " " + std::string(filler, 'x');
-    }
-    return table;
-}
+using testing::numberedTable;
 
 [[noreturn]] void saveForever(const std::filesystem::path& dir, std::int32_t first, int progress)
 {
