@@ -378,26 +378,79 @@ TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
     EXPECT_EQ(startedWindow(dir.path())->form.HighList.Items, listLines(startupDefaults()));
 }
 
-TEST(HighScoreStartup, DamagedFileGivesTheDefaultsAndOneBoxOnceTheDemoRuns)
-{
-    TempDir dir;
-    const std::string damaged = "5500\r\n12x\r\n" + format(resetDefaults()).substr(12);
-    testing::writeBytes(dir.path() / FileName, damaged);
+struct DamagedStartCase {
+    const char* name;
+    std::function<void(const fs::path&)> write;
+    std::string error;
+};
 
+void PrintTo(const DamagedStartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedStartTest : public ::testing::TestWithParam<DamagedStartCase> {
+protected:
+    DamagedStartTest() { GetParam().write(file()); }
+    fs::path file() const { return dir.path() / FileName; }
+
+    TempDir dir;
+};
+
+TEST_P(DamagedStartTest, GivesTheDefaultsAndOneBoxOnceTheDemoRuns)
+{
+    const auto damaged = testing::readBytes(file());
     Window window(dir.path());
     auto& form = window.form;
     bool demoRunningAtBox = false;
     window.boxes.onError = [&] {
         demoRunningAtBox = form.DemoMode && form.TimerDemo.Enabled() && form.TimerStart.Enabled() &&
-                           form.Panelval.Visible;
+                           form.Panelval.Visible && form.MaxSpeed > 0;
     };
     form.created();
 
-    EXPECT_EQ(window.boxes.errors, std::vector<std::string>{"'12x' is not a valid integer value."});
+    EXPECT_EQ(window.boxes.errors, std::vector<std::string>{GetParam().error});
     EXPECT_TRUE(demoRunningAtBox);
     EXPECT_EQ(form.HighList.Items, listLines(startupDefaults()));
-    EXPECT_EQ(testing::readBytes(dir.path() / FileName), damaged);
+    EXPECT_TRUE(testing::readBytes(file()) == damaged) << "the damaged file must be left alone";
 }
+
+// The damaged table is kept beside the new one, and the next start shows the new one.
+TEST_P(DamagedStartTest, FirstEntryKeepsTheDamagedFileBesideTheNewTable)
+{
+    const auto damaged = testing::readBytes(file());
+    auto window = startedWindow(dir.path());
+    finishRace(*window, Player1Only);
+    openEntry(window->form, 1);
+    window->form.typeText(window->form.HighText, "Åsa");
+    window->form.keyDown(ui::VK_RETURN);
+
+    EXPECT_EQ(window->boxes.errors, std::vector<std::string>{GetParam().error});
+    EXPECT_TRUE(testing::readBytes(dir.path() / DamagedFileName) == damaged);
+    const auto restarted = startedWindow(dir.path());
+    EXPECT_EQ(restarted->form.HighList.Items, RowsWithAsa);
+    EXPECT_TRUE(restarted->boxes.errors.empty());
+}
+
+const std::string TooLongLine = "Line 1 of dunvik.qwe is longer than 1024 bytes.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedStartTest,
+    ::testing::Values(
+        DamagedStartCase{"BadTime",
+                         [](const fs::path& file) {
+                             testing::writeBytes(file, "5500\r\n12x\r\n" + format(resetDefaults()).substr(12));
+                         },
+                         "'12x' is not a valid integer value."},
+        DamagedStartCase{"HundredMegabytesWithoutCr",
+                         [](const fs::path& file) { testing::writeRepeated(file, "5500 ms   Vintok\n", 100'000'000); },
+                         TooLongLine},
+        DamagedStartCase{"TenMegabyteLine",
+                         [](const fs::path& file) {
+                             testing::writeRepeated(file, "5500 ms   Vintok ", 10'000'000);
+                         },
+                         TooLongLine}),
+    caseName);
 
 } // namespace
 } // namespace highscore
