@@ -107,5 +107,61 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
               << lastSeen << "\n";
 }
 
+// Each round's damaged file is its own, so a copy left from an earlier round cannot pass for it.
+std::string damagedFile(int round)
+{
+    return "damaged " + std::to_string(round) + "\r\n";
+}
+
+// After a kill at any moment of a save over a damaged file, that file is still there, as the
+// table or as its copy, and the table is either it or the whole new table beside the copy.
+void expectDamagedFileKept(const std::filesystem::path& dir, int round)
+{
+    const auto table = testing::readBytes(dir / FileName);
+    const auto copy = dir / DamagedFileName;
+    if (table == damagedFile(round))
+        return;
+    EXPECT_EQ(table, format(numberedTable(round))) << "round " << round;
+    ASSERT_TRUE(std::filesystem::exists(copy)) << "round " << round << ": the damaged file is lost";
+    EXPECT_EQ(testing::readBytes(copy), damagedFile(round)) << "round " << round;
+}
+
+TEST(HighFileCrash, KilledSaveOverADamagedFileKeepsItAsTheTableOrAsTheCopy)
+{
+    const test_support::TempDir dir;
+    std::mt19937 random(20261221);
+    int keptAsCopy = 0;
+    constexpr int Rounds = 200;
+
+    for (int round = 1; round <= Rounds; ++round) {
+        testing::writeBytes(dir.path() / FileName, damagedFile(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                save(dir.path(), numberedTable(round));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        const int delay = std::uniform_int_distribution(0, 3000)(random);
+        for (int i = 0; i < delay; ++i)
+            ::sched_yield();
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed in round " << round;
+
+        expectDamagedFileKept(dir.path(), round);
+        if (HasFailure())
+            break;
+        if (testing::readBytes(dir.path() / FileName) != damagedFile(round))
+            ++keptAsCopy;
+    }
+    std::cout << "killed " << Rounds << " children saving over a damaged file; " << keptAsCopy
+              << " times the new table had taken its place beside the copy\n";
+}
+
 } // namespace
 } // namespace highscore
