@@ -170,6 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
     caseName);
 
+TEST_F(HighEntryTest, NameLongerThanAFileLineIsCutSoTheSavedTableLoadsAgain)
+{
+    finishRace(*window, Player1Only);
+    openEntry(window->form, 1);
+    enterName(std::string(5000, 'a'));
+    confirmWithEnter();
+
+    const auto rows = withRow(listLines(startupDefaults()), 3, "6000 ms   " + std::string(MaxLineLength - 10, 'a'));
+    EXPECT_EQ(form().HighList.Items, rows);
+    const auto restarted = startedWindow(dir.path());
+    EXPECT_TRUE(restarted->boxes.errors.empty());
+    EXPECT_EQ(restarted->form.HighList.Items, rows);
+}
+
 TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 {
     finishRace(*window, Player1Only);

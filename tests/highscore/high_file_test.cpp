@@ -304,6 +304,33 @@ TEST_F(HighFileTest, SaveOverAGoodTableOrNoTableKeepsNoCopy)
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{std::string(FileName)});
 }
 
+// Twenty lines of the longest length, times padded with zeros, then the last line one byte longer.
+std::string longestLines(std::size_t lastLineExtra)
+{
+    std::string bytes;
+    for (std::size_t line = 0; line < FileLineCount; ++line) {
+        auto text = line < RowCount ? std::string(MaxLineLength - 4, '0') + "5500" : std::string(MaxLineLength, 'x');
+        if (line == FileLineCount - 1)
+            text += std::string(lastLineExtra, 'x');
+        bytes += text + "\r\n";
+    }
+    return bytes;
+}
+
+TEST_F(HighFileTest, LinesOfTheLongestLengthLoadAndOneByteMoreIsReported)
+{
+    writeBytes(file(), longestLines(0));
+    const auto loaded = load(dir.path());
+    EXPECT_FALSE(loaded.error.has_value()) << loaded.error->what();
+    EXPECT_EQ(loaded.table.times.back(), 5500);
+    EXPECT_EQ(loaded.table.texts.back(), std::string(MaxLineLength, 'x'));
+
+    writeBytes(file(), longestLines(1));
+    const auto tooLong = load(dir.path());
+    ASSERT_TRUE(tooLong.error.has_value());
+    EXPECT_STREQ(tooLong.error->what(), "Line 20 of dunvik.qwe is longer than 1024 bytes");
+}
+
 struct HugeFileCase {
     const char* name;
     std::string piece;
