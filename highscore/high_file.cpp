@@ -113,10 +113,7 @@ std::optional<LoadResult> loadRegularFile(const fs::path& path)
 }
 
 // The game's own platform says access is denied where a directory stands in a file's way.
-ui::Failure saveFailure(int errorNumber)
-{
-    return ui::ioFailure(errorNumber == EISDIR ? EACCES : errorNumber);
-}
+ui::Failure saveFailure(int errorNumber) { return ui::ioFailure(errorNumber == EISDIR ? EACCES : errorNumber); }
 
 // A table that the player made read-only stays read-only after the save.
 std::optional<mode_t> permissionsOf(const fs::path& path)
@@ -133,8 +130,7 @@ std::optional<mode_t> permissionsOf(const fs::path& path)
 FileDescriptor createFresh(const fs::path& path)
 {
     ::unlink(path.c_str());
-    FileDescriptor file{
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
+    FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
     if (!file)
         throw saveFailure(errno == EEXIST ? EISDIR : errno);
     return file;
@@ -216,9 +212,6 @@ void save(const fs::path& dir, const HighTable& table)
     syncDirectory(lock.directory());
 }
 
-void clear(const fs::path& dir)
-{
-    ::unlink((dir / FileName).c_str());
-}
+void clear(const fs::path& dir) { ::unlink((dir / FileName).c_str()); }
 
 } // namespace highscore

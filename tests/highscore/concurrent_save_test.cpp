@@ -95,8 +95,8 @@ TEST(HighFileConcurrentSave, TwoCopiesSavingAtOnceLeaveATableOfOneThatReportedSu
             EXPECT_EQ(now, before) << "no save reported success, yet the table changed";
         else
             EXPECT_TRUE(std::find(saved.begin(), saved.end(), now) != saved.end())
-                << "table " << now << " is in the file, but only these saves reported success: "
-                << ::testing::PrintToString(saved);
+                << "table " << now
+                << " is in the file, but only these saves reported success: " << ::testing::PrintToString(saved);
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / TempFileName)));
         if (HasFailure())
             break;

@@ -103,15 +103,11 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
             break;
     }
     std::cout << "killed " << Rounds << " saving children, " << killedMidSave
-              << " of them with the temporary file written or half-written; last table "
-              << lastSeen << "\n";
+              << " of them with the temporary file written or half-written; last table " << lastSeen << "\n";
 }
 
 // Each round's damaged file is its own, so a copy left from an earlier round cannot pass for it.
-std::string damagedFile(int round)
-{
-    return "damaged " + std::to_string(round) + "\r\n";
-}
+std::string damagedFile(int round) { return "damaged " + std::to_string(round) + "\r\n"; }
 
 // After a kill at any moment of a save over a damaged file, that file is still there, as the
 // table or as its copy, and the table is either it or the whole new table beside the copy.

@@ -1,11 +1,11 @@
 #include "highscore/high_file.h"
 
-#include "highscore/high_file_format.h"
 #include "file_bytes.h"
 #include "full_disk.h"
+#include "highscore/high_file_format.h"
 #include "tests/support/failure_text.h"
-#include "ui/io_failure.h"
 #include "tests/support/temp_dir.h"
+#include "ui/io_failure.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,8 +20,8 @@ namespace highscore {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
 using test_support::TempDir;
+using testing::readBytes;
 using testing::writeBytes;
 
 HighTable playedTable()
@@ -161,10 +161,7 @@ struct UnwritableCase {
     std::string error;
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableDirTest : public ::testing::TestWithParam<UnwritableCase> {};
 
@@ -177,18 +174,16 @@ TEST_P(UnwritableDirTest, SaveReportsTheSystemError)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnwritableDirTest,
-    ::testing::Values(
-        UnwritableCase{"MissingDirectory", [](const fs::path& base) { return base / "gone"; },
-                       "File not found"},
-        UnwritableCase{"PathThroughARegularFile",
-                       [](const fs::path& base) {
-                           writeBytes(base / "plain", "");
-                           return base / "plain";
-                       },
-                       "I/O error " + std::to_string(ENOTDIR)},
-        UnwritableCase{"NameTooLong",
-                       [](const fs::path& base) { return base / std::string(300, 'd'); },
-                       "Invalid filename"}),
+    ::testing::Values(UnwritableCase{"MissingDirectory", [](const fs::path& base) { return base / "gone"; },
+                                     "File not found"},
+                      UnwritableCase{"PathThroughARegularFile",
+                                     [](const fs::path& base) {
+                                         writeBytes(base / "plain", "");
+                                         return base / "plain";
+                                     },
+                                     "I/O error " + std::to_string(ENOTDIR)},
+                      UnwritableCase{"NameTooLong", [](const fs::path& base) { return base / std::string(300, 'd'); },
+                                     "Invalid filename"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DirectoryCase {
@@ -197,10 +192,7 @@ struct DirectoryCase {
     std::string before;       // what "dunvik.qwe" held, if it is not the blocked name
 };
 
-void PrintTo(const DirectoryCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
 
 class DirectoryInTheWayTest : public HighFileTest, public ::testing::WithParamInterface<DirectoryCase> {};
 
@@ -222,12 +214,12 @@ TEST_P(DirectoryInTheWayTest, SaveReportsAccessDeniedAndKeepsWhatWasThere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DirectoryInTheWayTest,
-    ::testing::Values(DirectoryCase{"AtTheTable", FileName, ""},
-                      DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())},
-                      DirectoryCase{"AtTheDamagedCopyOfADamagedTable", DamagedFileName, "58OO\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DirectoryInTheWayTest,
+                         ::testing::Values(DirectoryCase{"AtTheTable", FileName, ""},
+                                           DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())},
+                                           DirectoryCase{"AtTheDamagedCopyOfADamagedTable", DamagedFileName,
+                                                         "58OO\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PermissionsTest : public HighFileTest, public ::testing::WithParamInterface<mode_t> {};
 
@@ -243,10 +235,10 @@ TEST_P(PermissionsTest, SavedTableKeepsTheOldFilesPermissions)
     EXPECT_EQ(readBytes(file()), format(playedTable()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PermissionsTest, ::testing::Values(0444, 0400, 0600, 0664),
-                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
-                                                       std::to_string(info.param / 8 % 8) +
-                                                       std::to_string(info.param % 8); });
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionsTest, ::testing::Values(0444, 0400, 0600, 0664), [](const auto& info) {
+    return "Mode0" + std::to_string(info.param / 64) + std::to_string(info.param / 8 % 8) +
+           std::to_string(info.param % 8);
+});
 
 std::vector<std::string> namesIn(const fs::path& dir)
 {
@@ -262,10 +254,7 @@ struct DamagedCase {
     std::string bytes;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<DamagedCase> DamagedFiles{
     {"BadTime", "5500\r\n58OO\r\n" + format(resetDefaults()).substr(12)},
@@ -338,10 +327,7 @@ struct HugeFileCase {
     std::string error;
 };
 
-void PrintTo(const HugeFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.name; }
 
 class HugeFileTest : public HighFileTest, public ::testing::WithParamInterface<HugeFileCase> {};
 
@@ -357,13 +343,12 @@ TEST_P(HugeFileTest, LoadStopsInTheFirstLongLineAndReportsIt)
 }
 
 // A file with LF line ends only, as an editor may leave it, and one line of 10 MB of digits.
-INSTANTIATE_TEST_SUITE_P(
-    Table, HugeFileTest,
-    ::testing::Values(HugeFileCase{"HundredMegabytesWithoutCr", "5500 ms   Vintok\n", 100'000'000,
-                                   "Line 1 of dunvik.qwe is longer than 1024 bytes"},
-                      HugeFileCase{"TenMegabyteLine", "5500", 10'000'000,
-                                   "Line 1 of dunvik.qwe is longer than 1024 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HugeFileTest,
+                         ::testing::Values(HugeFileCase{"HundredMegabytesWithoutCr", "5500 ms   Vintok\n", 100'000'000,
+                                                        "Line 1 of dunvik.qwe is longer than 1024 bytes"},
+                                           HugeFileCase{"TenMegabyteLine", "5500", 10'000'000,
+                                                        "Line 1 of dunvik.qwe is longer than 1024 bytes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
 {
@@ -386,10 +371,7 @@ struct ErrnoCase {
     const char* text;
 };
 
-void PrintTo(const ErrnoCase& c, std::ostream* os)
-{
-    *os << "errno " << c.errorNumber;
-}
+void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << "errno " << c.errorNumber; }
 
 class ErrnoTextTest : public ::testing::TestWithParam<ErrnoCase> {};
 
@@ -404,8 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrnoTextTest,
                                            ErrnoCase{EPERM, "File access denied"},
                                            ErrnoCase{EROFS, "File access denied"},
                                            ErrnoCase{EMFILE, "Too many open files"},
-                                           ErrnoCase{ENFILE, "Too many open files"},
-                                           ErrnoCase{EDQUOT, "Disk full"},
+                                           ErrnoCase{ENFILE, "Too many open files"}, ErrnoCase{EDQUOT, "Disk full"},
                                            ErrnoCase{EIO, "I/O error 5"}));
 
 } // namespace

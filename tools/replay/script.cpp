@@ -70,12 +70,13 @@ bool validUtf8(std::string_view text)
     return true;
 }
 
-Command numberCommand(int line, CommandKind kind, std::string_view word, std::string_view argument,
-                      std::int64_t max, const char* what)
+Command numberCommand(int line, CommandKind kind, std::string_view word, std::string_view argument, std::int64_t max,
+                      const char* what)
 {
     const auto value = wholeNumber(trimmed(argument), max);
     if (!value)
-        throw ScriptError(line, std::string(word) + " needs " + what + ", got '" + std::string(trimmed(argument)) + "'");
+        throw ScriptError(line,
+                          std::string(word) + " needs " + what + ", got '" + std::string(trimmed(argument)) + "'");
     return {.line = line, .kind = kind, .number = *value, .name = {}, .text = {}};
 }
 

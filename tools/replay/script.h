@@ -24,7 +24,8 @@ struct Command {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(int line, const std::string& message)
-        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line)
+        : std::runtime_error("line " + std::to_string(line) + ": " + message),
+          line_(line)
     {
     }
     int line() const { return line_; }
