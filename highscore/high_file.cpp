@@ -182,10 +182,10 @@ void syncDirectory(const FileDescriptor& directory)
 // rename leaves no table, only the copy.
 void keepIfDamaged(const fs::path& dir, const FileDescriptor& directory)
 {
-    const auto current = loadRegularFile(dir / FileName);
+    const auto table = dir / FileName;
+    const auto current = loadRegularFile(table);
     if (!current || !current->error)
         return;
-    const auto table = dir / FileName;
     const auto copy = dir / DamagedFileName;
     ::unlink(copy.c_str());
     if (::link(table.c_str(), copy.c_str()) != 0 && ::rename(table.c_str(), copy.c_str()) != 0)
