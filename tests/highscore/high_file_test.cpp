@@ -7,8 +7,11 @@
 #include "tests/support/temp_dir.h"
 #include "ui/io_failure.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -349,6 +352,23 @@ INSTANTIATE_TEST_SUITE_P(Table, HugeFileTest,
                                            HugeFileCase{"TenMegabyteLine", "5500", 10'000'000,
                                                         "Line 1 of dunvik.qwe is longer than 1024 bytes"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the game that stopped in the middle of a save holds the lock for good; the next save
+// gives up after a while and says so, rather than hang or pass as done.
+TEST_F(HighFileTest, SaveWhileAnotherHoldsTheLockForGoodIsReportedAndChangesNothing)
+{
+    save(dir.path(), resetDefaults());
+    const int directory = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    ASSERT_EQ(::flock(directory, LOCK_EX), 0);
+
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }), "File access denied");
+    EXPECT_EQ(readBytes(file()), format(resetDefaults()));
+    EXPECT_FALSE(fs::exists(temp()));
+    ::close(directory);
+    save(dir.path(), playedTable());
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+}
 
 TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
 {
