@@ -59,6 +59,12 @@ ui::Failure notAnInteger(std::string_view line)
     return ui::Failure(text);
 }
 
+ui::Failure tooLong(std::size_t index)
+{
+    return ui::Failure("Line " + std::to_string(index + 1) + " of dunvik.qwe is longer than " +
+                       std::to_string(MaxLineLength) + " bytes");
+}
+
 } // namespace
 
 std::string format(const HighTable& table)
@@ -76,13 +82,19 @@ LoadResult parse(std::span<const char> bytes)
     const auto lines = firstLines(readableText(bytes));
     HighTable table;
     for (std::size_t row = 0; row < RowCount; ++row) {
+        if (lines[row].size() > MaxLineLength)
+            return {startupDefaults(), tooLong(row)};
         const auto time = wholeInteger(lines[row]);
         if (!time)
             return {startupDefaults(), notAnInteger(lines[row])};
         table.times[row] = *time;
     }
-    for (std::size_t row = 0; row < RowCount; ++row)
-        table.texts[row] = cp1252ToUtf8(lines[RowCount + row]);
+    for (std::size_t row = 0; row < RowCount; ++row) {
+        const auto index = RowCount + row;
+        if (lines[index].size() > MaxLineLength)
+            return {startupDefaults(), tooLong(index)};
+        table.texts[row] = cp1252ToUtf8(lines[index]);
+    }
     return {std::move(table), std::nullopt};
 }
 

@@ -1,5 +1,8 @@
 #include "highscore/row_text.h"
 
+#include "highscore/cp1252.h"
+#include "highscore/high_file_format.h"
+
 #include <algorithm>
 
 namespace highscore {
@@ -19,12 +22,22 @@ std::string withControlsAsSpaces(std::string_view name)
     return cleaned;
 }
 
+// The file holds one byte per character, so a text cut to the file's longest line there is cut
+// the same way in memory, and the panel shows what the next start-up will read.
+std::string withinFileLine(std::string text)
+{
+    const auto bytes = utf8ToCp1252(text);
+    if (bytes.size() <= MaxLineLength)
+        return text;
+    return cp1252ToUtf8(std::string_view(bytes).substr(0, MaxLineLength));
+}
+
 } // namespace
 
 std::string rowText(std::int32_t t, std::string_view name)
 {
     const char* unit = t > 999 ? " ms" : "  ms";
-    return std::to_string(t) + unit + "   " + withControlsAsSpaces(name);
+    return withinFileLine(std::to_string(t) + unit + "   " + withControlsAsSpaces(name));
 }
 
 } // namespace highscore

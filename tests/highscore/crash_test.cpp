@@ -1,6 +1,7 @@
 #include "highscore/high_file.h"
 
 #include "file_bytes.h"
+#include "numbered_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@
 namespace highscore {
 namespace {
 
-// Table number n differs from every other one in every row and in its length, so a file
-// mixing two saves, or cut short, cannot pass for a table of the series.
-HighTable numberedTable(std::int32_t n)
-{
-    HighTable table;
-    for (std::size_t row = 0; row < RowCount; ++row) {
-        table.times[row] = n + static_cast<std::int32_t>(row);
-        const auto filler = static_cast<std::size_t>(n % 40);
-        table.texts[row] = "Run " + std::to_string(n) + " " + std::string(filler, 'x');
-    }
-    return table;
-}
+using testing::numberedTable;
 
 [[noreturn]] void saveForever(const std::filesystem::path& dir, std::int32_t first, int progress)
 {
@@ -113,8 +103,60 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
             break;
     }
     std::cout << "killed " << Rounds << " saving children, " << killedMidSave
-              << " of them with the temporary file written or half-written; last table "
-              << lastSeen << "\n";
+              << " of them with the temporary file written or half-written; last table " << lastSeen << "\n";
+}
+
+// Each round's damaged file is its own, so a copy left from an earlier round cannot pass for it.
+std::string damagedFile(int round) { return "damaged " + std::to_string(round) + "\r\n"; }
+
+// After a kill at any moment of a save over a damaged file, that file is still there, as the
+// table or as its copy, and the table is either it or the whole new table beside the copy.
+void expectDamagedFileKept(const std::filesystem::path& dir, int round)
+{
+    const auto table = testing::readBytes(dir / FileName);
+    const auto copy = dir / DamagedFileName;
+    if (table == damagedFile(round))
+        return;
+    EXPECT_EQ(table, format(numberedTable(round))) << "round " << round;
+    ASSERT_TRUE(std::filesystem::exists(copy)) << "round " << round << ": the damaged file is lost";
+    EXPECT_EQ(testing::readBytes(copy), damagedFile(round)) << "round " << round;
+}
+
+TEST(HighFileCrash, KilledSaveOverADamagedFileKeepsItAsTheTableOrAsTheCopy)
+{
+    const test_support::TempDir dir;
+    std::mt19937 random(20261221);
+    int keptAsCopy = 0;
+    constexpr int Rounds = 200;
+
+    for (int round = 1; round <= Rounds; ++round) {
+        testing::writeBytes(dir.path() / FileName, damagedFile(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                save(dir.path(), numberedTable(round));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        const int delay = std::uniform_int_distribution(0, 3000)(random);
+        for (int i = 0; i < delay; ++i)
+            ::sched_yield();
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed in round " << round;
+
+        expectDamagedFileKept(dir.path(), round);
+        if (HasFailure())
+            break;
+        if (testing::readBytes(dir.path() / FileName) != damagedFile(round))
+            ++keptAsCopy;
+    }
+    std::cout << "killed " << Rounds << " children saving over a damaged file; " << keptAsCopy
+              << " times the new table had taken its place beside the copy\n";
 }
 
 } // namespace

@@ -6,13 +6,13 @@
 #include "highscore/high_file.h"
 #include "highscore/high_file_format.h"
 #include "highscore/high_table.h"
-#include "ui/io_failure.h"
-#include "ui/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/recording_output.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
+#include "ui/io_failure.h"
+#include "ui/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ namespace highscore {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::TempDir;
 using testing::Finish;
 using testing::openEntry;
-using test_support::TempDir;
 
 // The real window without a windowing system, keeping its high scores in `dir`. It is not yet
 // created, so a test can watch start-up itself.
@@ -54,10 +54,7 @@ std::unique_ptr<Window> startedWindow(const fs::path& dir)
     return window;
 }
 
-void finishRace(Window& window, const Finish& finish)
-{
-    testing::finishRace(window.form, window.clock, finish);
-}
+void finishRace(Window& window, const Finish& finish) { testing::finishRace(window.form, window.clock, finish); }
 
 void expectEntryOpen(shell::TForm1& form, const std::string& defaultName)
 {
@@ -88,10 +85,7 @@ void expectMenuAfterEntry(shell::TForm1& form)
     EXPECT_TRUE(form.TimerDemo.Enabled());
 }
 
-std::vector<std::string> listLines(const HighTable& table)
-{
-    return {table.texts.begin(), table.texts.end()};
-}
+std::vector<std::string> listLines(const HighTable& table) { return {table.texts.begin(), table.texts.end()}; }
 
 // `lines` with `row` put in at `index`, the last line dropping out.
 std::vector<std::string> withRow(std::vector<std::string> lines, std::size_t index, const std::string& row)
@@ -107,11 +101,8 @@ const std::vector<std::string> RowsWithAsa = withRow(listLines(startupDefaults()
 
 // Table cases carry a name, for the test's name and for its failure messages.
 template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 class HighEntryTest : public ::testing::Test {
@@ -163,12 +154,25 @@ TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
     EXPECT_TRUE(restarted->boxes.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWayOutOfTheNameBox, ConfirmationTest,
-    ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(ui::VK_RETURN); }},
-                      Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(ui::VK_TAB); }},
-                      Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(EveryWayOutOfTheNameBox, ConfirmationTest,
+                         ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(ui::VK_RETURN); }},
+                                           Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(ui::VK_TAB); }},
+                                           Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
+                         caseName);
+
+TEST_F(HighEntryTest, NameLongerThanAFileLineIsCutSoTheSavedTableLoadsAgain)
+{
+    finishRace(*window, Player1Only);
+    openEntry(window->form, 1);
+    enterName(std::string(5000, 'a'));
+    confirmWithEnter();
+
+    const auto rows = withRow(listLines(startupDefaults()), 3, "6000 ms   " + std::string(MaxLineLength - 10, 'a'));
+    EXPECT_EQ(form().HighList.Items, rows);
+    const auto restarted = startedWindow(dir.path());
+    EXPECT_TRUE(restarted->boxes.errors.empty());
+    EXPECT_EQ(restarted->form.HighList.Items, rows);
+}
 
 TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
 {
@@ -230,15 +234,14 @@ TEST_P(Player2Test, FollowsPlayer1OnlyWhenBeatingTheNewTenthPastTheGoal)
     EXPECT_TRUE(boxes().errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothPlayersFinish, Player2Test,
-    ::testing::Values(Player2Case{"BelowTheNewTenth", {"6000", "7799"}, true, 9, "7799 ms   Bo"},
-                      Player2Case{"ComputersTime", {"6000", "999"}, true, 0, "999  ms   Bo"},
-                      Player2Case{"FasterThanPlayer1", {"6000", "5000"}, true, 0, "5000 ms   Bo"},
-                      Player2Case{"EqualToTheNewTenth", {"6000", "7800"}, false, 0, ""},
-                      Player2Case{"BelowOnlyTheOldTenth", {"6000", "8000"}, false, 0, ""},
-                      Player2Case{"ShortOfTheGoal", {"6000", "5000", false}, false, 0, ""}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(BothPlayersFinish, Player2Test,
+                         ::testing::Values(Player2Case{"BelowTheNewTenth", {"6000", "7799"}, true, 9, "7799 ms   Bo"},
+                                           Player2Case{"ComputersTime", {"6000", "999"}, true, 0, "999  ms   Bo"},
+                                           Player2Case{"FasterThanPlayer1", {"6000", "5000"}, true, 0, "5000 ms   Bo"},
+                                           Player2Case{"EqualToTheNewTenth", {"6000", "7800"}, false, 0, ""},
+                                           Player2Case{"BelowOnlyTheOldTenth", {"6000", "8000"}, false, 0, ""},
+                                           Player2Case{"ShortOfTheGoal", {"6000", "5000", false}, false, 0, ""}),
+                         caseName);
 
 class UnwritableDirTest : public ::testing::Test {
 protected:
@@ -283,7 +286,7 @@ TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
 }
 
 // Every key of both players, and Esc, which would start the demo race.
-constexpr std::array RaceKeys{ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN, ui::VK_A, ui::VK_Z,
+constexpr std::array RaceKeys{ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN, ui::VK_A,     ui::VK_Z,
                               ui::VK_S,    ui::VK_D,  ui::VK_X,    ui::VK_ESCAPE};
 
 // The cars sit mid-track heading down, so every steering key would act if it got through.
@@ -357,9 +360,8 @@ TEST_P(ViewTest, ShowsTheTableWithNoEntryUntilOkClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuButtonAndItem, ViewTest,
-    ::testing::Values(
-        ViewCommand{"Button", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button2")); }},
-        ViewCommand{"MenuItem", [](shell::TForm1& f) { f.choose(*f.findMenuItem("HighScore1")); }}),
+    ::testing::Values(ViewCommand{"Button", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button2")); }},
+                      ViewCommand{"MenuItem", [](shell::TForm1& f) { f.choose(*f.findMenuItem("HighScore1")); }}),
     caseName);
 
 TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
@@ -378,26 +380,74 @@ TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
     EXPECT_EQ(startedWindow(dir.path())->form.HighList.Items, listLines(startupDefaults()));
 }
 
-TEST(HighScoreStartup, DamagedFileGivesTheDefaultsAndOneBoxOnceTheDemoRuns)
-{
-    TempDir dir;
-    const std::string damaged = "5500\r\n12x\r\n" + format(resetDefaults()).substr(12);
-    testing::writeBytes(dir.path() / FileName, damaged);
+struct DamagedStartCase {
+    const char* name;
+    std::function<void(const fs::path&)> write;
+    std::string error;
+};
 
+void PrintTo(const DamagedStartCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStartTest : public ::testing::TestWithParam<DamagedStartCase> {
+protected:
+    DamagedStartTest() { GetParam().write(file()); }
+    fs::path file() const { return dir.path() / FileName; }
+
+    TempDir dir;
+};
+
+TEST_P(DamagedStartTest, GivesTheDefaultsAndOneBoxOnceTheDemoRuns)
+{
+    const auto damaged = testing::readBytes(file());
     Window window(dir.path());
     auto& form = window.form;
     bool demoRunningAtBox = false;
     window.boxes.onError = [&] {
         demoRunningAtBox = form.DemoMode && form.TimerDemo.Enabled() && form.TimerStart.Enabled() &&
-                           form.Panelval.Visible;
+                           form.Panelval.Visible && form.MaxSpeed > 0;
     };
     form.created();
 
-    EXPECT_EQ(window.boxes.errors, std::vector<std::string>{"'12x' is not a valid integer value."});
+    EXPECT_EQ(window.boxes.errors, std::vector<std::string>{GetParam().error});
     EXPECT_TRUE(demoRunningAtBox);
     EXPECT_EQ(form.HighList.Items, listLines(startupDefaults()));
-    EXPECT_EQ(testing::readBytes(dir.path() / FileName), damaged);
+    EXPECT_TRUE(testing::readBytes(file()) == damaged) << "the damaged file must be left alone";
 }
+
+// The damaged table is kept beside the new one, and the next start shows the new one.
+TEST_P(DamagedStartTest, FirstEntryKeepsTheDamagedFileBesideTheNewTable)
+{
+    const auto damaged = testing::readBytes(file());
+    auto window = startedWindow(dir.path());
+    finishRace(*window, Player1Only);
+    openEntry(window->form, 1);
+    window->form.typeText(window->form.HighText, "Åsa");
+    window->form.keyDown(ui::VK_RETURN);
+
+    EXPECT_EQ(window->boxes.errors, std::vector<std::string>{GetParam().error});
+    EXPECT_TRUE(testing::readBytes(dir.path() / DamagedFileName) == damaged);
+    const auto restarted = startedWindow(dir.path());
+    EXPECT_EQ(restarted->form.HighList.Items, RowsWithAsa);
+    EXPECT_TRUE(restarted->boxes.errors.empty());
+}
+
+const std::string TooLongLine = "Line 1 of dunvik.qwe is longer than 1024 bytes.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedStartTest,
+    ::testing::Values(
+        DamagedStartCase{"BadTime",
+                         [](const fs::path& file) {
+                             testing::writeBytes(file, "5500\r\n12x\r\n" + format(resetDefaults()).substr(12));
+                         },
+                         "'12x' is not a valid integer value."},
+        DamagedStartCase{"HundredMegabytesWithoutCr",
+                         [](const fs::path& file) { testing::writeRepeated(file, "5500 ms   Vintok\n", 100'000'000); },
+                         TooLongLine},
+        DamagedStartCase{"TenMegabyteLine",
+                         [](const fs::path& file) { testing::writeRepeated(file, "5500 ms   Vintok ", 10'000'000); },
+                         TooLongLine}),
+    caseName);
 
 } // namespace
 } // namespace highscore

@@ -18,8 +18,7 @@ std::string lines(const std::vector<std::string>& texts, const std::string& end 
     return bytes;
 }
 
-const std::string TenTimes =
-    lines({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
+const std::string TenTimes = lines({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
 const std::string TenTexts = lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
 
 HighTable table(const std::vector<std::string>& texts)
@@ -30,10 +29,7 @@ HighTable table(const std::vector<std::string>& texts)
     return t;
 }
 
-LoadResult parseText(const std::string& bytes)
-{
-    return parse(std::span<const char>(bytes.data(), bytes.size()));
-}
+LoadResult parseText(const std::string& bytes) { return parse(std::span<const char>(bytes.data(), bytes.size())); }
 
 struct GoodFileCase {
     const char* name;
@@ -41,10 +37,7 @@ struct GoodFileCase {
     HighTable expected;
 };
 
-void PrintTo(const GoodFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const GoodFileCase& c, std::ostream* os) { *os << c.name; }
 
 class GoodFileTest : public ::testing::TestWithParam<GoodFileCase> {};
 
@@ -56,6 +49,7 @@ TEST_P(GoodFileTest, LoadsWithoutComplaint)
 }
 
 const std::vector<std::string> Letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+const std::string LongestLine(MaxLineLength, 'x');
 
 HighTable outOfOrder()
 {
@@ -68,32 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GoodFileTest,
     ::testing::Values(
         GoodFileCase{"TwentyLines", TenTimes + TenTexts, table(Letters)},
-        GoodFileCase{"NoLineEndAfterTheLast", TenTimes + TenTexts.substr(0, TenTexts.size() - 2),
-                     table(Letters)},
-        GoodFileCase{"LinesPastTwentyIgnored", TenTimes + TenTexts + lines({"junk", "-1", "x"}),
-                     table(Letters)},
-        GoodFileCase{"FewerRowsThanTimes", TenTimes + lines({"a", "b", "c"}),
-                     table({"a", "b", "c"})},
+        GoodFileCase{"NoLineEndAfterTheLast", TenTimes + TenTexts.substr(0, TenTexts.size() - 2), table(Letters)},
+        GoodFileCase{"LinesPastTwentyIgnored", TenTimes + TenTexts + lines({"junk", "-1", "x"}), table(Letters)},
+        GoodFileCase{"FewerRowsThanTimes", TenTimes + lines({"a", "b", "c"}), table({"a", "b", "c"})},
         GoodFileCase{"OnlyTheTimes", TenTimes, table({})},
-        GoodFileCase{"CtrlZEndsTheText", TenTimes + "a\r\nb\x1a" "c\r\nd\r\n", table({"a", "b"})},
+        GoodFileCase{"CtrlZEndsTheText",
+                     TenTimes + "a\r\nb\x1a"
+                                "c\r\nd\r\n",
+                     table({"a", "b"})},
         GoodFileCase{"NothingAfterCtrlZCounts", TenTimes + "\x1a" + TenTexts, table({})},
-        GoodFileCase{"LoneCrEndsALine", lines({"100", "200", "300", "400", "500"}, "\r") +
-                                            lines({"600", "700", "800", "900", "1000"}) +
-                                            TenTexts,
+        GoodFileCase{"LoneCrEndsALine",
+                     lines({"100", "200", "300", "400", "500"}, "\r") + lines({"600", "700", "800", "900", "1000"}) +
+                         TenTexts,
                      table(Letters)},
-        GoodFileCase{"LfWithoutCrBelongsToTheText", TenTimes + "a\nb\r\n\nc\r\n",
-                     table({"a\nb", "\nc"})},
+        GoodFileCase{"LfWithoutCrBelongsToTheText", TenTimes + "a\nb\r\n\nc\r\n", table({"a\nb", "\nc"})},
         GoodFileCase{"OnlyOneLfAfterCrIsSkipped", TenTimes + "a\r\n\nb\r\n", table({"a", "\nb"})},
         GoodFileCase{"TextsKeptAsTheyStand", TenTimes + lines({"  spaced  ", "", "123"}),
                      table({"  spaced  ", "", "123"})},
-        GoodFileCase{"Windows1252BytesReadAsTheirCharacters",
-                     TenTimes + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
+        GoodFileCase{"Windows1252BytesReadAsTheirCharacters", TenTimes + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
                      table({"Jörg €", "\u0081\u009d", "\0x"s})},
         GoodFileCase{"OutOfOrderRowsLoadUnchanged",
-                     lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000",
-                            "500"}) +
-                         TenTexts,
-                     outOfOrder()}),
+                     lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000", "500"}) + TenTexts,
+                     outOfOrder()},
+        GoodFileCase{"TextOfTheLongestLine", TenTimes + lines({LongestLine}), table({LongestLine})},
+        GoodFileCase{"LongLinePastTwentyIgnored", TenTimes + TenTexts + lines({LongestLine + "x"}), table(Letters)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TimeLineCase {
@@ -101,10 +93,7 @@ struct TimeLineCase {
     std::optional<std::int32_t> value; // nullopt: not a valid integer
 };
 
-void PrintTo(const TimeLineCase& c, std::ostream* os)
-{
-    *os << '"' << c.line << '"';
-}
+void PrintTo(const TimeLineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class TimeLineTest : public ::testing::TestWithParam<TimeLineCase> {};
 
@@ -125,13 +114,10 @@ TEST_P(TimeLineTest, ConvertsAsAWholeToA32BitInteger)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimeLineTest,
-    ::testing::Values(TimeLineCase{"0", 0}, TimeLineCase{"642", 642},
-                      TimeLineCase{"-15", -15}, TimeLineCase{"+15", 15},
+    ::testing::Values(TimeLineCase{"0", 0}, TimeLineCase{"642", 642}, TimeLineCase{"-15", -15}, TimeLineCase{"+15", 15},
                       TimeLineCase{"007", 7}, TimeLineCase{"2147483647", 2147483647},
-                      TimeLineCase{"-2147483648", -2147483647 - 1},
-                      TimeLineCase{"2147483648", std::nullopt},
-                      TimeLineCase{"-2147483649", std::nullopt},
-                      TimeLineCase{"99999999999999999999", std::nullopt},
+                      TimeLineCase{"-2147483648", -2147483647 - 1}, TimeLineCase{"2147483648", std::nullopt},
+                      TimeLineCase{"-2147483649", std::nullopt}, TimeLineCase{"99999999999999999999", std::nullopt},
                       TimeLineCase{"", std::nullopt}, TimeLineCase{"12a", std::nullopt},
                       TimeLineCase{" 12", std::nullopt}, TimeLineCase{"12 ", std::nullopt},
                       TimeLineCase{"+", std::nullopt}, TimeLineCase{"-", std::nullopt},
@@ -145,10 +131,7 @@ struct BadFileCase {
     std::string error;
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 class BadFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
@@ -162,14 +145,23 @@ TEST_P(BadFileTest, ReportsTheLineAndGivesTheStartupDefaults)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFileTest,
-    ::testing::Values(
-        BadFileCase{"Empty", "", "'' is not a valid integer value"},
-        BadFileCase{"FewerThanTenTimes", lines({"1", "2", "3"}), "'' is not a valid integer value"},
-        BadFileCase{"CtrlZAmongTheTimes", "1\r\n2\x1a" "3\r\n", "'' is not a valid integer value"},
-        BadFileCase{"TextWhereATimeBelongs", lines({"1", "2", "5500 ms   Vintok"}),
-                    "'5500 ms   Vintok' is not a valid integer value"},
-        BadFileCase{"Windows1252LineShownAsText", "\x80\xe9\r\n",
-                    "'€é' is not a valid integer value"}),
+    ::testing::Values(BadFileCase{"Empty", "", "'' is not a valid integer value"},
+                      BadFileCase{"FewerThanTenTimes", lines({"1", "2", "3"}), "'' is not a valid integer value"},
+                      BadFileCase{"CtrlZAmongTheTimes",
+                                  "1\r\n2\x1a"
+                                  "3\r\n",
+                                  "'' is not a valid integer value"},
+                      BadFileCase{"TextWhereATimeBelongs", lines({"1", "2", "5500 ms   Vintok"}),
+                                  "'5500 ms   Vintok' is not a valid integer value"},
+                      BadFileCase{"Windows1252LineShownAsText", "\x80\xe9\r\n", "'€é' is not a valid integer value"},
+                      BadFileCase{"TimeLinePastTheLongest", std::string(MaxLineLength + 1, '1') + "\r\n",
+                                  "Line 1 of dunvik.qwe is longer than 1024 bytes"},
+                      BadFileCase{"LongLineWithoutCr", "1\r\n" + std::string(5'000'000, '\n'),
+                                  "Line 2 of dunvik.qwe is longer than 1024 bytes"},
+                      BadFileCase{"TextLinePastTheLongest", TenTimes + lines({"a", "b", "c", "d", LongestLine + "x"}),
+                                  "Line 15 of dunvik.qwe is longer than 1024 bytes"},
+                      BadFileCase{"BadTimeBeforeALongLine", lines({"1", "x"}) + lines({LongestLine + "x"}),
+                                  "'x' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Format, WritesTwentyCrLfLinesInWindows1252)
@@ -179,17 +171,15 @@ TEST(Format, WritesTwentyCrLfLinesInWindows1252)
     t.texts[0] = "Jörg €";
     t.texts[1] = "日本";
     t.texts[2] = "";
-    EXPECT_EQ(format(t), "-5\r\n" + TenTimes.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" +
-                             TenTexts.substr(9));
+    EXPECT_EQ(format(t), "-5\r\n" + TenTimes.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" + TenTexts.substr(9));
 }
 
 // Whatever a load accepts, a save writes back so that the next load reads the same table.
 TEST(Format, ReadAndWriteAgainKeepsTheTableByteForByte)
 {
-    const std::string bytes = lines({"-1", "0", "+3", "007", "2147483647", "-2147483648", "9",
-                                     "8", "7", "6"}) +
-                              lines({"\x81\x8d\x8f\x90\x9d", "a\nb", "\0"s, "\t\x7f", "",
-                                     "\xff\xfe", "x", "y", "z", "w"});
+    const std::string bytes =
+        lines({"-1", "0", "+3", "007", "2147483647", "-2147483648", "9", "8", "7", "6"}) +
+        lines({"\x81\x8d\x8f\x90\x9d", "a\nb", "\0"s, "\t\x7f", "", "\xff\xfe", "x", "y", "z", "w"});
     const auto loaded = parseText(bytes);
     ASSERT_FALSE(loaded.error.has_value()) << loaded.error->what();
     const auto written = format(loaded.table);

@@ -2,22 +2,29 @@
 
 #include "file_bytes.h"
 #include "full_disk.h"
+#include "highscore/high_file_format.h"
 #include "tests/support/failure_text.h"
-#include "ui/io_failure.h"
 #include "tests/support/temp_dir.h"
+#include "ui/io_failure.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace highscore {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
 using test_support::TempDir;
+using testing::readBytes;
 using testing::writeBytes;
 
 HighTable playedTable()
@@ -157,10 +164,7 @@ struct UnwritableCase {
     std::string error;
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableDirTest : public ::testing::TestWithParam<UnwritableCase> {};
 
@@ -173,29 +177,197 @@ TEST_P(UnwritableDirTest, SaveReportsTheSystemError)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnwritableDirTest,
-    ::testing::Values(
-        UnwritableCase{"MissingDirectory", [](const fs::path& base) { return base / "gone"; },
-                       "File not found"},
-        UnwritableCase{"PathThroughARegularFile",
-                       [](const fs::path& base) {
-                           writeBytes(base / "plain", "");
-                           return base / "plain";
-                       },
-                       "I/O error " + std::to_string(ENOTDIR)},
-        UnwritableCase{"NameTooLong",
-                       [](const fs::path& base) { return base / std::string(300, 'd'); },
-                       "Invalid filename"}),
+    ::testing::Values(UnwritableCase{"MissingDirectory", [](const fs::path& base) { return base / "gone"; },
+                                     "File not found"},
+                      UnwritableCase{"PathThroughARegularFile",
+                                     [](const fs::path& base) {
+                                         writeBytes(base / "plain", "");
+                                         return base / "plain";
+                                     },
+                                     "I/O error " + std::to_string(ENOTDIR)},
+                      UnwritableCase{"NameTooLong", [](const fs::path& base) { return base / std::string(300, 'd'); },
+                                     "Invalid filename"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The rename cannot replace a directory; the old contents must survive and the failure must
-// be reported rather than the save passing as done.
-TEST_F(HighFileTest, RenameOntoADirectoryIsReportedAndKeepsWhatWasThere)
+struct DirectoryCase {
+    const char* name;
+    std::string_view blocked; // the name a directory takes
+    std::string before;       // what "dunvik.qwe" held, if it is not the blocked name
+};
+
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
+
+class DirectoryInTheWayTest : public HighFileTest, public ::testing::WithParamInterface<DirectoryCase> {};
+
+// No file can replace a directory; the failure must be reported rather than the save passing as
+// done, and what was there survives.
+TEST_P(DirectoryInTheWayTest, SaveReportsAccessDeniedAndKeepsWhatWasThere)
 {
-    fs::create_directory(file());
-    writeBytes(file() / "inside", "kept");
-    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }),
-              "I/O error " + std::to_string(EISDIR));
-    EXPECT_EQ(readBytes(file() / "inside"), "kept");
+    const auto& c = GetParam();
+    const auto blocked = dir.path() / c.blocked;
+    if (c.blocked != FileName)
+        writeBytes(file(), c.before);
+    fs::create_directory(blocked);
+    writeBytes(blocked / "inside", "kept");
+
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }), "File access denied");
+    EXPECT_EQ(readBytes(blocked / "inside"), "kept");
+    if (c.blocked != FileName) {
+        EXPECT_EQ(readBytes(file()), c.before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DirectoryInTheWayTest,
+                         ::testing::Values(DirectoryCase{"AtTheTable", FileName, ""},
+                                           DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())},
+                                           DirectoryCase{"AtTheDamagedCopyOfADamagedTable", DamagedFileName,
+                                                         "58OO\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PermissionsTest : public HighFileTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(PermissionsTest, SavedTableKeepsTheOldFilesPermissions)
+{
+    save(dir.path(), resetDefaults());
+    fs::permissions(file(), static_cast<fs::perms>(GetParam()));
+    save(dir.path(), playedTable());
+
+    struct stat status {};
+    ASSERT_EQ(::stat(file().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, GetParam());
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionsTest, ::testing::Values(0444, 0400, 0600, 0664), [](const auto& info) {
+    return "Mode0" + std::to_string(info.param / 64) + std::to_string(info.param / 8 % 8) +
+           std::to_string(info.param % 8);
+});
+
+std::vector<std::string> namesIn(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<DamagedCase> DamagedFiles{
+    {"BadTime", "5500\r\n58OO\r\n" + format(resetDefaults()).substr(12)},
+    {"Empty", ""},
+    {"LineTooLong", format(resetDefaults()).substr(0, 60) + std::string(MaxLineLength + 1, 'x') + "\r\n"},
+};
+
+class DamagedFileTest : public HighFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// The next damaged file replaces the copy, so there is never more than one.
+TEST_P(DamagedFileTest, FirstSaveKeepsItAsTheOneCopyBesideTheNewTable)
+{
+    const auto copy = dir.path() / DamagedFileName;
+    const std::string olderCopy = "an older damaged table";
+    writeBytes(copy, olderCopy);
+    writeBytes(file(), GetParam().bytes);
+    ASSERT_TRUE(load(dir.path()).error.has_value());
+
+    save(dir.path(), playedTable());
+    EXPECT_EQ(readBytes(copy), GetParam().bytes);
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+
+    save(dir.path(), resetDefaults());
+    EXPECT_EQ(readBytes(copy), GetParam().bytes);
+    EXPECT_EQ(readBytes(file()), format(resetDefaults()));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{std::string(FileName), std::string(DamagedFileName)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(DamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighFileTest, SaveOverAGoodTableOrNoTableKeepsNoCopy)
+{
+    save(dir.path(), resetDefaults());
+    save(dir.path(), playedTable());
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{std::string(FileName)});
+}
+
+// Twenty lines of the longest length, times padded with zeros, then the last line one byte longer.
+std::string longestLines(std::size_t lastLineExtra)
+{
+    std::string bytes;
+    for (std::size_t line = 0; line < FileLineCount; ++line) {
+        auto text = line < RowCount ? std::string(MaxLineLength - 4, '0') + "5500" : std::string(MaxLineLength, 'x');
+        if (line == FileLineCount - 1)
+            text += std::string(lastLineExtra, 'x');
+        bytes += text + "\r\n";
+    }
+    return bytes;
+}
+
+TEST_F(HighFileTest, LinesOfTheLongestLengthLoadAndOneByteMoreIsReported)
+{
+    writeBytes(file(), longestLines(0));
+    const auto loaded = load(dir.path());
+    EXPECT_FALSE(loaded.error.has_value()) << loaded.error->what();
+    EXPECT_EQ(loaded.table.times.back(), 5500);
+    EXPECT_EQ(loaded.table.texts.back(), std::string(MaxLineLength, 'x'));
+
+    writeBytes(file(), longestLines(1));
+    const auto tooLong = load(dir.path());
+    ASSERT_TRUE(tooLong.error.has_value());
+    EXPECT_STREQ(tooLong.error->what(), "Line 20 of dunvik.qwe is longer than 1024 bytes");
+}
+
+struct HugeFileCase {
+    const char* name;
+    std::string piece;
+    std::size_t size;
+    std::string error;
+};
+
+void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.name; }
+
+class HugeFileTest : public HighFileTest, public ::testing::WithParamInterface<HugeFileCase> {};
+
+TEST_P(HugeFileTest, LoadStopsInTheFirstLongLineAndReportsIt)
+{
+    const auto& c = GetParam();
+    testing::writeRepeated(file(), c.piece, c.size);
+    const auto loaded = load(dir.path());
+    ASSERT_TRUE(loaded.error.has_value());
+    EXPECT_STREQ(loaded.error->what(), c.error.c_str());
+    EXPECT_EQ(loaded.table, startupDefaults());
+    EXPECT_EQ(fs::file_size(file()), c.size);
+}
+
+// A file with LF line ends only, as an editor may leave it, and one line of 10 MB of digits.
+INSTANTIATE_TEST_SUITE_P(Table, HugeFileTest,
+                         ::testing::Values(HugeFileCase{"HundredMegabytesWithoutCr", "5500 ms   Vintok\n", 100'000'000,
+                                                        "Line 1 of dunvik.qwe is longer than 1024 bytes"},
+                                           HugeFileCase{"TenMegabyteLine", "5500", 10'000'000,
+                                                        "Line 1 of dunvik.qwe is longer than 1024 bytes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the game that stopped in the middle of a save holds the lock for good; the next save
+// gives up after a while and says so, rather than hang or pass as done.
+TEST_F(HighFileTest, SaveWhileAnotherHoldsTheLockForGoodIsReportedAndChangesNothing)
+{
+    save(dir.path(), resetDefaults());
+    const int directory = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    ASSERT_EQ(::flock(directory, LOCK_EX), 0);
+
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }), "File access denied");
+    EXPECT_EQ(readBytes(file()), format(resetDefaults()));
+    EXPECT_FALSE(fs::exists(temp()));
+    ::close(directory);
+    save(dir.path(), playedTable());
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
 }
 
 TEST_F(HighFileTest, FullDiskIsReportedAndKeepsTheOldFile)
@@ -219,10 +391,7 @@ struct ErrnoCase {
     const char* text;
 };
 
-void PrintTo(const ErrnoCase& c, std::ostream* os)
-{
-    *os << "errno " << c.errorNumber;
-}
+void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << "errno " << c.errorNumber; }
 
 class ErrnoTextTest : public ::testing::TestWithParam<ErrnoCase> {};
 
@@ -237,8 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrnoTextTest,
                                            ErrnoCase{EPERM, "File access denied"},
                                            ErrnoCase{EROFS, "File access denied"},
                                            ErrnoCase{EMFILE, "Too many open files"},
-                                           ErrnoCase{ENFILE, "Too many open files"},
-                                           ErrnoCase{EDQUOT, "Disk full"},
+                                           ErrnoCase{ENFILE, "Too many open files"}, ErrnoCase{EDQUOT, "Disk full"},
                                            ErrnoCase{EIO, "I/O error 5"}));
 
 } // namespace

@@ -361,6 +361,7 @@ REFUSED = [
     ("wait\n", 1),
     ("# comment\n\nwait soon\n", 3),
     ("wait -1\n", 1),
+    ("wait 10\nwait 31622400000\n", 2),
     ("key 65536\n", 1),
     ("key Esc\n", 1),
     ("wait 10\nclick Nothing\n", 2),

@@ -70,12 +70,13 @@ bool validUtf8(std::string_view text)
     return true;
 }
 
-Command numberCommand(int line, CommandKind kind, std::string_view word, std::string_view argument,
-                      std::int64_t max, const char* what)
+Command numberCommand(int line, CommandKind kind, std::string_view word, std::string_view argument, std::int64_t max,
+                      const char* what)
 {
     const auto value = wholeNumber(trimmed(argument), max);
     if (!value)
-        throw ScriptError(line, std::string(word) + " needs " + what + ", got '" + std::string(trimmed(argument)) + "'");
+        throw ScriptError(line,
+                          std::string(word) + " needs " + what + ", got '" + std::string(trimmed(argument)) + "'");
     return {.line = line, .kind = kind, .number = *value, .name = {}, .text = {}};
 }
 
@@ -103,7 +104,8 @@ Command parseLine(int line, std::string_view text)
     std::string_view argument;
     const std::string_view word = firstWord(text, argument);
     if (word == "wait")
-        return numberCommand(line, CommandKind::Wait, word, argument, MaxWait, "a number of milliseconds");
+        return numberCommand(line, CommandKind::Wait, word, argument, MaxWait,
+                             "a number of milliseconds up to a day (86400000)");
     if (word == "key")
         return numberCommand(line, CommandKind::Key, word, argument, MaxKeyCode, "a key code from 0 to 65535");
     if (word == "click")

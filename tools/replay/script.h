@@ -24,7 +24,8 @@ struct Command {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(int line, const std::string& message)
-        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line)
+        : std::runtime_error("line " + std::to_string(line) + ": " + message),
+          line_(line)
     {
     }
     int line() const { return line_; }
@@ -33,8 +34,9 @@ private:
     int line_;
 };
 
-// Longest single wait: a year of virtual time, far beyond any race and far from overflow.
-inline constexpr std::int64_t MaxWait = 366LL * 24 * 60 * 60 * 1000;
+// Longest single wait: a day of virtual time, far beyond any race. The trace grows with the time
+// waited, so a longer wait would only fill the disk.
+inline constexpr std::int64_t MaxWait = 24LL * 60 * 60 * 1000;
 
 // Reads the whole script before anything runs, so a bad line never leaves half a trace behind.
 // Blank lines and lines starting with '#' are skipped. Throws ScriptError.
