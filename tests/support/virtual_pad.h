@@ -32,6 +32,11 @@ public:
     // A controller's buttons and axes are its virtual joystick's, in SDL's order.
     void press(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED); }
     void release(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED); }
+    // Whether SDL has taken in the button's last change: true once a look at the pads saw it pressed.
+    bool seenPressed(SDL_GameControllerButton button) const
+    {
+        return SDL_JoystickGetButton(joystick_, button) == SDL_PRESSED;
+    }
     void leftStickY(Sint16 y) { SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, y); }
     void unplug()
     {

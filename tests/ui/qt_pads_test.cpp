@@ -6,6 +6,7 @@
 #include "tests/support/virtual_pad.h"
 #include "ui/qt/game_pads.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -70,9 +71,12 @@ TEST_F(QtPadsTest, APadDoesNothingWhileAnotherWindowIsActive)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     pad1->press(SDL_CONTROLLER_BUTTON_START);
-    QTest::qWait(200);                      // many looks at the pad
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pad1->seenPressed(SDL_CONTROLLER_BUTTON_START); }, WaitMs));
+    QCoreApplication::processEvents();      // whatever that look queued has been handled
     EXPECT_TRUE(form().Panelval.showing()); // no race was started
     pad1->release(SDL_CONTROLLER_BUTTON_START);
+    // The release must be seen too, or the next press is no change of the button.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pad1->seenPressed(SDL_CONTROLLER_BUTTON_START); }, WaitMs));
     game.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
     pad1->press(SDL_CONTROLLER_BUTTON_START);
