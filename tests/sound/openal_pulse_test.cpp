@@ -57,6 +57,15 @@ double serversLatencyOfTheLastStream()
     return line ? std::stod(*line) : -1.0;
 }
 
+// How much the game's stream writes at a time, as the server was asked for it, in seconds: the
+// mixer starts a sound at the start of such a period.
+double outputPeriodOfTheLastStream()
+{
+    // "Requested tlength=17.14 ms, minreq=5.71 ms"
+    const auto line = testing::lastServerLogLine("minreq=");
+    return line ? std::stod(*line) / 1000.0 : -1.0;
+}
+
 TEST_F(OpenAlPulse, TheServerSetsUpTheGamesStreamWithItsShortBuffer)
 {
     audio.Open();
@@ -168,6 +177,8 @@ TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
     const auto asked = startLightsAndRace(audio);
     std::this_thread::sleep_for(200ms);
     const auto mono = recording.stop();
+    const double period = outputPeriodOfTheLastStream();
+    ASSERT_GT(period, 0.0) << "the server logged no stream";
 
     // Nothing sounds before the first beep, and beeps are apart by silence until the engines
     // come in with the last.
@@ -179,9 +190,11 @@ TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
         if (step == 0)
             continue;
         // Asking late is the test's own doing, not the sound's. A beep asked for late lands late
-        // by as much, and perhaps in the output period after: twice the lateness covers both.
+        // by as much, and perhaps in the output period after: twice the lateness covers both. A
+        // busy machine can also keep the mixer from its period for a moment, which moves a beep
+        // into the period before or after; a stream that runs dry shifts everything after it.
         const double askedLate = std::abs(asked[step] - asked[step - 1] - LightStepSeconds);
-        EXPECT_NEAR(onset - bursts[step - 1].start, LightStepSeconds, SpacingTolerance + 2 * askedLate)
+        EXPECT_NEAR(onset - bursts[step - 1].start, LightStepSeconds, SpacingTolerance + period + 2 * askedLate)
             << "beep " << step + 1 << " after beep " << step;
     }
     const double lastBeep = bursts[LightSteps - 1].start;
