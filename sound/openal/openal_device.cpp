@@ -1,5 +1,7 @@
 #include "sound/openal/openal_device.h"
 
+#include "sound/openal/short_period_config.h"
+
 #include <AL/alext.h>
 
 #include <cstdio>
@@ -19,11 +21,26 @@ void reportNoDevice()
                  drivers && *drivers ? drivers : "its built-in list");
 }
 
+// The race can sound every sound at once; OpenAL Soft then turns the mix down for a moment
+// rather than clipping it. A user's own output-limiter setting still wins.
+constexpr ALCint LimitedOutput[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+
+// OpenAL Soft reads its configuration once, as the first device opens.
+ALCdevice* openDefaultDevice()
+{
+    static bool configurationRead = false;
+    if (configurationRead)
+        return alcOpenDevice(nullptr);
+    configurationRead = true;
+    const ShortPeriodConfig shortPeriod;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = openDefaultDevice();
     if (!device) {
         reportNoDevice();
         return nullptr;
@@ -32,7 +49,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 }
 
 OpenAlDevice::OpenAlDevice(ALCdevice* device)
-    : device_(device), reportsDisconnect_(alcIsExtensionPresent(device, "ALC_EXT_disconnect"))
+    : device_(device),
+      reportsDisconnect_(alcIsExtensionPresent(device, "ALC_EXT_disconnect"))
 {
 }
 
@@ -48,7 +66,7 @@ OpenAlDevice::~OpenAlDevice()
 
 bool OpenAlDevice::createContext()
 {
-    context_ = alcCreateContext(device_, nullptr);
+    context_ = alcCreateContext(device_, LimitedOutput);
     return context_ && alcMakeContextCurrent(context_);
 }
 
@@ -57,9 +75,9 @@ bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
     // A running device can only change its rate through the reset of ALC_SOFT_HRTF.
     if (!alcIsExtensionPresent(device_, "ALC_SOFT_HRTF"))
         return false;
-    const auto reset =
-        reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"));
-    const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(format.nSamplesPerSec), 0};
+    const auto reset = reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"));
+    const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(format.nSamplesPerSec), ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_TRUE, 0};
     return reset && reset(device_, attributes);
 }
 

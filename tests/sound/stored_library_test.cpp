@@ -71,5 +71,16 @@ TEST(StoredLibrary, EverySoundStartsAndEndsAtTheMidLevel)
     }
 }
 
+TEST(StoredLibrary, TheEnginesSitOnTheMidLevel)
+{
+    // The race restarts both engines every tick; one that sits off silence moves the whole mix.
+    const auto sounds = storedSounds();
+    for (const int engine : {4, 5}) {
+        const auto& data = sounds.GetSound(engine).Data;
+        const double mean = std::accumulate(data.begin(), data.end(), 0.0) / static_cast<double>(data.size());
+        EXPECT_NEAR(mean, 128.0, 1.28) << sounds.GetSound(engine).Name();
+    }
+}
+
 } // namespace
 } // namespace sound

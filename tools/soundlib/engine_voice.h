@@ -21,7 +21,8 @@ struct EngineTimbre {
     double firingShare = 1.0;
 };
 
-// An engine note whose firing rate may change from sample to sample without a jump in the wave.
+// An engine note whose firing rate may change from sample to sample without a jump in the wave,
+// centred on silence.
 class EngineVoice {
 public:
     EngineVoice(EngineTimbre timbre, std::uint32_t seed);
@@ -31,6 +32,9 @@ private:
     EngineTimbre timbre_;
     Noise noise_;
     LowPass noiseFilter_;
+    // Where the pulses lie in the tone's cycle, and the level that centres each pulse on silence.
+    double shift_;
+    double offset_;
     double phase_ = 0.0;
     double cycleStretch_ = 1.0;
 };

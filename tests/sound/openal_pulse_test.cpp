@@ -1,0 +1,211 @@
+// The game's sounds through a real sound server: a private PulseAudio server with a null sink,
+// started around this program by with-private-pulse, reached through OpenAL Soft's pulse output
+// (CTest sets ALSOFT_DRIVERS=pulse). The race is checked in what the server played, recorded from
+// the sink's monitor; where in the recording things are is found in the recording itself.
+
+#include "sound/byte_stream.h"
+#include "sound/openal/openal_output.h"
+#include "sound/sfx_audio.h"
+#include "sound/stored_sound_library.h"
+#include "tests/sound/monitor_recording.h"
+#include "tests/sound/pulse_server.h"
+#include "tests/sound/tone_analysis.h"
+#include "ui/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <thread>
+
+namespace sound {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Rate = testing::MonitorRecording::SamplesPerSec;
+constexpr int LightSteps = 4;
+constexpr double LightStepSeconds = 0.5;
+constexpr double BeepSeconds = 0.164;
+// What the race must hold the beeps' spacing to.
+constexpr double SpacingTolerance = 0.005;
+
+class OpenAlPulse : public ::testing::Test {
+protected:
+    OpenAlPulse()
+    {
+        ByteStream stored(storedSoundLibrary());
+        TSfxSounds sounds;
+        sounds.LoadFromStream(stored);
+        library.SetSounds(sounds);
+        audio.SetSoundLibrary(&library);
+    }
+
+    TSfxSoundLib library;
+    const ui::VirtualClock clock; // the server stays up: the bank never needs to reopen it
+    TSfxAudio audio{openalOutput(), clock};
+};
+
+// The server's own latency figure for the stream it set up last, in milliseconds.
+double serversLatencyOfTheLastStream()
+{
+    // "Final latency 17.14 ms = 2.86 ms + 2*5.71 ms + 2.86 ms"
+    const auto line = testing::lastServerLogLine("Final latency ");
+    return line ? std::stod(*line) : -1.0;
+}
+
+// How much the game's stream writes at a time, as the server was asked for it, in seconds: the
+// mixer starts a sound at the start of such a period.
+double outputPeriodOfTheLastStream()
+{
+    // "Requested tlength=17.14 ms, minreq=5.71 ms"
+    const auto line = testing::lastServerLogLine("minreq=");
+    return line ? std::stod(*line) / 1000.0 : -1.0;
+}
+
+TEST_F(OpenAlPulse, TheServerSetsUpTheGamesStreamWithItsShortBuffer)
+{
+    audio.Open();
+    // OpenAL Soft's own 1024 x 3 frames would be 70 ms.
+    const double latency = serversLatencyOfTheLastStream();
+    EXPECT_GT(latency, 0.0) << "the server logged no stream";
+    EXPECT_LE(latency, 20.0);
+}
+
+std::optional<double> sinkLatencyMs()
+{
+    const auto inputs = testing::serverToolOutput("pactl list sink-inputs");
+    std::smatch match;
+    if (!inputs || !std::regex_search(*inputs, match, std::regex("Sink Latency: ([0-9]+) usec")))
+        return std::nullopt;
+    return std::stod(match[1]) / 1000.0;
+}
+
+// The null sink runs well ahead of its streams until it has taken up the game's stream's wish;
+// the race starts once it has, so that the stream's timing holds from the first beep on.
+void waitForTheSinkToTakeUpTheStream()
+{
+    const auto giveUp = Clock::now() + 30s;
+    for (auto latency = sinkLatencyMs(); !latency || *latency > 20.0; latency = sinkLatencyMs()) {
+        ASSERT_LT(Clock::now(), giveUp) << "the sink never took up the game's stream";
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+// Sleeping may wake a few milliseconds late on a busy machine; the last of the wait is spent
+// watching the clock, so that the beeps are asked for on time unless the test is kept off the
+// processor altogether.
+void waitUntil(Clock::time_point due)
+{
+    std::this_thread::sleep_until(due - 2ms);
+    while (Clock::now() < due) {
+    }
+}
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The start lights, then the first second of the race with both engines restarted every 50 ms as
+// the cars speed up. Gives when each beep was asked for, in seconds.
+std::array<double, LightSteps> startLightsAndRace(TSfxAudio& audio)
+{
+    std::array<double, LightSteps> asked{};
+    const auto start = Clock::now();
+    for (int step = 0; step < LightSteps; ++step) {
+        waitUntil(start + step * 500ms);
+        asked[step] = secondsSince(start);
+        audio.Sound(3).Play();
+    }
+    auto tick = start + (LightSteps - 1) * 500ms;
+    for (int ticks = 1; ticks <= 20; ++ticks) {
+        tick += 50ms;
+        std::this_thread::sleep_until(tick);
+        const double speed = std::pow(1.04, ticks);
+        audio.Sound(4).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1200)));
+        audio.Sound(4).Replay();
+        audio.Sound(5).SetFrequency(static_cast<std::int32_t>(std::lround(speed * 1500)));
+        audio.Sound(5).Replay();
+    }
+    return asked;
+}
+
+// The recording with the beep taken out: a running mean over one period of its 1568 Hz pitch
+// cancels the pitch and its harmonics and lets the engines' low notes through.
+std::vector<float> withoutTheBeep(const std::vector<float>& mono)
+{
+    constexpr std::size_t Period = 28;
+    std::vector<float> low(mono.size(), 0.0F);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        sum += mono[i];
+        if (i >= Period)
+            sum -= mono[i - Period];
+        low[i] = static_cast<float>(sum / Period);
+    }
+    return low;
+}
+
+std::size_t firstLoudFrom(const std::vector<float>& mono, std::size_t from, float threshold)
+{
+    const auto loud = std::find_if(mono.begin() + static_cast<std::ptrdiff_t>(from), mono.end(),
+                                   [threshold](float sample) { return std::abs(sample) >= threshold; });
+    return static_cast<std::size_t>(loud - mono.begin());
+}
+
+// The longest run of silence between `from` and `to` seconds, in seconds: a tone that stops
+// short inside is a stream that ran dry.
+double longestSilence(const std::vector<float>& mono, double from, double to)
+{
+    std::size_t run = 0;
+    std::size_t longest = 0;
+    const auto end = std::min(mono.size(), static_cast<std::size_t>(to * Rate));
+    for (auto i = static_cast<std::size_t>(from * Rate); i < end; ++i) {
+        run = std::abs(mono[i]) < 0.002F ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<double>(longest) / Rate;
+}
+
+TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
+{
+    testing::MonitorRecording recording;
+    audio.Open();
+    waitForTheSinkToTakeUpTheStream();
+    recording.waitUntilRecording();
+    const auto asked = startLightsAndRace(audio);
+    std::this_thread::sleep_for(200ms);
+    const auto mono = recording.stop();
+    const double period = outputPeriodOfTheLastStream();
+    ASSERT_GT(period, 0.0) << "the server logged no stream";
+
+    // Nothing sounds before the first beep, and beeps are apart by silence until the engines
+    // come in with the last.
+    const auto bursts = testing::burstsOf(mono, Rate, 0.05F);
+    ASSERT_GE(bursts.size(), static_cast<std::size_t>(LightSteps)) << "beeps heard: " << bursts.size();
+    for (int step = 0; step < LightSteps; ++step) {
+        const double onset = bursts[step].start;
+        EXPECT_LT(longestSilence(mono, onset, onset + BeepSeconds - 0.01), 0.002) << "beep " << step + 1;
+        if (step == 0)
+            continue;
+        // Asking late is the test's own doing, not the sound's. A beep asked for late lands late
+        // by as much, and perhaps in the output period after: twice the lateness covers both. A
+        // busy machine can also keep the mixer from its period for a moment, which moves a beep
+        // into the period before or after; a stream that runs dry shifts everything after it.
+        const double askedLate = std::abs(asked[step] - asked[step - 1] - LightStepSeconds);
+        EXPECT_NEAR(onset - bursts[step - 1].start, LightStepSeconds, SpacingTolerance + period + 2 * askedLate)
+            << "beep " << step + 1 << " after beep " << step;
+    }
+    const double lastBeep = bursts[LightSteps - 1].start;
+    const auto low = withoutTheBeep(mono);
+    const double firstEngine =
+        static_cast<double>(firstLoudFrom(low, static_cast<std::size_t>(lastBeep * Rate), 0.02F)) / Rate;
+    EXPECT_GE(firstEngine, lastBeep);
+    EXPECT_LT(firstEngine, lastBeep + BeepSeconds) << "the engines came in after the last beep was over";
+}
+
+} // namespace
+} // namespace sound
