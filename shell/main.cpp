@@ -8,6 +8,7 @@
 #include "shell/pictures.h"
 #include "sound/openal/openal_output.h"
 #include "ui/failure.h"
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int qtArgc = 1; // Qt's own options are not the game's
@@ -118,7 +120,7 @@ int main(int argc, char** argv)
     const auto Form1 = createForm1(clock, *dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
-    ui::qt::MainWindow window(*Form1, pictures::icon());
+    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     Form1->created();

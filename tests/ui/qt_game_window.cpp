@@ -13,14 +13,16 @@ GameWindow::HighScoreDir::HighScoreDir(const std::optional<std::string>& file)
         std::ofstream(dir.filePath("dunvik.qwe").toStdString(), std::ios::binary) << *file;
 }
 
-GameWindow::GameWindow() : GameWindow(std::nullopt) {}
+GameWindow::GameWindow() : GameWindow(std::nullopt, std::nullopt) {}
 
-GameWindow::GameWindow(const std::string& highScoreFile) : GameWindow(std::optional(highScoreFile)) {}
+GameWindow::GameWindow(const std::string& highScoreFile) : GameWindow(std::optional(highScoreFile), std::nullopt) {}
 
-GameWindow::GameWindow(const std::optional<std::string>& highScoreFile)
+GameWindow::GameWindow(int forcedScale) : GameWindow(std::nullopt, forcedScale) {}
+
+GameWindow::GameWindow(const std::optional<std::string>& highScoreFile, std::optional<int> forcedScale)
     : dir_(highScoreFile),
       form_(clock_, sound::recordingOutput(recorder_), dir_.dir.path().toStdString()),
-      window_(form_, pictures::icon())
+      window_(form_, pictures::icon(), forcedScale)
 {
     form_.created();
     window_.show();
@@ -35,7 +37,7 @@ QImage GameWindow::grab()
 QPoint GameWindow::at(const ui::Control& control, int x, int y)
 {
     const QWidget* parent = window_.widgets().clientOf(control.parent());
-    return parent->mapTo(&window_.client(), QPoint(control.Left + x, control.Top + y));
+    return parent->mapTo(&window_.client(), QPoint(control.Left + x, control.Top + y) * window_.scale());
 }
 
 QRgb rgbOf(ui::Color color)

@@ -21,13 +21,16 @@ public:
     GameWindow();
     // The directory holds a "dunvik.qwe" with these bytes before the game starts up.
     explicit GameWindow(const std::string& highScoreFile);
+    // The window at `forcedScale` screen pixels per layout pixel, whatever the screen.
+    explicit GameWindow(int forcedScale);
 
     shell::TForm1& form() { return form_; }
     MainWindow& window() { return window_; }
 
     // What the window shows now, after bringing it up to date with the form.
     QImage grab();
-    // Where a point of `control` (relative to its top-left corner) lies in `grab()`.
+    // Where a point of `control` (relative to its top-left corner, in layout pixels) lies in
+    // `grab()`.
     QPoint at(const ui::Control& control, int x = 0, int y = 0);
 
 private:
@@ -35,7 +38,7 @@ private:
         explicit HighScoreDir(const std::optional<std::string>& file);
         QTemporaryDir dir;
     };
-    GameWindow(const std::optional<std::string>& highScoreFile);
+    GameWindow(const std::optional<std::string>& highScoreFile, std::optional<int> forcedScale);
 
     HighScoreDir dir_;
     ui::VirtualClock clock_;

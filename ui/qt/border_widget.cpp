@@ -11,9 +11,8 @@ BorderWidget::BorderWidget(QWidget* parent) : QWidget(parent)
 
 void BorderWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The client area covers all but the frame, at any scale.
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 } // namespace ui::qt

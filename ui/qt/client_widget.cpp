@@ -10,17 +10,17 @@ namespace ui::qt {
 
 namespace {
 
-void paintGraphic(QPainter& painter, const ui::Control& control)
+void paintGraphic(QPainter& painter, const ui::Control& control, const LayoutScale& scale)
 {
     switch (control.kind()) {
     case ui::ControlKind::Image:
-        paintImage(painter, static_cast<const ui::Image&>(control));
+        paintImage(painter, static_cast<const ui::Image&>(control), scale);
         break;
     case ui::ControlKind::Label:
-        paintLabel(painter, static_cast<const ui::Label&>(control));
+        paintLabel(painter, static_cast<const ui::Label&>(control), scale);
         break;
     case ui::ControlKind::Gauge:
-        paintGauge(painter, static_cast<const ui::Gauge&>(control));
+        paintGauge(painter, static_cast<const ui::Gauge&>(control), scale);
         break;
     default:
         break; // windowed controls draw themselves
@@ -29,8 +29,9 @@ void paintGraphic(QPainter& painter, const ui::Control& control)
 
 } // namespace
 
-ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, QWidget* parent)
-    : QWidget(parent), form_(form), panel_(panel)
+ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale,
+                           QWidget* parent)
+    : QWidget(parent), form_(form), panel_(panel), scale_(scale)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel
 }
@@ -44,14 +45,14 @@ void ClientWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (panel_)
-        paintPanel(painter, *panel_, rect());
+        paintPanel(painter, *panel_, QRect(QPoint(0, 0), scale_.toLayout(size())), scale_);
     else
         painter.fillRect(rect(), qtColor(form_.Color));
     // During a race only the places that moved are repainted; the rest would be clipped away.
     const QRegion& repainted = event->region();
     for (const ui::Control* child : held())
-        if (child->Visible && !child->windowed() && repainted.intersects(boxOf(*child)))
-            paintGraphic(painter, *child);
+        if (child->Visible && !child->windowed() && repainted.intersects(scale_.toWindow(boxOf(*child))))
+            paintGraphic(painter, *child, scale_);
 }
 
 } // namespace ui::qt

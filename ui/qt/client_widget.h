@@ -3,6 +3,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/panel.h"
+#include "ui/qt/layout_scale.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ namespace ui::qt {
 class ClientWidget final : public QWidget {
 public:
     // `panel` null: the window's own client area.
-    ClientWidget(const ui::Form& form, const ui::Panel* panel, QWidget* parent);
+    ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +25,7 @@ private:
 
     const ui::Form& form_;
     const ui::Panel* panel_;
+    const LayoutScale& scale_;
 };
 
 } // namespace ui::qt

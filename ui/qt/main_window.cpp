@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include "ui/qt/fitting_scale.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
 
@@ -7,30 +8,81 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui::qt {
 
-MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint),
+MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<int> forcedScale)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
       form_(form),
-      client_(new ClientWidget(form, nullptr, this)),
-      widgets_(form, *client_),
-      repaints_(form, widgets_),
+      layoutSize_(form.Width, form.Height),
+      forcedScale_(forcedScale),
+      scale_{scaleOnScreen()},
+      client_(new ClientWidget(form, nullptr, scale_, this)),
+      widgets_(form, *client_, scale_),
+      repaints_(form, widgets_, scale_),
       timers_(form),
       input_(form, *this, widgets_)
 {
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
         setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));
-    resize(form.Width, form.Height);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    resizeToLayout();
+    create(); // for the window's screen to be watched from the start
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        watchScreen();
+        followScreen();
+    });
+    watchScreen();
     form.setPlatform(this);
     refresh();
 }
 
 MainWindow::~MainWindow() { form_.setPlatform(nullptr); }
+
+int MainWindow::scaleOnScreen() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return forcedScale_.value_or(1);
+    const double ratio = screen->devicePixelRatio();
+    return windowScaleOn(screen->availableGeometry().size() * ratio, ratio, layoutSize_, forcedScale_);
+}
+
+void MainWindow::watchScreen()
+{
+    disconnect(screenGeometry_);
+    if (const QScreen* screen = this->screen())
+        screenGeometry_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { followScreen(); });
+}
+
+// Moved to another screen, or the screen's resolution changed: the scale follows.
+void MainWindow::followScreen()
+{
+    const int factor = scaleOnScreen();
+    if (factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    widgets_.rescale(*this);
+    client_->update();
+    if (windowState() == Qt::WindowNoState)
+        resizeToLayout();
+    resizeForm();
+}
+
+// The form's own size at the scale, centred on the screen.
+void MainWindow::resizeToLayout()
+{
+    resize(scale_.toWindow(layoutSize_));
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::resizeForm()
+{
+    const QSize size = scale_.toLayout(this->size());
+    form_.resize(size.width(), size.height());
+}
 
 void MainWindow::showActive()
 {
@@ -90,7 +142,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     client_->setGeometry(rect());
-    form_.resize(width(), height());
+    resizeForm();
 }
 
 } // namespace ui::qt

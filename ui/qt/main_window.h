@@ -5,11 +5,16 @@
 #include "ui/platform.h"
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
+#include "ui/qt/layout_scale.h"
 #include "ui/qt/repaint_tracker.h"
 #include "ui/qt/timer_pump.h"
 #include "ui/qt/widget_tree.h"
 
+#include <QMetaObject>
+#include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 namespace ui::qt {
 
@@ -17,14 +22,20 @@ namespace ui::qt {
 // shows the form's controls, feeds it the user's input and the timer ticks, and carries out what
 // the form asks of the windowing system, bringing the widgets up to date after every event among
 // it.
+//
+// It draws the layout at the largest whole scale at which the form's own size fits the screen,
+// or at `forcedScale` screen pixels per layout pixel, and follows the screen it is on. The form
+// keeps the layout's coordinates; its size is the window's size in layout pixels.
 class MainWindow final : public QWidget, public ui::Platform {
 public:
-    MainWindow(ui::Form& form, const ui::Picture& icon);
+    MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<int> forcedScale = std::nullopt);
     ~MainWindow() override;
 
     // Shows the window and makes it the active one: without a window manager nobody else would.
     void showActive();
     const WidgetTree& widgets() const { return widgets_; }
+    // Window pixels per layout pixel.
+    int scale() const { return scale_.factor; }
     QWidget& client() { return *client_; }
 
     // ui::Platform
@@ -40,7 +51,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int scaleOnScreen() const;
+    void followScreen();
+    void watchScreen();
+    void resizeToLayout();
+    void resizeForm();
+
     ui::Form& form_;
+    const QSize layoutSize_; // the form's own size, before any resize
+    const std::optional<int> forcedScale_;
+    LayoutScale scale_;
+    QMetaObject::Connection screenGeometry_;
     ClientWidget* client_;
     WidgetTree widgets_;
     RepaintTracker repaints_;

@@ -4,18 +4,19 @@
 
 namespace ui::qt {
 
-void paintGauge(QPainter& painter, const ui::Gauge& gauge)
+void paintGauge(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale)
 {
     const QRect box = boxOf(gauge);
     if (box.isEmpty())
         return;
-    painter.fillRect(box, Qt::black);
+    painter.fillRect(scale.toWindow(box), Qt::black);
     const QRect bar = box.adjusted(1, 1, -1, -1);
     if (bar.isEmpty())
         return;
     const int filled = gauge.filledWidth(bar.width());
-    painter.fillRect(bar.left(), bar.top(), filled, bar.height(), qtColor(gauge.ForeColor));
-    painter.fillRect(bar.left() + filled, bar.top(), bar.width() - filled, bar.height(), qtColor(gauge.BackColor));
+    painter.fillRect(scale.toWindow(QRect(bar.left(), bar.top(), filled, bar.height())), qtColor(gauge.ForeColor));
+    painter.fillRect(scale.toWindow(QRect(bar.left() + filled, bar.top(), bar.width() - filled, bar.height())),
+                     qtColor(gauge.BackColor));
 }
 
 } // namespace ui::qt

@@ -6,19 +6,20 @@
 
 namespace ui::qt {
 
-void paintImage(QPainter& painter, const ui::Image& image)
+void paintImage(QPainter& painter, const ui::Image& image, const LayoutScale& scale)
 {
     if (!image.Picture())
         return;
     const QImage& pixels = pictureImage(image.Picture(), image.Transparent);
     const QRect box = boxOf(image);
+    // The painter never smooths: each picture pixel stays a sharp block at any size.
     if (image.Stretch) {
-        painter.drawImage(box, pixels); // the painter never smooths: pixel art stays sharp
+        painter.drawImage(scale.toWindow(box), pixels);
         return;
     }
     // Unstretched, the picture sits in the top-left corner and is cut off at the control's edge.
     const QRect shown(0, 0, std::min(box.width(), pixels.width()), std::min(box.height(), pixels.height()));
-    painter.drawImage(box.topLeft(), pixels, shown);
+    painter.drawImage(scale.toWindow(shown.translated(box.topLeft())), pixels, shown);
 }
 
 } // namespace ui::qt

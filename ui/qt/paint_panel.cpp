@@ -9,7 +9,7 @@ namespace {
 
 // One pixel of bevel: light above and left, dark below and right for a raised one, the other
 // way round for a lowered one. Returns what lies inside it.
-QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel)
+QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, const LayoutScale& scale)
 {
     if (bevel == ui::Bevel::None || box.isEmpty())
         return box;
@@ -18,24 +18,26 @@ QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel)
     const bool raised = bevel == ui::Bevel::Raised;
     const QColor& topLeft = raised ? light : dark;
     const QColor& bottomRight = raised ? dark : light;
-    painter.fillRect(box.left(), box.top(), box.width() - 1, 1, topLeft);
-    painter.fillRect(box.left(), box.top(), 1, box.height() - 1, topLeft);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
+    painter.fillRect(scale.toWindow(QRect(box.left(), box.top(), box.width() - 1, 1)), topLeft);
+    painter.fillRect(scale.toWindow(QRect(box.left(), box.top(), 1, box.height() - 1)), topLeft);
+    painter.fillRect(scale.toWindow(QRect(box.left(), box.bottom(), box.width(), 1)), bottomRight);
+    painter.fillRect(scale.toWindow(QRect(box.right(), box.top(), 1, box.height())), bottomRight);
     return box.adjusted(1, 1, -1, -1);
 }
 
 } // namespace
 
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client)
+void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale)
 {
-    painter.fillRect(client, qtColor(panel.Color));
-    const QRect inside = paintBevel(painter, paintBevel(painter, client, panel.BevelOuter), panel.BevelInner);
+    painter.fillRect(scale.toWindow(client), qtColor(panel.Color));
+    const QRect outside = paintBevel(painter, client, panel.BevelOuter, scale);
+    const QRect inside = paintBevel(painter, outside, panel.BevelInner, scale);
     if (panel.Caption.empty())
         return;
-    painter.setFont(qtFont(panel.Font));
+    painter.setFont(qtFont(panel.Font, scale.factor));
     painter.setPen(qtColor(panel.Font.color));
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(panel.Caption));
+    painter.drawText(scale.toWindow(inside), Qt::AlignCenter | Qt::TextSingleLine,
+                     QString::fromStdString(panel.Caption));
 }
 
 } // namespace ui::qt

@@ -5,17 +5,20 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/qt/control_box.h"
+#include "ui/qt/layout_scale.h"
 
 #include <QPainter>
 
 // How each kind of control looks. Images, labels and gauges are drawn by the panel that holds
 // them, at their own place in its client area; a panel draws its face into its client area.
+// Places are the layout's; `scale` maps them to the window's pixels, each pixel of the pixel art
+// a solid block and text in fonts of the scaled size.
 namespace ui::qt {
 
 // Face colour, outer then inner bevel, and the caption centred inside the bevels.
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client);
-void paintImage(QPainter& painter, const ui::Image& image);
-void paintLabel(QPainter& painter, const ui::Label& label);
-void paintGauge(QPainter& painter, const ui::Gauge& gauge);
+void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
+void paintImage(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
+void paintLabel(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
+void paintGauge(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
 
 } // namespace ui::qt

@@ -13,7 +13,8 @@ namespace ui::qt {
 // asked for by their own name.
 QString installedFamily(std::string_view face);
 
-// The layout's font at its character height in pixels, so text keeps its size on any screen.
-QFont qtFont(const ui::Font& font);
+// The layout's font at its character height in pixels times `scale`, so text keeps its size
+// against the layout on any screen, drawn from the font itself at that size.
+QFont qtFont(const ui::Font& font, int scale = 1);
 
 } // namespace ui::qt

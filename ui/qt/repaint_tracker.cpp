@@ -6,7 +6,8 @@
 
 namespace ui::qt {
 
-RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets) : form_(form), widgets_(widgets)
+RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
+    : form_(form), widgets_(widgets), scale_(scale)
 {
     for (const auto& control : form.controls())
         looks_.push_back(lookOf(*control));
@@ -89,7 +90,7 @@ void RepaintTracker::repaint(const ui::Control& control, const Look& before, con
     if (now.visible)
         area |= now.box;
     if (!area.isEmpty())
-        client->update(area);
+        client->update(scale_.toWindow(area));
 }
 
 } // namespace ui::qt

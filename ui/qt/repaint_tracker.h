@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/qt/layout_scale.h"
 #include "ui/qt/widget_tree.h"
 
 #include <QRect>
@@ -21,7 +22,7 @@ namespace ui::qt {
 // it is, not the whole window, which keeps a running race cheap.
 class RepaintTracker {
 public:
-    RepaintTracker(const ui::Form& form, const WidgetTree& widgets);
+    RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
 
     void repaintChanges();
 
@@ -53,6 +54,7 @@ private:
 
     const ui::Form& form_;
     const WidgetTree& widgets_;
+    const LayoutScale& scale_;
     std::vector<Look> looks_; // by position in the form's controls
 };
 

@@ -29,24 +29,26 @@ void syncEdit(QLineEdit& widget, const ui::Edit& edit)
         widget.setText(text);
 }
 
-void fillListBox(QListWidget& widget, const ui::ListBox& list)
+void fillListBox(QListWidget& widget, const ui::ListBox& list, int rowHeight)
 {
     widget.clear();
     for (const std::string& line : list.Items) {
         auto* item = new QListWidgetItem(QString::fromStdString(line), &widget);
-        item->setSizeHint(QSize(0, list.ItemHeight));
+        item->setSizeHint(QSize(0, rowHeight));
     }
 }
 
-// Only after the lines have been replaced, and then only the lines that differ: a list's lines
-// are read at every event, and a line may be long.
-void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied)
+// Only after the lines have been replaced or the scale has changed, and then only the lines that
+// differ: a list's lines are read at every event, and a line may be long.
+void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied, const LayoutScale& scale)
 {
-    if (linesCopied == list.Items.revision())
+    const int rowHeight = list.ItemHeight * scale.factor;
+    const bool rowsFit = widget.count() == 0 || widget.item(0)->sizeHint().height() == rowHeight;
+    if (linesCopied == list.Items.revision() && rowsFit)
         return;
     linesCopied = list.Items.revision();
-    if (widget.count() != static_cast<int>(list.Items.size())) {
-        fillListBox(widget, list);
+    if (!rowsFit || widget.count() != static_cast<int>(list.Items.size())) {
+        fillListBox(widget, list, rowHeight);
         return;
     }
     for (int row = 0; row < widget.count(); ++row) {
@@ -69,10 +71,10 @@ void WidgetTree::syncNode(Node& node)
 {
     const ui::Control& control = *node.control;
     const QRect box = boxOf(control);
-    if (node.widget->geometry() != box)
-        node.widget->setGeometry(box);
+    if (node.widget->geometry() != scale_.toWindow(box))
+        node.widget->setGeometry(scale_.toWindow(box));
     if (node.client != node.widget) {
-        const QRect inside = QRect(QPoint(0, 0), box.size()).adjusted(1, 1, -1, -1);
+        const QRect inside = scale_.toWindow(QRect(QPoint(0, 0), box.size()).adjusted(1, 1, -1, -1));
         if (node.client->geometry() != inside)
             node.client->setGeometry(inside);
     }
@@ -91,7 +93,7 @@ void WidgetTree::syncNode(Node& node)
         break;
     case ui::ControlKind::ListBox:
         syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control),
-                    node.linesCopied);
+                    node.linesCopied, scale_);
         break;
     default:
         break; // a panel's face is drawn from the form at every repaint

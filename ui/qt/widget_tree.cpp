@@ -57,7 +57,10 @@ QWidget* makeListBox(QWidget& parent)
 
 } // namespace
 
-WidgetTree::WidgetTree(ui::Form& form, QWidget& root) : form_(form), root_(root)
+WidgetTree::WidgetTree(ui::Form& form, QWidget& root, const LayoutScale& scale)
+    : form_(form),
+      root_(root),
+      scale_(scale)
 {
     // Controls are kept in creation order, and a parent is always created before its children.
     for (const auto& control : form.controls())
@@ -69,11 +72,18 @@ void WidgetTree::build(ui::Control& control)
 {
     QWidget* parent = clientOf(control.parent());
     Node node = makeNode(control, *parent);
-    node.widget->setFont(qtFont(control.Font));
+    node.widget->setFont(qtFont(control.Font, scale_.factor));
     byControl_.emplace(&control, nodes_.size());
     byWidget_.emplace(node.widget, &control);
     nodes_.push_back(node);
     syncNode(nodes_.back());
+}
+
+void WidgetTree::rescale(QWidget& window)
+{
+    for (const Node& node : nodes_)
+        node.widget->setFont(qtFont(node.control->Font, scale_.factor));
+    sync(window);
 }
 
 WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
@@ -82,11 +92,11 @@ WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
     case ui::ControlKind::Panel: {
         const auto& panel = static_cast<const ui::Panel&>(control);
         if (!panel.SingleBorder) {
-            auto* client = new ClientWidget(form_, &panel, &parent);
+            auto* client = new ClientWidget(form_, &panel, scale_, &parent);
             return {&control, client, client};
         }
         auto* border = new BorderWidget(&parent);
-        return {&control, border, new ClientWidget(form_, &panel, border)};
+        return {&control, border, new ClientWidget(form_, &panel, scale_, border)};
     }
     case ui::ControlKind::Button: {
         QWidget* widget = makeButton(form_, static_cast<ui::Button&>(control), parent);

@@ -2,6 +2,7 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/qt/layout_scale.h"
 
 #include <QWidget>
 
@@ -17,14 +18,16 @@ namespace ui::qt {
 // a user does to a widget goes back to the form as one of its input events.
 class WidgetTree {
 public:
-    // Builds the widgets inside `root`, the window's own client area.
-    WidgetTree(ui::Form& form, QWidget& root);
+    // Builds the widgets inside `root`, the window's own client area, placed and sized at `scale`.
+    WidgetTree(ui::Form& form, QWidget& root, const LayoutScale& scale);
     WidgetTree(const WidgetTree&) = delete;
     WidgetTree& operator=(const WidgetTree&) = delete;
 
     // Geometry, visibility, enabled state, captions, texts and list lines of every control, then
     // the keyboard focus; `window` takes the focus when no control holds it.
     void sync(QWidget& window);
+    // Fonts, places and sizes for a new scale.
+    void rescale(QWidget& window);
 
     // The control that `widget` shows, or null.
     ui::Control* controlOf(const QObject* widget) const;
@@ -50,6 +53,7 @@ private:
 
     ui::Form& form_;
     QWidget& root_;
+    const LayoutScale& scale_;
     std::vector<Node> nodes_;
     std::unordered_map<const ui::Control*, std::size_t> byControl_;
     std::unordered_map<const QObject*, ui::Control*> byWidget_;

@@ -1,0 +1,156 @@
+// The window at a whole-number scale: on two screens side by side, 1280 x 1024 and 3840 x 2160,
+// it draws the layout at the largest scale that fits the screen it is on, follows it to the other
+// screen, and honours a forced scale. The form keeps the layout's coordinates throughout.
+
+#include "qt_game_window.h"
+
+#include "ui/qt/fitting_scale.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace ui::qt::testing {
+namespace {
+
+struct FitCase {
+    QSize screen;
+    int scale;
+};
+
+class FittingScale : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingScale, IsTheLargestWholeScaleAtWhichTheFormFits)
+{
+    EXPECT_EQ(fittingScale(GetParam().screen, QSize(801, 558)), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FittingScale,
+                         ::testing::Values(FitCase{{1280, 1024}, 1}, FitCase{{1920, 1080}, 1},
+                                           FitCase{{2560, 1440}, 2}, FitCase{{3840, 2160}, 3},
+                                           FitCase{{5120, 2880}, 5}, FitCase{{640, 480}, 1}));
+
+struct DesktopCase {
+    int devicePixels;
+    double devicePixelRatio;
+    int windowScale;
+};
+
+class DesktopScale : public ::testing::TestWithParam<DesktopCase> {};
+
+// The desktop's own scale is part of the total: the window adds only what it leaves to reach it.
+TEST_P(DesktopScale, CountsTowardTheTotal)
+{
+    EXPECT_EQ(windowScale(GetParam().devicePixels, GetParam().devicePixelRatio), GetParam().windowScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DesktopScale,
+                         ::testing::Values(DesktopCase{3, 1.0, 3}, DesktopCase{4, 2.0, 2}, DesktopCase{3, 2.0, 1},
+                                           DesktopCase{1, 2.0, 1}, DesktopCase{2, 1.0, 2}));
+
+QScreen& screenOfSize(int width)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().width() == width)
+            return *screen;
+    throw std::logic_error("no such screen in the test's configuration");
+}
+
+void moveToScreen(GameWindow& game, QScreen& screen)
+{
+    game.window().windowHandle()->setScreen(&screen);
+    game.window().refresh();
+}
+
+// `widget` lies where the layout puts `control`, at `scale`.
+void expectPlacedAtScale(const QWidget& widget, const ui::Control& control, int scale)
+{
+    EXPECT_EQ(widget.geometry(), QRect(control.Left * scale, control.Top * scale, control.Width * scale,
+                                       control.Height * scale))
+        << control.Name;
+    EXPECT_EQ(widget.font().pixelSize(), control.Font.pixelSize * scale) << control.Name;
+}
+
+TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)
+{
+    GameWindow game;
+    auto& button = *game.form().find("Button1");
+    const QWidget& widget = *game.window().widgets().widgetOf(button);
+    moveToScreen(game, screenOfSize(1280));
+    ASSERT_EQ(game.window().scale(), 1);
+    expectPlacedAtScale(widget, button, 1);
+
+    moveToScreen(game, screenOfSize(3840));
+    EXPECT_EQ(game.window().scale(), 3);
+    EXPECT_EQ(game.window().size(), QSize(801, 558) * 3);
+    expectPlacedAtScale(widget, button, 3);
+    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().HighText), game.form().HighText, 3);
+    // The form still sees the layout's own size, and centres Panelmain in it as before.
+    EXPECT_EQ(game.form().Width, 801);
+    EXPECT_EQ(game.form().Height, 558);
+    EXPECT_EQ(game.form().Panelmain.Top, 7);
+
+    moveToScreen(game, screenOfSize(1280));
+    EXPECT_EQ(game.window().scale(), 1);
+    expectPlacedAtScale(widget, button, 1);
+}
+
+TEST(Scaling, ForcedScaleHoldsOnAnyScreen)
+{
+    GameWindow game(2);
+    moveToScreen(game, screenOfSize(3840));
+    EXPECT_EQ(game.window().scale(), 2);
+    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().New), game.form().New, 2);
+}
+
+TEST(Scaling, EveryPixelOfACarIsASolidBlock)
+{
+    GameWindow game;
+    moveToScreen(game, screenOfSize(3840));
+    const int scale = game.window().scale();
+    ASSERT_EQ(scale, 3);
+    auto& car = game.form().BilX;
+    for (ui::Control* other : car.parent()->children())
+        other->Visible = false;
+    car.Left = 300;
+    car.Visible = true;
+    const QImage image = game.grab();
+    const ui::Bitmap& picture = *car.Picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = game.at(car, x, y);
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    ASSERT_EQ(image.pixel(at + QPoint(dx, dy)), rgbOf(picture.pixel(x, y)))
+                        << "pixel " << x << ", " << y;
+        }
+}
+
+// Two screens side by side, the small one first, so a window starts on it.
+constexpr char screens[] = R"({"screens": [
+    {"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024},
+    {"name": "large", "x": 1280, "y": 0, "width": 3840, "height": 2160}]})";
+
+} // namespace
+} // namespace ui::qt::testing
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("screens.json"));
+    if (!config.open(QIODevice::WriteOnly) || config.write(ui::qt::testing::screens) < 0)
+        return EXIT_FAILURE;
+    config.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit().constData(), 1);
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
