@@ -134,6 +134,48 @@ TEST(Scaling, EveryPixelOfACarIsASolidBlock)
         }
 }
 
+// The white pixels of the top view's caption ("Demo"): their bounding box, and whether each
+// layout pixel's block among them is of one colour, as in a picture blown up.
+struct Caption {
+    QRect box;
+    bool inBlocks = true;
+};
+
+Caption captionOf(GameWindow& game)
+{
+    const int scale = game.window().scale();
+    const QImage image = game.grab();
+    const QWidget& view = *game.window().widgets().clientOf(&game.form().PanelSpel);
+    const QRect area(view.mapTo(&game.window().client(), QPoint(0, 0)), view.size());
+    Caption caption;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == rgbOf(ui::Color::White)) {
+                caption.box |= QRect(x, y, 1, 1);
+                const QPoint block(x - (x - area.left()) % scale, y - (y - area.top()) % scale);
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        caption.inBlocks = caption.inBlocks && image.pixel(block + QPoint(dx, dy)) == image.pixel(x, y);
+            }
+    return caption;
+}
+
+TEST(Scaling, TextIsDrawnInAFontOfTheScaledSize)
+{
+    GameWindow game;
+    for (ui::Control* sprite : game.form().PanelSpel.children())
+        sprite->Visible = false;
+    moveToScreen(game, screenOfSize(1280));
+    const Caption unscaled = captionOf(game);
+    moveToScreen(game, screenOfSize(3840));
+    const Caption scaled = captionOf(game);
+
+    ASSERT_FALSE(unscaled.box.isEmpty());
+    EXPECT_NEAR(scaled.box.height(), 3 * unscaled.box.height(), 3);
+    EXPECT_NEAR(scaled.box.width(), 3 * unscaled.box.width(), 9);
+    EXPECT_FALSE(scaled.inBlocks) << "the caption is a blown-up picture of the unscaled one";
+}
+
 // Two screens side by side, the small one first, so a window starts on it.
 constexpr char screens[] = R"({"screens": [
     {"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024},

@@ -14,7 +14,10 @@ void paintImage(QPainter& painter, const ui::Image& image, const LayoutScale& sc
     const QRect box = boxOf(image);
     // The painter never smooths: each picture pixel stays a sharp block at any size.
     if (image.Stretch) {
-        painter.drawImage(scale.toWindow(box), pixels);
+        if (scale.factor == 1 || box.isEmpty())
+            painter.drawImage(box, pixels);
+        else
+            painter.drawImage(scale.toWindow(box), stretchedImage(image.Picture(), image.Transparent, box.size()));
         return;
     }
     // Unstretched, the picture sits in the top-left corner and is cut off at the control's edge.

@@ -2,7 +2,10 @@
 
 #include "ui/qt/qt_color.h"
 
+#include <QPainter>
+
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace ui::qt {
@@ -27,6 +30,25 @@ const QImage& pictureImage(const ui::Picture& picture, bool transparent)
     auto it = made.find(key);
     if (it == made.end())
         it = made.emplace(key, std::make_pair(picture, toImage(*picture, transparent))).first;
+    return it->second.second;
+}
+
+const QImage& stretchedImage(const ui::Picture& picture, bool transparent, const QSize& size)
+{
+    using Key = std::tuple<const ui::Bitmap*, bool, int, int>;
+    static std::map<Key, std::pair<ui::Picture, QImage>> made;
+    const Key key{picture.get(), transparent, size.width(), size.height()};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QImage stretched(size, QImage::Format_ARGB32_Premultiplied);
+        stretched.fill(Qt::transparent);
+        // Stretched by the same painter as an unscaled window stretches it, so both agree.
+        QPainter painter(&stretched);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(stretched.rect(), pictureImage(picture, transparent));
+        painter.end();
+        it = made.emplace(key, std::make_pair(picture, std::move(stretched))).first;
+    }
     return it->second.second;
 }
 
