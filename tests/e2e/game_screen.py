@@ -10,6 +10,7 @@ PANELMAIN_SIZE = (800, 545)
 RECTS = {
     "Panelval": (589, 58, 196, 55),
     "PanelHigh": (297, 153, 264, 249),
+    "PanelHelp": (305, 105, 249, 328),
     "HighList": (297 + 32, 153 + 40, 193, 134),
     "HighText": (297 + 32 + 2, 153 + 179 + 2, 188, 17),  # inside the edit box's frame
     "PanelStart": (389, 217, 32, 103),
@@ -28,6 +29,7 @@ LAMPS = [(389 + 6 + 10, 217 + top + 10) for top in (78, 53, 28, 4)]
 BUTTONS = {
     "New Race": (589 + 32, 58 + 12),   # Button1
     "HighScore": (589 + 128 + 32, 58 + 12),  # Button2
+    "Help / About": (589 + 49, 58 + 24 + 12),  # Button4
     "Quit": (589 + 98 + 47, 58 + 24 + 12),  # Button5
     "OK2": (297 + 15 + 23 + 37, 153 + 205 + 7 + 12),
 }
@@ -56,21 +58,28 @@ def is_green(rgb):
 
 
 class GameScreen:
-    """The game's window on the screen: maps layout places to screen pixels."""
+    """The game's window on the screen: maps layout places to screen pixels.
 
-    def __init__(self, window_geometry):
+    The window draws the layout at a whole scale, each layout pixel a scale x scale block; the
+    game sees the window's size in layout pixels and centres Panelmain in that."""
+
+    def __init__(self, window_geometry, scale=1):
         left, top, width, height = window_geometry
+        self.scale = scale
         # The game centres Panelmain with integer halves, each taken separately.
-        self.origin = (left + width // 2 - PANELMAIN_SIZE[0] // 2,
-                       top + height // 2 - PANELMAIN_SIZE[1] // 2)
+        self.origin = (left + scale * (width // scale // 2 - PANELMAIN_SIZE[0] // 2),
+                       top + scale * (height // scale // 2 - PANELMAIN_SIZE[1] // 2))
         self.window = window_geometry
 
     def point(self, place):
-        return (self.origin[0] + place[0], self.origin[1] + place[1])
+        """The screen pixel in the middle of a layout pixel's block."""
+        middle = self.scale // 2
+        return (self.origin[0] + self.scale * place[0] + middle, self.origin[1] + self.scale * place[1] + middle)
 
     def rect(self, name):
         left, top, width, height = RECTS[name]
-        return (self.origin[0] + left, self.origin[1] + top, width, height)
+        return (self.origin[0] + self.scale * left, self.origin[1] + self.scale * top,
+                self.scale * width, self.scale * height)
 
     def count(self, image, name, colour):
         return image.count(self.rect(name), lambda rgb: rgb == colour)
@@ -79,14 +88,14 @@ class GameScreen:
         """A button-face panel (or the buttons of the olive menu panel) covers most of its place.
         Every third pixel across and down tells that, at a ninth of the cost of a screenshot's
         look on a busy machine."""
-        _, _, width, height = RECTS[name]
-        looked_at = len(range(0, width, PANEL_STEP)) * len(range(0, height, PANEL_STEP))
-        return image.count(self.rect(name), is_face, PANEL_STEP) > looked_at // 3
+        rect = self.rect(name)
+        looked_at = len(range(0, rect[2], PANEL_STEP)) * len(range(0, rect[3], PANEL_STEP))
+        return image.count(rect, is_face, PANEL_STEP) > looked_at // 3
 
     def name_box_enabled(self, image):
         """An enabled edit box has a white ground, a disabled one a grey ground."""
         _, _, width, height = RECTS["HighText"]
-        return self.count(image, "HighText", WHITE) > width * height // 2
+        return self.count(image, "HighText", WHITE) > width * height * self.scale ** 2 // 2
 
     def countdown_step(self, image):
         """How many start lamps have turned green from the bottom, with the others red; None
@@ -106,7 +115,7 @@ class GameScreen:
         return states
 
     def caption_shown(self, image):
-        return self.count(image, "view caption", WHITE) > 40
+        return self.count(image, "view caption", WHITE) > 40 * self.scale ** 2
 
     def gauge(self, image, bar, fore, back):
         """A gauge's progress as the share of its bar in the fore colour."""

@@ -69,10 +69,13 @@ class Image:
 class VirtualDisplay:
     """Xvfb on a free display number of its own choosing."""
 
+    def __init__(self, size=SCREEN_SIZE):
+        self.size = size
+
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=die_with_parent)
@@ -123,15 +126,15 @@ class VirtualDisplay:
 class RunningGame:
     """The game binary in a working directory of its own, on a display, with silent sound."""
 
-    def __init__(self, display, binary, workdir, logdir, name):
+    def __init__(self, display, binary, workdir, logdir, name, args=(), env=None):
         self.display = display
-        self._args = [str(binary)]
+        self._args = [str(binary), *args]
         self._workdir = workdir
         self._log_path = logdir / (name + ".log")
         runtime = logdir / "xdg-runtime"
         runtime.mkdir(mode=0o700, exist_ok=True)
         self._env = dict(display.env, ALSOFT_DRIVERS="null", QT_QPA_PLATFORM="xcb",
-                         XDG_RUNTIME_DIR=str(runtime))
+                         XDG_RUNTIME_DIR=str(runtime), **(env or {}))
 
     def __enter__(self):
         self._log = open(self._log_path, "wb")

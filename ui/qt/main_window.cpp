@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include "ui/qt/classic_look.h"
 #include "ui/qt/fitting_scale.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<in
       timers_(form),
       input_(form, *this, widgets_)
 {
+    useClassicLook();
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
         setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));

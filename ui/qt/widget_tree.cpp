@@ -22,11 +22,6 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
 {
     auto* widget = new QPushButton(&parent);
     widget->setAutoDefault(false);
-    // A button is a plain rectangle in the button-face colour, whatever the style rounds off.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Button, qtColor(ui::Color::ButtonFace));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
     QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
     return widget;
 }
