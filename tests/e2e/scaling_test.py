@@ -12,6 +12,7 @@ Usage: scaling_test.py GAME_BINARY
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -106,10 +107,14 @@ class Session:
         self.binary = binary
         self.workdir = workdir
 
-    def run(self, size, name, args=(), env=None, then=None):
-        """Starts the game on a screen of `size` and returns its count-down picture; `then` gets
-        the running game and its screen mapping for more checks."""
+    def run(self, size, name, args=(), env=None, resources=None, then=None):
+        """Starts the game on a screen of `size`, with X `resources` such as the desktop's Xft.dpi,
+        and returns its count-down picture; `then` gets the running game and its screen mapping
+        for more checks."""
         with VirtualDisplay(size) as display:
+            if resources:
+                subprocess.run(["xrdb", "-merge"], input=resources.encode(), env=display.env, check=True,
+                               timeout=10)
             game = RunningGame(display, self.binary, self.workdir, self.workdir, name, args, env)
             with game:
                 game.wait_for_window()
@@ -176,17 +181,19 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "import")):
-        print("Xvfb, xdotool and ImageMagick's import are needed; skipped", file=sys.stderr)
+    if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "import", "xrdb")):
+        print("Xvfb, xdotool, xrdb and ImageMagick's import are needed; skipped", file=sys.stderr)
         return SKIP
     workdir = Path(tempfile.mkdtemp(prefix="dunvik-scaling-"))
     session = Session(Path(sys.argv[1]).resolve(), workdir)
     try:
         reference = session.run((1280, 1024), "1280x1024", then=one_look)
-        for size, name, args, env in [((2560, 1440), "2560x1440", (), None),
-                                      ((3840, 2160), "3840x2160", (), None),
-                                      ((3840, 2160), "3840x2160-qt-scale-2", (), {"QT_SCALE_FACTOR": "2"})]:
-            shot = session.run(size, name, args, env, then=new_race_starts)
+        # The desktop's own scale, by Qt's variable or by the X resource, is part of the fit.
+        for size, name, env, resources in [((2560, 1440), "2560x1440", None, None),
+                                           ((3840, 2160), "3840x2160", None, None),
+                                           ((3840, 2160), "3840x2160-qt-scale-2", {"QT_SCALE_FACTOR": "2"}, None),
+                                           ((3840, 2160), "3840x2160-xft-dpi-192", None, "Xft.dpi: 192\n")]:
+            shot = session.run(size, name, env=env, resources=resources, then=new_race_starts)
             check(shot.screen.scale == expected_scale(size), "%s: scale %d" % (name, shot.screen.scale))
             mismatch = compare_blocks(reference, shot, NOT_ART)
             check(mismatch is None, "%s at scale %d: %s" % (name, shot.screen.scale, mismatch))
@@ -200,7 +207,7 @@ def main():
         print("screenshots in %s" % workdir)
     else:
         shutil.rmtree(workdir)
-    print("scaling: 1280x1024, 2560x1440, 3840x2160 (also with QT_SCALE_FACTOR=2) and --scale 1 passed")
+    print("scaling: 1280x1024, 2560x1440, 3840x2160 (also at a desktop scale of 2) and --scale 1 passed")
     return 0
 
 
