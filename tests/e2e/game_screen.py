@@ -32,6 +32,7 @@ BUTTONS = {
     "Help / About": (589 + 49, 58 + 24 + 12),  # Button4
     "Quit": (589 + 98 + 47, 58 + 24 + 12),  # Button5
     "OK2": (297 + 15 + 23 + 37, 153 + 205 + 7 + 12),
+    "OK": (305 + 7 + 84 + 37, 105 + 285 + 6 + 12),  # of the help panel
 }
 
 PANEL_STEP = 3
@@ -77,7 +78,11 @@ class GameScreen:
         return (self.origin[0] + self.scale * place[0] + middle, self.origin[1] + self.scale * place[1] + middle)
 
     def rect(self, name):
-        left, top, width, height = RECTS[name]
+        return self.rect_of(RECTS[name])
+
+    def rect_of(self, box):
+        """Where a rectangle (left, top, width, height) of Panelmain lies on the screen."""
+        left, top, width, height = box
         return (self.origin[0] + self.scale * left, self.origin[1] + self.scale * top,
                 self.scale * width, self.scale * height)
 

@@ -155,12 +155,14 @@ def new_race_starts(game, screen, shots):
 
 
 def raised(image, screen, box, name):
-    """A raised box of the face colour: light top and left edges, dark bottom and right ones."""
-    left, top = screen.point(box[:2])
-    width, height = box[2] * screen.scale, box[3] * screen.scale
+    """A raised box of the face colour: light top and left edges, dark bottom and right ones, each
+    line of the bevel one layout pixel thick."""
+    left, top, width, height = screen.rect_of(box)
     inside = image.pixel(left + 4 * screen.scale, top + height // 2)  # left of any caption
     check(inside == FACE, "%s: face %s, not the panels' %s" % (name, inside, FACE))
-    check(image.pixel(left + width // 2, top) == LIGHT, "%s: no light top edge" % name)
+    k = screen.scale
+    edge = [image.pixel(left + width // 2, top + i) for i in range(k + 1)]
+    check(edge == [LIGHT] * k + [FACE], "%s: top edge %s, not %d light pixels on the face" % (name, edge, k))
     check(image.pixel(left, top + height // 2) == LIGHT, "%s: no light left edge" % name)
     check(image.pixel(left + width // 2, top + height - 1) in DARK, "%s: no dark bottom edge" % name)
     check(image.pixel(left + width - 1, top + height // 2) in DARK, "%s: no dark right edge" % name)
@@ -172,9 +174,16 @@ def one_look(game, screen, shots):
     click(game, screen, "Help / About")
     image = wait_until(lambda: (lambda shot: shot if screen.panel_shown(shot, "PanelHelp") else None)(
         game.display.grab()), 10.0, what="the help panel")
-    game.display.screenshot(shots / "help.png")
+    game.display.screenshot(shots / ("help-at-scale-%d.png" % screen.scale))
     raised(image, screen, (305, 105, 249, 328), "PanelHelp")
     raised(image, screen, (305 + 7 + 84, 105 + 285 + 6, 75, 25), "OK")
+    click(game, screen, "OK")
+    wait_until(lambda: not screen.panel_shown(game.display.grab(), "PanelHelp"), 10.0, what="the help panel to close")
+
+
+def one_look_then_new_race(game, screen, shots):
+    one_look(game, screen, shots)
+    new_race_starts(game, screen, shots)
 
 
 def main():
@@ -193,7 +202,8 @@ def main():
                                            ((3840, 2160), "3840x2160", None, None),
                                            ((3840, 2160), "3840x2160-qt-scale-2", {"QT_SCALE_FACTOR": "2"}, None),
                                            ((3840, 2160), "3840x2160-xft-dpi-192", None, "Xft.dpi: 192\n")]:
-            shot = session.run(size, name, env=env, resources=resources, then=new_race_starts)
+            shot = session.run(size, name, env=env, resources=resources,
+                               then=one_look_then_new_race if name == "3840x2160" else new_race_starts)
             check(shot.screen.scale == expected_scale(size), "%s: scale %d" % (name, shot.screen.scale))
             mismatch = compare_blocks(reference, shot, NOT_ART)
             check(mismatch is None, "%s at scale %d: %s" % (name, shot.screen.scale, mismatch))

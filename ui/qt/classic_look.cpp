@@ -3,9 +3,14 @@
 #include "ui/qt/qt_color.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <array>
 
 namespace ui::qt {
 
@@ -24,13 +29,64 @@ QPalette classicPalette(QPalette palette)
     return palette;
 }
 
+int layoutScaleOf(const QWidget* widget)
+{
+    const int scale = widget ? widget->window()->property(LayoutScaleProperty).toInt() : 0;
+    return scale > 1 ? scale : 1;
+}
+
+// One ring of a bevel, `thickness` pixels wide.
+void paintRing(QPainter& painter, const QRect& box, int thickness, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(box.left(), box.top(), box.width() - thickness, thickness, topLeft);
+    painter.fillRect(box.left(), box.top(), thickness, box.height() - thickness, topLeft);
+    painter.fillRect(box.left(), box.bottom() - thickness + 1, box.width(), thickness, bottomRight);
+    painter.fillRect(box.right() - thickness + 1, box.top(), thickness, box.height(), bottomRight);
+}
+
+// The Windows style with the bevels of a scaled window's buttons and boxes as thick as its
+// layout pixels, like the panels beside them; unscaled, the Windows style as it is.
+class ClassicStyle final : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const int scale = layoutScaleOf(widget);
+        if (scale == 1 || !paintsBevel(element))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QPalette& palette = option->palette;
+        const bool sunken = element != PE_PanelButtonCommand || (option->state & (State_Sunken | State_On));
+        if (element == PE_PanelButtonCommand)
+            painter->fillRect(option->rect, palette.button());
+        // Outer ring, then inner ring, as the Windows style draws its one-pixel bevels.
+        const std::array<QColor, 4> rings = sunken ? std::array{palette.dark().color(), palette.light().color(),
+                                                                palette.shadow().color(), palette.midlight().color()}
+                                                   : std::array{palette.light().color(), palette.shadow().color(),
+                                                                palette.midlight().color(), palette.dark().color()};
+        paintRing(*painter, option->rect, scale, rings[0], rings[1]);
+        paintRing(*painter, option->rect.adjusted(scale, scale, -scale, -scale), scale, rings[2], rings[3]);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_DefaultFrameWidth ? value * layoutScaleOf(widget) : value;
+    }
+
+private:
+    static bool paintsBevel(PrimitiveElement element)
+    {
+        return element == PE_PanelButtonCommand || element == PE_FrameLineEdit || element == PE_Frame;
+    }
+};
+
 } // namespace
 
 void useClassicLook()
 {
-    // Qt builds this style in, so it is there on every installation.
-    if (QStyle* classic = QStyleFactory::create("Windows"))
-        QApplication::setStyle(classic);
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(classicPalette(QApplication::style()->standardPalette()));
 }
 

@@ -26,6 +26,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<in
       input_(form, *this, widgets_)
 {
     useClassicLook();
+    setProperty(LayoutScaleProperty, scale_.factor);
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
         setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));
@@ -65,6 +66,7 @@ void MainWindow::followScreen()
     if (factor == scale_.factor)
         return;
     scale_.factor = factor;
+    setProperty(LayoutScaleProperty, factor);
     widgets_.rescale(*this);
     client_->update();
     if (windowState() == Qt::WindowNoState)
