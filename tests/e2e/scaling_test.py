@@ -30,9 +30,11 @@ FACE = (212, 208, 200)
 LIGHT = (255, 255, 255)
 DARK = {(128, 128, 128), (0, 0, 0)}
 
+# The start lights, which step on during a count-down.
+START_LIGHTS = [(389, 217, 32, 103)]
 # Places in Panelmain whose pixels are not pixel art: texts drawn in fonts of the scaled size,
-# buttons drawn by the style, and the start lights, which step on during a count-down.
-NOT_ART = [
+# and the buttons' captions.
+NOT_ART = START_LIGHTS + [
     (0, 0, 62, 50), (0, 488, 62, 57),  # the HUD rows' labels
     (455, 14, 140, 34), (455, 500, 140, 34),  # "MSec" and "Place"
     (413, 9, 49, 29), (413, 498, 49, 29),  # the place numbers
@@ -42,9 +44,7 @@ NOT_ART = [
     (230, 250, 340, 35),  # the distance strip's caption
     (589, 58, 196, 55),  # the menu buttons
     (366, 257, 75, 24),  # the "New Race" button
-    (389, 217, 32, 103),  # the start lights
 ]
-LIGHTS = [(389, 217, 32, 103)]
 
 
 def check(condition, message):
@@ -62,11 +62,6 @@ class Shot:
     def __init__(self, image, screen):
         self.image = image
         self.screen = screen
-
-    def row(self, y, x0, x1):
-        """Screen row y from screen column x0 up to x1, as RGB bytes."""
-        start = 3 * (y * self.image.width + x0)
-        return self.image._pixels[start:start + 3 * (x1 - x0)]
 
 
 def art_spans(y, excluded):
@@ -89,11 +84,11 @@ def compare_blocks(reference, scaled, excluded):
     for y in range(PANELMAIN_SIZE[1]):
         for start, end in art_spans(y, excluded):
             ref_x, ref_y = reference.screen.origin[0] + start, reference.screen.origin[1] + y
-            pixels = reference.row(ref_y, ref_x, ref_x + end - start)
+            pixels = reference.image.row(ref_y, ref_x, ref_x + end - start)
             wanted = b"".join(pixels[i:i + 3] * k for i in range(0, len(pixels), 3))
             left = scaled.screen.origin[0] + k * start
             for dy in range(k):
-                got = scaled.row(scaled.screen.origin[1] + k * y + dy, left, left + k * (end - start))
+                got = scaled.image.row(scaled.screen.origin[1] + k * y + dy, left, left + k * (end - start))
                 if got != wanted:
                     offset = next(i for i in range(0, len(got), 3) if got[i:i + 3] != wanted[i:i + 3])
                     x = start + offset // 3 // k
@@ -208,7 +203,7 @@ def main():
             mismatch = compare_blocks(reference, shot, NOT_ART)
             check(mismatch is None, "%s at scale %d: %s" % (name, shot.screen.scale, mismatch))
         shot = session.run((3840, 2160), "3840x2160-scale-1", ("--scale", "1"))
-        mismatch = compare_blocks(reference, shot, LIGHTS)
+        mismatch = compare_blocks(reference, shot, START_LIGHTS)
         check(mismatch is None, "--scale 1 on 3840x2160 differs from 1280x1024: %s" % mismatch)
     except Failure as failure:
         print("FAILED: %s (screenshots and logs in %s)" % (failure, workdir), file=sys.stderr)

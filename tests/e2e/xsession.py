@@ -58,6 +58,15 @@ class Image:
         red, green, blue = self._offsets
         return (self._pixels[offset + red], self._pixels[offset + green], self._pixels[offset + blue])
 
+    def row(self, y, x0, x1):
+        """The pixels of row y from column x0 up to x1, as RGB bytes."""
+        start = y * self._stride + self._bytes * x0
+        grabbed = self._pixels[start:start + self._bytes * (x1 - x0)]
+        rgb = bytearray(3 * (x1 - x0))
+        for channel, offset in enumerate(self._offsets):
+            rgb[channel::3] = grabbed[offset::self._bytes]
+        return bytes(rgb)
+
     def count(self, rect, wanted, step=1):
         """How many pixels of rect (left, top, width, height) satisfy wanted(rgb), looking at
         every step-th pixel across and down."""
@@ -88,7 +97,7 @@ class VirtualDisplay:
         self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
         try:
-            self._connection = XConnection(self.name, *SCREEN_SIZE)
+            self._connection = XConnection(self.name, *self.size)
         except OSError as error:
             _stop(self.server)
             raise Failure("no connection to Xvfb: %s" % error) from error
