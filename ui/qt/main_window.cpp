@@ -25,7 +25,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<in
       timers_(form),
       input_(form, *this, widgets_)
 {
-    useClassicLook();
+    useClassicLook(); // the application's: the message boxes share the window's look
     setProperty(LayoutScaleProperty, scale_.factor);
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
