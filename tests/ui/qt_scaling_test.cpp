@@ -34,9 +34,8 @@ TEST_P(FittingScale, IsTheLargestWholeScaleAtWhichTheFormFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FittingScale,
-                         ::testing::Values(FitCase{{1280, 1024}, 1}, FitCase{{1920, 1080}, 1},
-                                           FitCase{{2560, 1440}, 2}, FitCase{{3840, 2160}, 3},
-                                           FitCase{{5120, 2880}, 5}, FitCase{{640, 480}, 1}));
+                         ::testing::Values(FitCase{{1280, 1024}, 1}, FitCase{{1920, 1080}, 1}, FitCase{{2560, 1440}, 2},
+                                           FitCase{{3840, 2160}, 3}, FitCase{{5120, 2880}, 5}, FitCase{{640, 480}, 1}));
 
 struct DesktopCase {
     int devicePixels;
@@ -73,8 +72,8 @@ void moveToScreen(GameWindow& game, QScreen& screen)
 // `widget` lies where the layout puts `control`, at `scale`.
 void expectPlacedAtScale(const QWidget& widget, const ui::Control& control, int scale)
 {
-    EXPECT_EQ(widget.geometry(), QRect(control.Left * scale, control.Top * scale, control.Width * scale,
-                                       control.Height * scale))
+    EXPECT_EQ(widget.geometry(),
+              QRect(control.Left * scale, control.Top * scale, control.Width * scale, control.Height * scale))
         << control.Name;
     EXPECT_EQ(widget.font().pixelSize(), control.Font.pixelSize * scale) << control.Name;
 }
@@ -177,7 +176,7 @@ TEST(Scaling, TextIsDrawnInAFontOfTheScaledSize)
 }
 
 // Two screens side by side, the small one first, so a window starts on it.
-constexpr char screens[] = R"({"screens": [
+constexpr char TwoScreens[] = R"({"screens": [
     {"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1024},
     {"name": "large", "x": 1280, "y": 0, "width": 3840, "height": 2160}]})";
 
@@ -188,7 +187,7 @@ int main(int argc, char** argv)
 {
     QTemporaryDir dir;
     QFile config(dir.filePath("screens.json"));
-    if (!config.open(QIODevice::WriteOnly) || config.write(ui::qt::testing::screens) < 0)
+    if (!config.open(QIODevice::WriteOnly) || config.write(ui::qt::testing::TwoScreens) < 0)
         return EXIT_FAILURE;
     config.close();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit().constData(), 1);

@@ -29,9 +29,11 @@ void paintGraphic(QPainter& painter, const ui::Control& control, const LayoutSca
 
 } // namespace
 
-ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale,
-                           QWidget* parent)
-    : QWidget(parent), form_(form), panel_(panel), scale_(scale)
+ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent)
+    : QWidget(parent),
+      form_(form),
+      panel_(panel),
+      scale_(scale)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel
 }

@@ -7,7 +7,9 @@
 namespace ui::qt {
 
 RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
-    : form_(form), widgets_(widgets), scale_(scale)
+    : form_(form),
+      widgets_(widgets),
+      scale_(scale)
 {
     for (const auto& control : form.controls())
         looks_.push_back(lookOf(*control));
