@@ -92,8 +92,8 @@ void WidgetTree::syncNode(Node& node)
         syncEdit(static_cast<QLineEdit&>(*node.widget), static_cast<const ui::Edit&>(control));
         break;
     case ui::ControlKind::ListBox:
-        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control),
-                    node.linesCopied, scale_);
+        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control), node.linesCopied,
+                    scale_);
         break;
     default:
         break; // a panel's face is drawn from the form at every repaint
