@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Space", Qt::Key_Space, NoModifier, 32}, KeyCase{"F1", Qt::Key_F1, NoModifier, 112},
         KeyCase{"F12", Qt::Key_F12, NoModifier, 123}, KeyCase{"Digit0", Qt::Key_0, NoModifier, 48},
         KeyCase{"Digit9", Qt::Key_9, NoModifier, 57},
-        // The Keypad never passes for the arrows or the digits, whatever Num Lock says.
+        // The keypad never passes for the arrows or the digits, whatever Num Lock says.
         KeyCase{"Keypad0", Qt::Key_0, Keypad, 96}, KeyCase{"Keypad9", Qt::Key_9, Keypad, 105},
         KeyCase{"KeypadUp", Qt::Key_Up, Keypad, 104}, KeyCase{"KeypadLeft", Qt::Key_Left, Keypad, 100},
         KeyCase{"KeypadDown", Qt::Key_Down, Keypad, 98}, KeyCase{"KeypadRight", Qt::Key_Right, Keypad, 102},

@@ -1,7 +1,7 @@
-// Measures the game's WindowSeconds from the outside: the time from starting the process to its first
+// Measures the game's window from the outside: the time from starting the process to its first
 // painted frame, its resident memory once it is up, and the CPU it takes while it sits there
 // showing the demo race. Usage: window_probe GAME [RUNS]
-// Needs a display (tools/bench/measure-WindowSeconds starts one).
+// Needs a display (tools/bench/measure-window starts one).
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -142,8 +142,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::duration<double>(WindowSeconds));
         const double used = cpuSeconds(running.pid) - before;
         const double mainUsed = cpuSeconds(running.pid, mainThread) - mainBefore;
-        std::printf("CPU over %.0f s with the WindowSeconds up and the demo race running: %.2f%% of one core, "
-                    "%.2f%% of it on the WindowSeconds's thread (target < 1%%)\n",
+        std::printf("CPU over %.0f s with the window up and the demo race running: %.2f%% of one core, "
+                    "%.2f%% of it on the window's thread (target < 1%%)\n",
                     WindowSeconds, 100.0 * used / WindowSeconds, 100.0 * mainUsed / WindowSeconds);
         kill(running.pid, SIGTERM);
         finish(running);
