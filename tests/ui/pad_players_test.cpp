@@ -26,7 +26,7 @@ class PadPlayersPlug : public ::testing::TestWithParam<PlugCase> {};
 
 constexpr Step plug(int pad) { return {true, pad}; }
 constexpr Step unplug(int pad) { return {false, pad}; }
-constexpr std::optional<int> none = std::nullopt;
+constexpr std::optional<int> NoPlayer = std::nullopt;
 
 TEST_P(PadPlayersPlug, GiveThePlayers)
 {
@@ -42,15 +42,16 @@ TEST_P(PadPlayersPlug, GiveThePlayers)
 INSTANTIATE_TEST_SUITE_P(
     Plugging, PadPlayersPlug,
     ::testing::Values(
-        PlugCase{"FirstIsPlayer1", {plug(10)}, {0, none, none}},
-        PlugCase{"SecondIsPlayer2", {plug(10), plug(11)}, {0, 1, none}},
-        PlugCase{"Player2KeepsTheirPadWhenPlayer1sGoes", {plug(10), plug(11), unplug(10)}, {none, 1, none}},
-        PlugCase{"ANewPadTakesTheFreePlayer", {plug(10), plug(11), unplug(10), plug(12)}, {none, 1, 0}},
-        PlugCase{"AThirdPadWaitsForAFreePlayer", {plug(10), plug(11), plug(12)}, {0, 1, none}},
-        PlugCase{"AWaitingPadTakesTheFreedPlayer", {plug(10), plug(11), plug(12), unplug(11)}, {0, none, 1}},
-        PlugCase{"AWaitingPadCanGoAgain", {plug(10), plug(11), plug(12), unplug(12), unplug(11)}, {0, none, none}},
-        PlugCase{"AnUnknownPadGoingChangesNothing", {plug(10), unplug(12)}, {0, none, none}},
-        PlugCase{"AttachedTwiceIsOnce", {plug(10), plug(10), plug(11)}, {0, 1, none}}),
+        PlugCase{"FirstIsPlayer1", {plug(10)}, {0, NoPlayer, NoPlayer}},
+        PlugCase{"SecondIsPlayer2", {plug(10), plug(11)}, {0, 1, NoPlayer}},
+        PlugCase{"Player2KeepsTheirPadWhenPlayer1sGoes", {plug(10), plug(11), unplug(10)}, {NoPlayer, 1, NoPlayer}},
+        PlugCase{"ANewPadTakesTheFreePlayer", {plug(10), plug(11), unplug(10), plug(12)}, {NoPlayer, 1, 0}},
+        PlugCase{"AThirdPadWaitsForAFreePlayer", {plug(10), plug(11), plug(12)}, {0, 1, NoPlayer}},
+        PlugCase{"AWaitingPadTakesTheFreedPlayer", {plug(10), plug(11), plug(12), unplug(11)}, {0, NoPlayer, 1}},
+        PlugCase{
+            "AWaitingPadCanGoAgain", {plug(10), plug(11), plug(12), unplug(12), unplug(11)}, {0, NoPlayer, NoPlayer}},
+        PlugCase{"AnUnknownPadGoingChangesNothing", {plug(10), unplug(12)}, {0, NoPlayer, NoPlayer}},
+        PlugCase{"AttachedTwiceIsOnce", {plug(10), plug(10), plug(11)}, {0, 1, NoPlayer}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PadPlayers, RouteAPadsControlsToItsPlayerAndReleaseThemWhenItGoes)

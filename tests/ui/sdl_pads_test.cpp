@@ -16,9 +16,9 @@ using ui::PadInput;
 
 std::string nameOf(PadInput input)
 {
-    constexpr const char* names[] = {"DPadUp", "DPadDown", "StickUp",      "StickDown", "South", "East",
+    constexpr const char* Names[] = {"DPadUp", "DPadDown", "StickUp",      "StickDown", "South", "East",
                                      "West",   "North",    "LeftShoulder", "Start",     "Back"};
-    return names[static_cast<int>(input)];
+    return Names[static_cast<int>(input)];
 }
 
 std::string eventLine(char sign, int pad, const std::string& input)

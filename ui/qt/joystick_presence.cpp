@@ -16,8 +16,8 @@ namespace {
 
 bool hasBit(const std::array<unsigned long, KEY_MAX / (sizeof(unsigned long) * CHAR_BIT) + 1>& bits, int bit)
 {
-    constexpr int perWord = sizeof(unsigned long) * CHAR_BIT;
-    return (bits[bit / perWord] >> (bit % perWord)) & 1UL;
+    constexpr int BitsPerWord = sizeof(unsigned long) * CHAR_BIT;
+    return (bits[bit / BitsPerWord] >> (bit % BitsPerWord)) & 1UL;
 }
 
 bool isJoystickEventDevice(const std::filesystem::path& path)
