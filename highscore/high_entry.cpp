@@ -62,10 +62,7 @@ std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
     return saveFailure;
 }
 
-void closeHighScores(HighScores& scores)
-{
-    scores.PanelHigh.Visible = false;
-}
+void closeHighScores(HighScores& scores) { scores.PanelHigh.Visible = false; }
 
 void viewHighScores(HighScores& scores)
 {

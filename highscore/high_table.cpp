@@ -7,8 +7,7 @@
 namespace highscore {
 namespace {
 
-constexpr std::array<std::int32_t, RowCount> BuiltInTimes{5500, 5800, 5900, 6100, 6500,
-                                                          6800, 6800, 6900, 7800, 8600};
+constexpr std::array<std::int32_t, RowCount> BuiltInTimes{5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600};
 constexpr std::string_view BuiltInName = "Vintok";
 
 HighTable builtInTable(std::string_view unit)
@@ -16,8 +15,8 @@ HighTable builtInTable(std::string_view unit)
     HighTable table;
     table.times = BuiltInTimes;
     for (std::size_t row = 0; row < RowCount; ++row)
-        table.texts[row] = std::to_string(BuiltInTimes[row]) + ' ' + std::string(unit) + "   " +
-                           std::string(BuiltInName);
+        table.texts[row] =
+            std::to_string(BuiltInTimes[row]) + ' ' + std::string(unit) + "   " + std::string(BuiltInName);
     return table;
 }
 
@@ -29,20 +28,11 @@ void swapRows(HighTable& table, std::size_t upper, std::size_t lower)
 
 } // namespace
 
-HighTable startupDefaults()
-{
-    return builtInTable("h");
-}
+HighTable startupDefaults() { return builtInTable("h"); }
 
-HighTable resetDefaults()
-{
-    return builtInTable("ms");
-}
+HighTable resetDefaults() { return builtInTable("ms"); }
 
-bool beatsTenth(const HighTable& table, double clockValue)
-{
-    return clockValue < table.times.back();
-}
+bool beatsTenth(const HighTable& table, double clockValue) { return clockValue < table.times.back(); }
 
 void insert(HighTable& table, std::int32_t t, std::string_view name)
 {

@@ -93,15 +93,9 @@ void flashFromBelow(Race& race, int m, int o)
         layOver(race.BilT, sprite(race, m));
 }
 
-ui::Gauge& speedGauge(Race& race, int playerCar)
-{
-    return playerCar == Player1Car ? race.Gauge1 : race.Gauge4;
-}
+ui::Gauge& speedGauge(Race& race, int playerCar) { return playerCar == Player1Car ? race.Gauge1 : race.Gauge4; }
 
-ui::Gauge& conditionGauge(Race& race, int playerCar)
-{
-    return playerCar == Player1Car ? race.Gauge3 : race.Gauge6;
-}
+ui::Gauge& conditionGauge(Race& race, int playerCar) { return playerCar == Player1Car ? race.Gauge3 : race.Gauge6; }
 
 void showSpeed(Race& race, int playerCar)
 {
@@ -118,10 +112,7 @@ void playerCarHit(Race& race, int m, int o, double damageSpeed)
     showSpeed(race, m);
 }
 
-void opponentDamage(Race& race, int m)
-{
-    race.CarDamage[m] += 10 + race.Random(10);
-}
+void opponentDamage(Race& race, int m) { race.CarDamage[m] += 10 + race.Random(10); }
 
 void overlapContact(Race& race, int m, int o)
 {

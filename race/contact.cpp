@@ -13,10 +13,7 @@ bool alongsideWithGap(const CarBox& m, const CarBox& o)
     return m.right >= o.left - 1 && o.right >= m.left;
 }
 
-bool alongside(const CarBox& m, const CarBox& o)
-{
-    return m.right >= o.left && o.right >= m.left;
-}
+bool alongside(const CarBox& m, const CarBox& o) { return m.right >= o.left && o.right >= m.left; }
 
 } // namespace
 

@@ -12,10 +12,7 @@ struct CarBox {
     int bottom;
 };
 
-inline CarBox boxOf(const ui::Control& car)
-{
-    return {car.Left, car.Top, car.Left + car.Width, car.Top + car.Height};
-}
+inline CarBox boxOf(const ui::Control& car) { return {car.Left, car.Top, car.Left + car.Width, car.Top + car.Height}; }
 
 // How the first car of a pair touches the second. For two 18-pixel cars side by side along the
 // track, with dy = first top - second top: overlap from -9 to 9, from above from -18 to -14,

@@ -19,8 +19,7 @@ double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Capt
 
 bool qualifies(const Race& race, const ui::Label& clock, const ui::Image& car)
 {
-    return highscore::beatsTenth(race.scores.High, clockValue(clock)) && pastGoal(car, race.Goal) &&
-           !race.DemoMode;
+    return highscore::beatsTenth(race.scores.High, clockValue(clock)) && pastGoal(car, race.Goal) && !race.DemoMode;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "race/hud_values.h"
 
-#include "ui/numbers.h"
 #include "race/race_state.h"
+#include "ui/numbers.h"
 
 namespace race {
 
@@ -23,30 +23,15 @@ double toStrip(int trackPixels)
 
 } // namespace
 
-int speedGaugeValue(double speed, double maxSpeed)
-{
-    return ui::rounded(speed / maxSpeed * 100);
-}
+int speedGaugeValue(double speed, double maxSpeed) { return ui::rounded(speed / maxSpeed * 100); }
 
-int conditionGaugeValue(int damage)
-{
-    return DamageLimit - damage;
-}
+int conditionGaugeValue(int damage) { return DamageLimit - damage; }
 
-int distanceGaugeValue(int goalLeft)
-{
-    return ui::rounded(100 - (goalLeft * DistanceScale * 100 - 3));
-}
+int distanceGaugeValue(int goalLeft) { return ui::rounded(100 - (goalLeft * DistanceScale * 100 - 3)); }
 
-int player1MarkerLeft(int goalLeft)
-{
-    return ui::rounded(toStrip(Player1StripReference - goalLeft));
-}
+int player1MarkerLeft(int goalLeft) { return ui::rounded(toStrip(Player1StripReference - goalLeft)); }
 
-int markerLeft(int goalLeft, int carLeft)
-{
-    return ui::rounded(toStrip(OtherStripReference - goalLeft + carLeft));
-}
+int markerLeft(int goalLeft, int carLeft) { return ui::rounded(toStrip(OtherStripReference - goalLeft + carLeft)); }
 
 int markerTop(int carTop, int trackHeight)
 {

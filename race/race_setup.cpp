@@ -19,15 +19,25 @@ struct StartPosition {
 
 // By car index; each car stands at the same place in both views.
 constexpr std::array<StartPosition, CarCount> CarStart{{
-    {88, 64}, {152, 72}, {120, 96}, {128, 40}, {200, 136}, {200, 56},
-    {88, 128}, {168, 24}, {152, 120}, {184, 96}, {112, 6}, {208, 8},
+    {88, 64},
+    {152, 72},
+    {120, 96},
+    {128, 40},
+    {200, 136},
+    {200, 56},
+    {88, 128},
+    {168, 24},
+    {152, 120},
+    {184, 96},
+    {112, 6},
+    {208, 8},
 }};
 
 // Sand3 .. Sand9 and their twins. The last three wait off the view, so that the first track
 // tick places them at random near the view's right end.
 constexpr std::array<int, 7> SandStartLeft{600, 1600, 2000, 2100, -100, -100, -100};
 
-constexpr int MarkerWaitingTop = -10; // above the visible part of the strip until the first tick
+constexpr int MarkerWaitingTop = -10;    // above the visible part of the strip until the first tick
 constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines further left
 
 void setViewCaptions(Race& race, const char* top, const char* bottom)

@@ -8,7 +8,7 @@
 namespace race {
 
 // The bank's sounds by number, in stored order.
-inline constexpr int SoundCar = 0;      // race start
+inline constexpr int SoundCar = 0; // race start
 inline constexpr int SoundHitWall = 1;
 inline constexpr int SoundPlingPho = 3; // start-light beep
 inline constexpr int SoundEngLow = 4;   // player 1's engine

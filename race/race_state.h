@@ -9,12 +9,12 @@ inline constexpr int CarCount = 12;
 inline constexpr int Player1Car = 0;
 inline constexpr int Player2Car = 6;
 
-inline constexpr int AnchorColumn = 88;  // Left of car 0 in the top view, of car 6 in the bottom one
+inline constexpr int AnchorColumn = 88; // Left of car 0 in the top view, of car 6 in the bottom one
 inline constexpr int StartLine = 240;
 inline constexpr int GoalLine = 8000;
 inline constexpr int ParkPosition = -100; // Left and Top of a flash sprite not in use
 inline constexpr int DriftStep = 3;
-inline constexpr int DamageLimit = 200;   // a car with more damage is wrecked
+inline constexpr int DamageLimit = 200; // a car with more damage is wrecked
 
 // The few values of a race that are not the geometry of its sprites. Car positions live in the
 // sprites themselves; this holds speeds, directions, damage, phase flags and the one random
@@ -22,7 +22,7 @@ inline constexpr int DamageLimit = 200;   // a car with more damage is wrecked
 struct RaceState {
     double MaxSpeed = 0.0;
     std::array<double, CarCount> CarSpeed{};
-    std::array<std::int32_t, CarCount> CarDir{};   // 0 drifts up, anything else down
+    std::array<std::int32_t, CarCount> CarDir{}; // 0 drifts up, anything else down
     std::array<std::int32_t, CarCount> CarDamage{};
     std::int32_t StartTick = 0;
     std::int32_t WasActivated = 0;

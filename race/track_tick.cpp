@@ -50,8 +50,7 @@ bool atWall(const Race& race, const ui::Image& car)
 }
 
 // Each view flashes its own player's car: car 0 in the top view, car 6 in the bottom one.
-void wallHit(Race& race, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown,
-             ui::Gauge& condition)
+void wallHit(Race& race, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown, ui::Gauge& condition)
 {
     double& speed = race.CarSpeed[car];
     if (speed > SoundSpeed) {
@@ -144,16 +143,12 @@ void placeMarkers(Race& race)
             continue;
         const ui::Image& car = sprite(race, i);
         ui::Image& marker = *race.Marker[static_cast<std::size_t>(i)];
-        marker.Left = i == Player1Car ? player1MarkerLeft(race.Goal.Left)
-                                      : markerLeft(race.Goal.Left, car.Left);
+        marker.Left = i == Player1Car ? player1MarkerLeft(race.Goal.Left) : markerLeft(race.Goal.Left, car.Left);
         marker.Top = markerTop(car.Top, race.PanelSpel.Height);
     }
 }
 
-bool player1Done(const Race& race)
-{
-    return pastGoal(race.BilX, race.Goal) || race.CarSpeed[Player1Car] == 0.0;
-}
+bool player1Done(const Race& race) { return pastGoal(race.BilX, race.Goal) || race.CarSpeed[Player1Car] == 0.0; }
 
 bool player2Done(const Race& race)
 {

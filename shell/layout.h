@@ -16,11 +16,28 @@ namespace shell {
 
 enum class Art {
     None,
-    CarYellow, CarGreen, CarNavy, CarTeal, CarPurple, CarMaroon,
-    CarAqua, CarGray, CarLime, CarFuchsia, CarBlue, CarRed,
-    Silhouette, SandDot, Line,
-    LampGray, LampGreen, LampRed,
-    MarkerGray, MarkerRed, MarkerYellow, MarkerAqua,
+    CarYellow,
+    CarGreen,
+    CarNavy,
+    CarTeal,
+    CarPurple,
+    CarMaroon,
+    CarAqua,
+    CarGray,
+    CarLime,
+    CarFuchsia,
+    CarBlue,
+    CarRed,
+    Silhouette,
+    SandDot,
+    Line,
+    LampGray,
+    LampGreen,
+    LampRed,
+    MarkerGray,
+    MarkerRed,
+    MarkerYellow,
+    MarkerAqua,
 };
 
 struct FontRow {

@@ -34,29 +34,52 @@ ui::Picture picture(Art art)
 {
     using ui::Color;
     switch (art) {
-    case Art::None: return nullptr;
-    case Art::CarYellow: return pictures::car(Color::Yellow);
-    case Art::CarGreen: return pictures::car(Color::Green);
-    case Art::CarNavy: return pictures::car(Color::Navy);
-    case Art::CarTeal: return pictures::car(Color::Teal);
-    case Art::CarPurple: return pictures::car(Color::Purple);
-    case Art::CarMaroon: return pictures::car(Color::Maroon);
-    case Art::CarAqua: return pictures::car(Color::Aqua);
-    case Art::CarGray: return pictures::car(Color::Gray);
-    case Art::CarLime: return pictures::car(Color::Lime);
-    case Art::CarFuchsia: return pictures::car(Color::Fuchsia);
-    case Art::CarBlue: return pictures::car(Color::Blue);
-    case Art::CarRed: return pictures::car(Color::Red);
-    case Art::Silhouette: return pictures::carSilhouette();
-    case Art::SandDot: return pictures::sandDot();
-    case Art::Line: return pictures::line();
-    case Art::LampGray: return pictures::lamp(Color::Gray);
-    case Art::LampGreen: return pictures::lamp(Color::Lime);
-    case Art::LampRed: return pictures::lamp(Color::Red);
-    case Art::MarkerGray: return pictures::marker(Color::Gray);
-    case Art::MarkerRed: return pictures::marker(Color::Red);
-    case Art::MarkerYellow: return pictures::marker(Color::Yellow);
-    case Art::MarkerAqua: return pictures::marker(Color::Aqua);
+    case Art::None:
+        return nullptr;
+    case Art::CarYellow:
+        return pictures::car(Color::Yellow);
+    case Art::CarGreen:
+        return pictures::car(Color::Green);
+    case Art::CarNavy:
+        return pictures::car(Color::Navy);
+    case Art::CarTeal:
+        return pictures::car(Color::Teal);
+    case Art::CarPurple:
+        return pictures::car(Color::Purple);
+    case Art::CarMaroon:
+        return pictures::car(Color::Maroon);
+    case Art::CarAqua:
+        return pictures::car(Color::Aqua);
+    case Art::CarGray:
+        return pictures::car(Color::Gray);
+    case Art::CarLime:
+        return pictures::car(Color::Lime);
+    case Art::CarFuchsia:
+        return pictures::car(Color::Fuchsia);
+    case Art::CarBlue:
+        return pictures::car(Color::Blue);
+    case Art::CarRed:
+        return pictures::car(Color::Red);
+    case Art::Silhouette:
+        return pictures::carSilhouette();
+    case Art::SandDot:
+        return pictures::sandDot();
+    case Art::Line:
+        return pictures::line();
+    case Art::LampGray:
+        return pictures::lamp(Color::Gray);
+    case Art::LampGreen:
+        return pictures::lamp(Color::Lime);
+    case Art::LampRed:
+        return pictures::lamp(Color::Red);
+    case Art::MarkerGray:
+        return pictures::marker(Color::Gray);
+    case Art::MarkerRed:
+        return pictures::marker(Color::Red);
+    case Art::MarkerYellow:
+        return pictures::marker(Color::Yellow);
+    case Art::MarkerAqua:
+        return pictures::marker(Color::Aqua);
     }
     return nullptr;
 }
@@ -66,8 +89,7 @@ ui::Font font(const FontRow& row)
     return {std::string(row.face), row.pixelSize, row.bold, row.italic, row.underline, row.color};
 }
 
-ui::Control& createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row,
-                           ui::Control* parent)
+ui::Control& createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row, ui::Control* parent)
 {
     using enum ui::ControlKind;
     switch (row.kind) {

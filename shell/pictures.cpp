@@ -20,8 +20,8 @@ using Ink = ui::Bitmap::Ink;
 // Inks every picture may use. The letters 'b', 'd' and 'c' are not among them: they stand for the
 // colour that differs between the versions of one picture.
 constexpr std::array Palette{
-    Ink{'o', Color::Olive},  Ink{'K', Color::Black}, Ink{'W', Color::White}, Ink{'s', Color::Silver},
-    Ink{'r', Color::Red},    Ink{'y', Color::Yellow}, Ink{'G', Color::Green},
+    Ink{'o', Color::Olive}, Ink{'K', Color::Black},  Ink{'W', Color::White}, Ink{'s', Color::Silver},
+    Ink{'r', Color::Red},   Ink{'y', Color::Yellow}, Ink{'G', Color::Green},
 };
 constexpr char BodyInk = 'b';
 constexpr char DiscInk = 'd';
@@ -247,10 +247,7 @@ ui::Bitmap paint(std::span<const std::string_view> art, std::optional<Ink> fill 
     return ui::Bitmap::fromArt(art, legend);
 }
 
-ui::Picture share(ui::Bitmap bitmap)
-{
-    return std::make_shared<const ui::Bitmap>(std::move(bitmap));
-}
+ui::Picture share(ui::Bitmap bitmap) { return std::make_shared<const ui::Bitmap>(std::move(bitmap)); }
 
 // Draws `sprite` onto `ground` the way a transparent image control does: the sprite's background
 // colour is left out.

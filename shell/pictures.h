@@ -11,13 +11,11 @@ namespace pictures {
 
 // Body colours of cars 0 to 11, in the order of the car index.
 inline constexpr std::array BodyColors{
-    ui::Color::Yellow, ui::Color::Green, ui::Color::Navy,    ui::Color::Teal,
-    ui::Color::Purple, ui::Color::Maroon, ui::Color::Aqua,   ui::Color::Gray,
-    ui::Color::Lime,   ui::Color::Fuchsia, ui::Color::Blue,  ui::Color::Red,
+    ui::Color::Yellow, ui::Color::Green, ui::Color::Navy, ui::Color::Teal,    ui::Color::Purple, ui::Color::Maroon,
+    ui::Color::Aqua,   ui::Color::Gray,  ui::Color::Lime, ui::Color::Fuchsia, ui::Color::Blue,   ui::Color::Red,
 };
 inline constexpr std::array LampColors{ui::Color::Gray, ui::Color::Lime, ui::Color::Red};
-inline constexpr std::array MarkerColors{
-    ui::Color::Gray, ui::Color::Red, ui::Color::Yellow, ui::Color::Aqua};
+inline constexpr std::array MarkerColors{ui::Color::Gray, ui::Color::Red, ui::Color::Yellow, ui::Color::Aqua};
 
 // 28 x 18, facing right, olive corners. `body` must be one of BodyColors.
 ui::Picture car(ui::Color body);

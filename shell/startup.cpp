@@ -30,29 +30,17 @@ void TForm1::FormResize()
     Panelmain.Top = Height / 2 - Panelmain.Height / 2;
 }
 
-void TForm1::TimerDemoTimer()
-{
-    Demo1Click();
-}
+void TForm1::TimerDemoTimer() { Demo1Click(); }
 
-void TForm1::Help1Click()
-{
-    PanelHelp.Visible = true;
-}
+void TForm1::Help1Click() { PanelHelp.Visible = true; }
 
-void TForm1::OKClick()
-{
-    PanelHelp.Visible = false;
-}
+void TForm1::OKClick() { PanelHelp.Visible = false; }
 
 void TForm1::About1Click()
 {
     ShowMessage("Dunvik V2\nA race for one or two players at one keyboard, by the Dunvik team.");
 }
 
-void TForm1::Quit1Click()
-{
-    Close();
-}
+void TForm1::Quit1Click() { Close(); }
 
 } // namespace shell

@@ -9,8 +9,7 @@ ByteStream::Buffer::Buffer(std::span<const std::uint8_t> bytes)
     setg(begin, begin, begin + bytes.size());
 }
 
-ByteStream::Buffer::pos_type ByteStream::Buffer::seekoff(off_type offset,
-                                                         std::ios::seekdir direction,
+ByteStream::Buffer::pos_type ByteStream::Buffer::seekoff(off_type offset, std::ios::seekdir direction,
                                                          std::ios::openmode which)
 {
     if (!(which & std::ios::in))
@@ -25,16 +24,11 @@ ByteStream::Buffer::pos_type ByteStream::Buffer::seekoff(off_type offset,
     return pos_type(target);
 }
 
-ByteStream::Buffer::pos_type ByteStream::Buffer::seekpos(pos_type position,
-                                                         std::ios::openmode which)
+ByteStream::Buffer::pos_type ByteStream::Buffer::seekpos(pos_type position, std::ios::openmode which)
 {
     return seekoff(off_type(position), std::ios::beg, which);
 }
 
-ByteStream::ByteStream(std::span<const std::uint8_t> bytes)
-    : std::istream(nullptr), buffer_(bytes)
-{
-    rdbuf(&buffer_);
-}
+ByteStream::ByteStream(std::span<const std::uint8_t> bytes) : std::istream(nullptr), buffer_(bytes) { rdbuf(&buffer_); }
 
 } // namespace sound

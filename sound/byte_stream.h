@@ -19,8 +19,7 @@ private:
         explicit Buffer(std::span<const std::uint8_t> bytes);
 
     protected:
-        pos_type seekoff(off_type offset, std::ios::seekdir direction,
-                         std::ios::openmode which) override;
+        pos_type seekoff(off_type offset, std::ios::seekdir direction, std::ios::openmode which) override;
         pos_type seekpos(pos_type position, std::ios::openmode which) override;
     };
 

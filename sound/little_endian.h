@@ -7,8 +7,7 @@
 namespace sound {
 
 // The library format is little-endian whatever the machine is.
-template <typename T>
-T readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset)
+template <typename T> T readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
@@ -16,8 +15,7 @@ T readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset)
     return static_cast<T>(value);
 }
 
-template <typename T>
-void writeLittleEndian(std::span<std::uint8_t> bytes, std::size_t offset, T value)
+template <typename T> void writeLittleEndian(std::span<std::uint8_t> bytes, std::size_t offset, T value)
 {
     const auto bits = static_cast<std::uint64_t>(value);
     for (std::size_t i = 0; i < sizeof(T); ++i)

@@ -7,10 +7,22 @@ namespace sound {
 namespace {
 
 constexpr std::array<const char*, OutputCallCount> CallNames{
-    "Create",       "SetCooperativeLevel", "CreatePrimaryBuffer", "SetPrimaryFormat",
-    "CreateBuffer", "Lock",                "Unlock",              "Play",
-    "Stop",         "SetCurrentPosition",  "SetFrequency",        "SetVolume",
-    "SetPan",       "RestoreBuffer",       "ReleaseBuffer",       "RestoreDevice",
+    "Create",
+    "SetCooperativeLevel",
+    "CreatePrimaryBuffer",
+    "SetPrimaryFormat",
+    "CreateBuffer",
+    "Lock",
+    "Unlock",
+    "Play",
+    "Stop",
+    "SetCurrentPosition",
+    "SetFrequency",
+    "SetVolume",
+    "SetPan",
+    "RestoreBuffer",
+    "ReleaseBuffer",
+    "RestoreDevice",
 };
 
 std::size_t slot(OutputCall call) { return static_cast<std::size_t>(call); }
@@ -25,10 +37,9 @@ std::string line(OutputCall call, const std::string& arguments)
 
 std::string formatText(const TWaveFormatEx& f)
 {
-    return std::to_string(f.wFormatTag) + '/' + std::to_string(f.nChannels) + '/' +
-           std::to_string(f.nSamplesPerSec) + '/' + std::to_string(f.nAvgBytesPerSec) + '/' +
-           std::to_string(f.nBlockAlign) + '/' + std::to_string(f.wBitsPerSample) + '/' +
-           std::to_string(f.cbSize);
+    return std::to_string(f.wFormatTag) + '/' + std::to_string(f.nChannels) + '/' + std::to_string(f.nSamplesPerSec) +
+           '/' + std::to_string(f.nAvgBytesPerSec) + '/' + std::to_string(f.nBlockAlign) + '/' +
+           std::to_string(f.wBitsPerSample) + '/' + std::to_string(f.cbSize);
 }
 
 } // namespace
@@ -36,7 +47,8 @@ std::string formatText(const TWaveFormatEx& f)
 class RecordingBuffer final : public OutputBuffer {
 public:
     RecordingBuffer(OutputRecorder& recorder, std::int32_t size)
-        : recorder_(recorder), number_(recorder.takeBufferNumber()),
+        : recorder_(recorder),
+          number_(recorder.takeBufferNumber()),
           samples_(static_cast<std::size_t>(size))
     {
     }
@@ -79,24 +91,14 @@ public:
     {
         return recorder_.record(OutputCall::SetFrequency, withValue(samplesPerSec));
     }
-    bool SetVolume(std::int32_t value) override
-    {
-        return recorder_.record(OutputCall::SetVolume, withValue(value));
-    }
-    bool SetPan(std::int32_t value) override
-    {
-        return recorder_.record(OutputCall::SetPan, withValue(value));
-    }
+    bool SetVolume(std::int32_t value) override { return recorder_.record(OutputCall::SetVolume, withValue(value)); }
+    bool SetPan(std::int32_t value) override { return recorder_.record(OutputCall::SetPan, withValue(value)); }
     bool IsPlaying() const override { return playing_; }
     void Restore() override { recorder_.record(OutputCall::RestoreBuffer, handle()); }
 
 private:
     std::string handle() const { return '#' + std::to_string(number_); }
-    template <typename T>
-    std::string withValue(T value) const
-    {
-        return handle() + ' ' + std::to_string(value);
-    }
+    template <typename T> std::string withValue(T value) const { return handle() + ' ' + std::to_string(value); }
 
     OutputRecorder& recorder_;
     int number_;
@@ -115,8 +117,7 @@ public:
     {
         return recorder_.record(OutputCall::SetPrimaryFormat, formatText(format));
     }
-    std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format,
-                                               std::int32_t size) override
+    std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format, std::int32_t size) override
     {
         const auto arguments = std::to_string(size) + ' ' + formatText(format);
         if (!recorder_.recordOnDevice(OutputCall::CreateBuffer, arguments))
@@ -174,9 +175,6 @@ int OutputRecorder::takeBufferNumber()
     return number;
 }
 
-void OutputRecorder::returnBufferNumber(int number)
-{
-    numbersInUse_[static_cast<std::size_t>(number)] = false;
-}
+void OutputRecorder::returnBufferNumber(int number) { numbersInUse_[static_cast<std::size_t>(number)] = false; }
 
 } // namespace sound

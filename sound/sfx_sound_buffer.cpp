@@ -27,10 +27,11 @@ std::unique_ptr<OutputBuffer> filledBuffer(SoundOutput& output, const TSfxSoundE
 
 } // namespace
 
-TSfxSoundBuffer::TSfxSoundBuffer(SoundOutput& output, const TSfxSoundEntry& entry,
-                                 RestoreNotification onRestored)
-    : buffer_(filledBuffer(output, entry)), onRestored_(std::move(onRestored)),
-      size_(entry.Size()), channels_(entry.WaveFormat.nChannels),
+TSfxSoundBuffer::TSfxSoundBuffer(SoundOutput& output, const TSfxSoundEntry& entry, RestoreNotification onRestored)
+    : buffer_(filledBuffer(output, entry)),
+      onRestored_(std::move(onRestored)),
+      size_(entry.Size()),
+      channels_(entry.WaveFormat.nChannels),
       bitsPerSample_(entry.WaveFormat.wBitsPerSample)
 {
     SetPan(entry.Pan);
@@ -75,10 +76,7 @@ void TSfxSoundBuffer::SetFrequency(std::int32_t samplesPerSec)
     check(buffer_->SetFrequency(static_cast<std::uint32_t>(samplesPerSec)), "SetFrequency Failed");
 }
 
-void TSfxSoundBuffer::SetVolume(std::int32_t value)
-{
-    check(buffer_->SetVolume(value), "SetVolume Failed");
-}
+void TSfxSoundBuffer::SetVolume(std::int32_t value) { check(buffer_->SetVolume(value), "SetVolume Failed"); }
 
 void TSfxSoundBuffer::SetPan(std::int32_t value) { check(buffer_->SetPan(value), "SetPan Failed"); }
 

@@ -16,8 +16,7 @@ public:
     using RestoreNotification = std::function<void()>;
 
     // Creates and fills the buffer and applies the entry's pan and volume.
-    TSfxSoundBuffer(SoundOutput& output, const TSfxSoundEntry& entry,
-                    RestoreNotification onRestored);
+    TSfxSoundBuffer(SoundOutput& output, const TSfxSoundEntry& entry, RestoreNotification onRestored);
     TSfxSoundBuffer(TSfxSoundBuffer&&) noexcept = default;
     TSfxSoundBuffer& operator=(TSfxSoundBuffer&&) noexcept = default;
     ~TSfxSoundBuffer();

@@ -19,9 +19,8 @@ constexpr std::array<char, 4> Magic{'S', 'L', '1', '0'};
 
 bool isLibraryMagic(const std::array<char, 4>& magic)
 {
-    return std::equal(magic.begin(), magic.end(), Magic.begin(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == b;
-    });
+    return std::equal(magic.begin(), magic.end(), Magic.begin(),
+                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
 }
 
 void checkCount(std::int32_t count)
@@ -119,8 +118,7 @@ void TSfxSounds::SaveToStream(std::ostream& out) const
     for (const auto& entry : FSounds) {
         const auto header = encodeRecordHeader(entry);
         out.write(reinterpret_cast<const char*>(header.data()), header.size());
-        out.write(reinterpret_cast<const char*>(entry.Data.data()),
-                  static_cast<std::streamsize>(entry.Data.size()));
+        out.write(reinterpret_cast<const char*>(entry.Data.data()), static_cast<std::streamsize>(entry.Data.size()));
     }
     if (!out)
         throw ui::Failure("Stream write error");

@@ -49,8 +49,7 @@ public:
     virtual bool SetPrimaryFormat(const TWaveFormatEx& format) = 0;
 
     // A buffer of `size` bytes in `format`, or nothing when the output can't make one.
-    virtual std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format,
-                                                       std::int32_t size) = 0;
+    virtual std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format, std::int32_t size) = 0;
 
     // Brings the device back after it went away (a buffer's Play reports that as Lost). Every
     // buffer of the old device must have been released first.

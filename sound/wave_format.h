@@ -20,12 +20,10 @@ struct TWaveFormatEx {
 inline constexpr std::uint16_t WaveFormatPcm = 1;
 
 // Plain PCM with whole bytes per sample; the game's sounds are all of this form.
-constexpr TWaveFormatEx pcmFormat(std::uint16_t channels, std::uint32_t samplesPerSec,
-                                  std::uint16_t bitsPerSample)
+constexpr TWaveFormatEx pcmFormat(std::uint16_t channels, std::uint32_t samplesPerSec, std::uint16_t bitsPerSample)
 {
     const auto blockAlign = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
-    return {WaveFormatPcm, channels, samplesPerSec, samplesPerSec * blockAlign, blockAlign,
-            bitsPerSample, 0};
+    return {WaveFormatPcm, channels, samplesPerSec, samplesPerSec * blockAlign, blockAlign, bitsPerSample, 0};
 }
 
 } // namespace sound

@@ -7,7 +7,9 @@
 namespace ui {
 
 Bitmap::Bitmap(int width, int height, std::vector<Color> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels))
+    : width_(width),
+      height_(height),
+      pixels_(std::move(pixels))
 {
     if (width <= 0 || height <= 0 || pixels_.size() != static_cast<std::size_t>(width * height))
         throw std::invalid_argument("Bitmap: pixel count does not match its size");

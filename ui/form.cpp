@@ -128,9 +128,8 @@ std::vector<Control*> Form::tabOrder() const
     std::vector<Control*> order;
     const auto visit = [&order](const auto& self, const std::vector<Control*>& siblings) -> void {
         std::vector<Control*> sorted = siblings;
-        std::ranges::stable_sort(sorted, {}, [](const Control* c) {
-            return c->TabOrder >= 0 ? c->TabOrder : c->creationOrder();
-        });
+        std::ranges::stable_sort(sorted, {},
+                                 [](const Control* c) { return c->TabOrder >= 0 ? c->TabOrder : c->creationOrder(); });
         for (Control* c : sorted) {
             if (c->focusable())
                 order.push_back(c);

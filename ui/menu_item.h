@@ -11,7 +11,9 @@ namespace ui {
 class MenuItem {
 public:
     MenuItem(std::string name, std::string caption, MenuItem* parent)
-        : Name(std::move(name)), Caption(std::move(caption)), parent_(parent)
+        : Name(std::move(name)),
+          Caption(std::move(caption)),
+          parent_(parent)
     {
     }
     MenuItem(const MenuItem&) = delete;

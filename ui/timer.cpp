@@ -7,7 +7,9 @@
 namespace ui {
 
 Timer::Timer(std::string name, int interval, Scheduler& scheduler)
-    : Name(std::move(name)), interval_(interval), scheduler_(scheduler)
+    : Name(std::move(name)),
+      interval_(interval),
+      scheduler_(scheduler)
 {
     if (interval <= 0)
         throw std::invalid_argument("Timer " + Name + ": the interval must be positive");

@@ -8,8 +8,7 @@ namespace sound {
 
 // One OpenAL object, deleted with its owner. Name 0 is never a generated object: it stands for
 // none, when OpenAL could not make one.
-template <auto Generate, auto Delete>
-class AlObject {
+template <auto Generate, auto Delete> class AlObject {
 public:
     AlObject()
     {

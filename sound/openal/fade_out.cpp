@@ -37,8 +37,8 @@ double fadeWeight(std::size_t frame, std::size_t fadeFrames)
 
 } // namespace
 
-void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, std::size_t from,
-                  std::size_t fadeFrames, std::span<std::uint8_t> tail)
+void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, std::size_t from, std::size_t fadeFrames,
+                  std::span<std::uint8_t> tail)
 {
     const std::size_t frameBytes = layout.frameBytes();
     const std::size_t soundFrames = samples.size() / frameBytes;

@@ -17,7 +17,7 @@ struct SampleLayout {
 // Fills `tail` with what `samples` holds from frame `from` on, fading linearly to silence over
 // `fadeFrames` frames; the rest of the tail, and whatever lies past the end of the sound, is
 // silence.
-void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, std::size_t from,
-                  std::size_t fadeFrames, std::span<std::uint8_t> tail);
+void writeFadeOut(std::span<const std::uint8_t> samples, SampleLayout layout, std::size_t from, std::size_t fadeFrames,
+                  std::span<std::uint8_t> tail);
 
 } // namespace sound

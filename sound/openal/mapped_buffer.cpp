@@ -11,14 +11,13 @@ namespace {
 using ALbitfieldSOFT = unsigned int;
 constexpr ALbitfieldSOFT MapWrite = 0x2;
 constexpr ALbitfieldSOFT MapPersistent = 0x4;
-using BufferStorage = void (*)(ALuint buffer, ALenum format, const ALvoid* data, ALsizei size,
-                               ALsizei freq, ALbitfieldSOFT flags);
+using BufferStorage = void (*)(ALuint buffer, ALenum format, const ALvoid* data, ALsizei size, ALsizei freq,
+                               ALbitfieldSOFT flags);
 using MapBuffer = void* (*)(ALuint buffer, ALsizei offset, ALsizei length, ALbitfieldSOFT access);
 using UnmapBuffer = void (*)(ALuint buffer);
 using FlushMappedBuffer = void (*)(ALuint buffer, ALsizei offset, ALsizei length);
 
-template <typename Function>
-Function function(const char* name)
+template <typename Function> Function function(const char* name)
 {
     return reinterpret_cast<Function>(alGetProcAddress(name));
 }
@@ -34,11 +33,9 @@ struct MappedBuffer::Calls {
     // Nothing when the OpenAL in use has no persistent mapping.
     static std::optional<Calls> find()
     {
-        if (!alIsExtensionPresent("AL_SOFTX_map_buffer") &&
-            !alIsExtensionPresent("AL_SOFT_map_buffer"))
+        if (!alIsExtensionPresent("AL_SOFTX_map_buffer") && !alIsExtensionPresent("AL_SOFT_map_buffer"))
             return std::nullopt;
-        const Calls calls{function<BufferStorage>("alBufferStorageSOFT"),
-                          function<MapBuffer>("alMapBufferSOFT"),
+        const Calls calls{function<BufferStorage>("alBufferStorageSOFT"), function<MapBuffer>("alMapBufferSOFT"),
                           function<UnmapBuffer>("alUnmapBufferSOFT"),
                           function<FlushMappedBuffer>("alFlushMappedBufferSOFT")};
         if (!calls.storage || !calls.map || !calls.unmap || !calls.flush)
@@ -47,8 +44,7 @@ struct MappedBuffer::Calls {
     }
 };
 
-std::optional<MappedBuffer> MappedBuffer::create(ALenum format, std::size_t bytes,
-                                                 ALsizei samplesPerSec)
+std::optional<MappedBuffer> MappedBuffer::create(ALenum format, std::size_t bytes, ALsizei samplesPerSec)
 {
     // The calls are the same for every device of the process.
     static const std::optional<Calls> calls = Calls::find();
@@ -57,20 +53,22 @@ std::optional<MappedBuffer> MappedBuffer::create(ALenum format, std::size_t byte
         return std::nullopt;
     const auto size = static_cast<ALsizei>(bytes);
     calls->storage(buffer.name(), format, nullptr, size, samplesPerSec, MapWrite | MapPersistent);
-    auto* samples = static_cast<std::uint8_t*>(
-        calls->map(buffer.name(), 0, size, MapWrite | MapPersistent));
+    auto* samples = static_cast<std::uint8_t*>(calls->map(buffer.name(), 0, size, MapWrite | MapPersistent));
     if (alGetError() != AL_NO_ERROR || samples == nullptr)
         return std::nullopt;
     return MappedBuffer(std::move(buffer), std::span(samples, bytes), *calls);
 }
 
 MappedBuffer::MappedBuffer(AlBuffer buffer, std::span<std::uint8_t> samples, const Calls& calls)
-    : buffer_(std::move(buffer)), samples_(samples), calls_(&calls)
+    : buffer_(std::move(buffer)),
+      samples_(samples),
+      calls_(&calls)
 {
 }
 
 MappedBuffer::MappedBuffer(MappedBuffer&& other) noexcept
-    : buffer_(std::move(other.buffer_)), samples_(std::exchange(other.samples_, {})),
+    : buffer_(std::move(other.buffer_)),
+      samples_(std::exchange(other.samples_, {})),
       calls_(other.calls_)
 {
 }
@@ -81,9 +79,6 @@ MappedBuffer::~MappedBuffer()
         calls_->unmap(buffer_.name());
 }
 
-void MappedBuffer::publish() const
-{
-    calls_->flush(buffer_.name(), 0, static_cast<ALsizei>(samples_.size()));
-}
+void MappedBuffer::publish() const { calls_->flush(buffer_.name(), 0, static_cast<ALsizei>(samples_.size())); }
 
 } // namespace sound

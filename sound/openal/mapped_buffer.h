@@ -16,8 +16,7 @@ namespace sound {
 class MappedBuffer {
 public:
     // `bytes` of samples in `format`; nothing when OpenAL has no persistent mapping.
-    static std::optional<MappedBuffer> create(ALenum format, std::size_t bytes,
-                                              ALsizei samplesPerSec);
+    static std::optional<MappedBuffer> create(ALenum format, std::size_t bytes, ALsizei samplesPerSec);
     ~MappedBuffer();
     MappedBuffer(MappedBuffer&& other) noexcept;
     MappedBuffer& operator=(MappedBuffer&&) = delete;

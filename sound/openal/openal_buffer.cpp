@@ -30,8 +30,7 @@ constexpr std::array<FormatMatch, 4> Formats{{
 
 ALenum openAlFormat(const TWaveFormatEx& format)
 {
-    if (format.wFormatTag != WaveFormatPcm ||
-        format.nBlockAlign != format.nChannels * format.wBitsPerSample / 8)
+    if (format.wFormatTag != WaveFormatPcm || format.nBlockAlign != format.nChannels * format.wBitsPerSample / 8)
         return AL_NONE;
     for (const auto& match : Formats)
         if (match.channels == format.nChannels && match.bitsPerSample == format.wBitsPerSample)
@@ -60,8 +59,7 @@ ALint sourceState(ALuint source)
 
 } // namespace
 
-std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
-                                                   const TWaveFormatEx& waveFormat,
+std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device, const TWaveFormatEx& waveFormat,
                                                    std::int32_t size)
 {
     const ALenum format = openAlFormat(waveFormat);
@@ -72,21 +70,23 @@ std::unique_ptr<OpenAlBuffer> OpenAlBuffer::create(const OpenAlDevice& device,
     AlSource source;
     if (!buffer || !source)
         return nullptr;
-    auto tail = OpenAlTail::create(format, sampleLayout(waveFormat),
-                                   static_cast<ALsizei>(waveFormat.nSamplesPerSec),
+    auto tail = OpenAlTail::create(format, sampleLayout(waveFormat), static_cast<ALsizei>(waveFormat.nSamplesPerSec),
                                    HighestFrequency);
     // Pan places the source around the listener, wherever the listener is.
     alSourcei(source.name(), AL_SOURCE_RELATIVE, AL_TRUE);
-    return std::unique_ptr<OpenAlBuffer>(new OpenAlBuffer(
-        device, format, waveFormat, size, std::move(buffer), std::move(source), std::move(tail)));
+    return std::unique_ptr<OpenAlBuffer>(
+        new OpenAlBuffer(device, format, waveFormat, size, std::move(buffer), std::move(source), std::move(tail)));
 }
 
-OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format,
-                           const TWaveFormatEx& waveFormat, std::int32_t size, AlBuffer buffer,
-                           AlSource source, std::optional<OpenAlTail> tail)
-    : device_(device), format_(format),
-      samplesPerSec_(static_cast<ALsizei>(waveFormat.nSamplesPerSec)), size_(size),
-      buffer_(std::move(buffer)), source_(std::move(source)), tail_(std::move(tail)),
+OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
+                           std::int32_t size, AlBuffer buffer, AlSource source, std::optional<OpenAlTail> tail)
+    : device_(device),
+      format_(format),
+      samplesPerSec_(static_cast<ALsizei>(waveFormat.nSamplesPerSec)),
+      size_(size),
+      buffer_(std::move(buffer)),
+      source_(std::move(source)),
+      tail_(std::move(tail)),
       samples_(static_cast<std::size_t>(size))
 {
 }

@@ -18,8 +18,8 @@ namespace sound {
 class OpenAlBuffer final : public OutputBuffer {
 public:
     // Nothing when OpenAL has no format for it or can't make the objects.
-    static std::unique_ptr<OpenAlBuffer> create(const OpenAlDevice& device,
-                                                const TWaveFormatEx& format, std::int32_t size);
+    static std::unique_ptr<OpenAlBuffer> create(const OpenAlDevice& device, const TWaveFormatEx& format,
+                                                std::int32_t size);
 
     std::optional<std::span<std::uint8_t>> Lock() override;
     void Unlock() override;
@@ -33,9 +33,8 @@ public:
     void Restore() override {}
 
 private:
-    OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat,
-                 std::int32_t size, AlBuffer buffer, AlSource source,
-                 std::optional<OpenAlTail> tail);
+    OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWaveFormatEx& waveFormat, std::int32_t size,
+                 AlBuffer buffer, AlSource source, std::optional<OpenAlTail> tail);
 
     const OpenAlDevice& device_;
     ALenum format_;

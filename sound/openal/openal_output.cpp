@@ -25,8 +25,7 @@ public:
         return device_ && device_->setMixFormat(format);
     }
 
-    std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format,
-                                               std::int32_t size) override
+    std::unique_ptr<OutputBuffer> CreateBuffer(const TWaveFormatEx& format, std::int32_t size) override
     {
         if (!device_)
             return nullptr;

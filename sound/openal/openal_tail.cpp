@@ -13,8 +13,8 @@ constexpr double FadeSeconds = 0.005;
 
 } // namespace
 
-std::optional<OpenAlTail> OpenAlTail::create(ALenum format, SampleLayout layout,
-                                             ALsizei samplesPerSec, std::uint32_t highestRate)
+std::optional<OpenAlTail> OpenAlTail::create(ALenum format, SampleLayout layout, ALsizei samplesPerSec,
+                                             std::uint32_t highestRate)
 {
     const auto frames = static_cast<std::size_t>(std::ceil(highestRate * FadeSeconds));
     auto buffer = MappedBuffer::create(format, frames * layout.frameBytes(), samplesPerSec);
@@ -28,9 +28,10 @@ std::optional<OpenAlTail> OpenAlTail::create(ALenum format, SampleLayout layout,
     return OpenAlTail(layout, samplesPerSec, std::move(*buffer), std::move(source));
 }
 
-OpenAlTail::OpenAlTail(SampleLayout layout, ALsizei samplesPerSec, MappedBuffer buffer,
-                       AlSource source)
-    : layout_(layout), samplesPerSec_(samplesPerSec), buffer_(std::move(buffer)),
+OpenAlTail::OpenAlTail(SampleLayout layout, ALsizei samplesPerSec, MappedBuffer buffer, AlSource source)
+    : layout_(layout),
+      samplesPerSec_(samplesPerSec),
+      buffer_(std::move(buffer)),
       source_(std::move(source))
 {
 }
@@ -47,8 +48,8 @@ void OpenAlTail::fadeOutFrom(ALuint source, std::span<const std::uint8_t> sample
     alGetSourcefv(source, AL_POSITION, position.data());
     // The mixer reads the tail's samples only while it plays.
     alSourceStop(source_.name());
-    writeFadeOut(samples, layout_, static_cast<std::size_t>(std::max(frame, 0)),
-                 fadeFramesAt(pitch), buffer_.samples());
+    writeFadeOut(samples, layout_, static_cast<std::size_t>(std::max(frame, 0)), fadeFramesAt(pitch),
+                 buffer_.samples());
     buffer_.publish();
     alSourcef(source_.name(), AL_PITCH, pitch);
     alSourcef(source_.name(), AL_GAIN, gain);

@@ -19,8 +19,8 @@ class OpenAlTail {
 public:
     // Room for the fade at up to `highestRate` samples per second; nothing when OpenAL can't
     // make the objects.
-    static std::optional<OpenAlTail> create(ALenum format, SampleLayout layout,
-                                            ALsizei samplesPerSec, std::uint32_t highestRate);
+    static std::optional<OpenAlTail> create(ALenum format, SampleLayout layout, ALsizei samplesPerSec,
+                                            std::uint32_t highestRate);
 
     // Plays on from the position `source` was just stopped at, with its pitch, gain and place,
     // fading out. What the tail can't do goes unreported: the stop itself has happened.

@@ -31,8 +31,7 @@ std::optional<std::string> iconvConvert(const char* to, const char* from, std::s
 
 std::string utf8Of(char32_t cp)
 {
-    const auto converted = iconvConvert("UTF-8", "UTF-32LE",
-                                        std::string(reinterpret_cast<const char*>(&cp), 4));
+    const auto converted = iconvConvert("UTF-8", "UTF-32LE", std::string(reinterpret_cast<const char*>(&cp), 4));
     return converted.value();
 }
 
@@ -79,10 +78,7 @@ struct UnwritableCase {
     std::string expected;
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableTextTest : public ::testing::TestWithParam<UnwritableCase> {};
 
@@ -91,18 +87,20 @@ TEST_P(UnwritableTextTest, StrayBytesAndFarCharactersBecomeQuestionMarks)
     EXPECT_EQ(utf8ToCp1252(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UnwritableTextTest,
-    ::testing::Values(UnwritableCase{"LoneContinuation", "a\x80" "b", "a?b"},
-                      UnwritableCase{"BadLead", "\xff\xfe", "??"},
-                      UnwritableCase{"Overlong", "\xc0\xaf", "??"},
-                      UnwritableCase{"OverlongEuro", "\xf0\x82\x82\xac", "????"},
-                      UnwritableCase{"Surrogate", "\xed\xa0\x80", "???"},
-                      UnwritableCase{"PastUnicode", "\xf4\x90\x80\x80", "????"},
-                      UnwritableCase{"CutShortAtTheEnd", "x\xe2\x82", "x??"},
-                      UnwritableCase{"CutShortBeforeAscii", "\xe2\x82z", "??z"},
-                      UnwritableCase{"OutsideThePlaneIsOneCharacter", "\xf0\x9f\x98\x80", "?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, UnwritableTextTest,
+                         ::testing::Values(UnwritableCase{"LoneContinuation",
+                                                          "a\x80"
+                                                          "b",
+                                                          "a?b"},
+                                           UnwritableCase{"BadLead", "\xff\xfe", "??"},
+                                           UnwritableCase{"Overlong", "\xc0\xaf", "??"},
+                                           UnwritableCase{"OverlongEuro", "\xf0\x82\x82\xac", "????"},
+                                           UnwritableCase{"Surrogate", "\xed\xa0\x80", "???"},
+                                           UnwritableCase{"PastUnicode", "\xf4\x90\x80\x80", "????"},
+                                           UnwritableCase{"CutShortAtTheEnd", "x\xe2\x82", "x??"},
+                                           UnwritableCase{"CutShortBeforeAscii", "\xe2\x82z", "??z"},
+                                           UnwritableCase{"OutsideThePlaneIsOneCharacter", "\xf0\x9f\x98\x80", "?"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace highscore

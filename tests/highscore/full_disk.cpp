@@ -29,8 +29,7 @@ bool enterOwnNamespace(const std::filesystem::path& dir)
 {
     const auto uid = std::to_string(::getuid());
     const auto gid = std::to_string(::getgid());
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
-           writeProcFile("/proc/self/setgroups", "deny") &&
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny") &&
            writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") &&
            writeProcFile("/proc/self/gid_map", "0 " + gid + " 1") &&
            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
@@ -57,8 +56,7 @@ void writeAll(int fd, const std::string& text)
     }
 }
 
-[[noreturn]] void runChild(int out, const std::filesystem::path& dir,
-                           const std::function<void()>& prepare,
+[[noreturn]] void runChild(int out, const std::filesystem::path& dir, const std::function<void()>& prepare,
                            const std::function<std::string()>& body)
 {
     if (!enterOwnNamespace(dir))
@@ -85,8 +83,7 @@ std::string readAll(int fd)
 
 } // namespace
 
-std::optional<std::string> runOnFullDisk(const std::filesystem::path& dir,
-                                         const std::function<void()>& prepare,
+std::optional<std::string> runOnFullDisk(const std::filesystem::path& dir, const std::function<void()>& prepare,
                                          const std::function<std::string()>& body)
 {
     std::array<int, 2> pipeEnds{};

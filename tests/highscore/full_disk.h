@@ -11,8 +11,7 @@ namespace highscore::testing {
 // `prepare` has run, so that the next write fails for real with ENOSPC. The mount lives in a
 // private user and mount namespace and needs no privileges. Returns what `body` returned, or
 // nullopt where the system allows no such namespace.
-std::optional<std::string> runOnFullDisk(const std::filesystem::path& dir,
-                                         const std::function<void()>& prepare,
+std::optional<std::string> runOnFullDisk(const std::filesystem::path& dir, const std::function<void()>& prepare,
                                          const std::function<std::string()>& body);
 
 } // namespace highscore::testing

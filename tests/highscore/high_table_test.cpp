@@ -25,9 +25,8 @@ TEST(BuiltInTables, StartupDefaultsHaveTheSameTimesWithTheUnitH)
     const auto startup = startupDefaults();
     EXPECT_EQ(startup.times, resetDefaults().times);
     const std::array<std::string, RowCount> texts{
-        "5500 h   Vintok", "5800 h   Vintok", "5900 h   Vintok", "6100 h   Vintok",
-        "6500 h   Vintok", "6800 h   Vintok", "6800 h   Vintok", "6900 h   Vintok",
-        "7800 h   Vintok", "8600 h   Vintok"};
+        "5500 h   Vintok", "5800 h   Vintok", "5900 h   Vintok", "6100 h   Vintok", "6500 h   Vintok",
+        "6800 h   Vintok", "6800 h   Vintok", "6900 h   Vintok", "7800 h   Vintok", "8600 h   Vintok"};
     EXPECT_EQ(startup.texts, texts);
 }
 
@@ -39,10 +38,7 @@ struct InsertCase {
     std::vector<std::string> expectedLabels; // "new" for the inserted row
 };
 
-void PrintTo(const InsertCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
 class InsertTest : public ::testing::TestWithParam<InsertCase> {};
 
@@ -77,29 +73,34 @@ TEST_P(InsertTest, NewRowTakesItsPlaceAndRowsKeepTheirTimes)
     }
 }
 
-constexpr std::array<std::int32_t, RowCount> BuiltIn{5500, 5800, 5900, 6100, 6500,
-                                                     6800, 6800, 6900, 7800, 8600};
+constexpr std::array<std::int32_t, RowCount> BuiltIn{5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InsertTest,
     ::testing::Values(
-        InsertCase{"EqualTimeGoesBelowTheRowThatHoldsIt", BuiltIn, 6100,
+        InsertCase{"EqualTimeGoesBelowTheRowThatHoldsIt",
+                   BuiltIn,
+                   6100,
                    {"r1", "r2", "r3", "r4", "new", "r5", "r6", "r7", "r8", "r9"}},
-        InsertCase{"EqualToBothRowsOfATie", BuiltIn, 6800,
-                   {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "new", "r8", "r9"}},
-        InsertCase{"BestTimeRisesToTheTop", BuiltIn, 999,
-                   {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
-        InsertCase{"EqualToTheTenthReplacesIt", BuiltIn, 8600,
-                   {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
-        InsertCase{"SlowerThanTheTenthChangesNothing", BuiltIn, 8601,
+        InsertCase{
+            "EqualToBothRowsOfATie", BuiltIn, 6800, {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "new", "r8", "r9"}},
+        InsertCase{
+            "BestTimeRisesToTheTop", BuiltIn, 999, {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+        InsertCase{
+            "EqualToTheTenthReplacesIt", BuiltIn, 8600, {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
+        InsertCase{"SlowerThanTheTenthChangesNothing",
+                   BuiltIn,
+                   8601,
                    {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}},
         // A file may hold rows out of order. The insertion makes one upward pass, not a
         // sort: each pair swaps at most once, so 9000 still stands above 300 and 8000.
         InsertCase{"OutOfOrderRowsGetOnePassNotASort",
-                   {100, 9000, 200, 8000, 300, 7000, 400, 9500, 6000, 9900}, 5000,
+                   {100, 9000, 200, 8000, 300, 7000, 400, 9500, 6000, 9900},
+                   5000,
                    {"r1", "r3", "r2", "r5", "r4", "r7", "r6", "new", "r8", "r9"}},
         InsertCase{"OutOfOrderPassRunsToTheTop",
-                   {9000, 9100, 9200, 9300, 9400, 9500, 9600, 9700, 9800, 100}, 50,
+                   {9000, 9100, 9200, 9300, 9400, 9500, 9600, 9700, 9800, 100},
+                   50,
                    {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,10 +111,7 @@ struct BothPlayersCase {
     bool player2Qualifies;
 };
 
-void PrintTo(const BothPlayersCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BothPlayersCase& c, std::ostream* os) { *os << c.name; }
 
 class BothPlayersTest : public ::testing::TestWithParam<BothPlayersCase> {};
 
@@ -128,13 +126,12 @@ TEST_P(BothPlayersTest, SecondEntryIsTestedAgainstTheNewTenth)
     EXPECT_EQ(beatsTenth(table, c.player2), c.player2Qualifies);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BothPlayersTest,
-    ::testing::Values(BothPlayersCase{"BelowTheNewTenth", 5000, 7000, true},
-                      BothPlayersCase{"EqualToTheNewTenth", 5000, 7800, false},
-                      BothPlayersCase{"BetweenOldAndNewTenth", 5000, 8000, false},
-                      BothPlayersCase{"ComputerTime", 5000, 999, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BothPlayersTest,
+                         ::testing::Values(BothPlayersCase{"BelowTheNewTenth", 5000, 7000, true},
+                                           BothPlayersCase{"EqualToTheNewTenth", 5000, 7800, false},
+                                           BothPlayersCase{"BetweenOldAndNewTenth", 5000, 8000, false},
+                                           BothPlayersCase{"ComputerTime", 5000, 999, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeatsTenth, OnlyATimeBelowTheTenthOpensAnEntry)
 {

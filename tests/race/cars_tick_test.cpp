@@ -55,8 +55,8 @@ struct ContactDraws {
     const char* name;
     int first;
     double speed;
-    int dy;      // first car's Top minus car 3's
-    int draws;   // besides the re-steering's and the speed steps'
+    int dy;    // first car's Top minus car 3's
+    int draws; // besides the re-steering's and the speed steps'
 };
 
 class DrawsOfAContact : public CarsTick, public ::testing::WithParamInterface<ContactDraws> {};
@@ -201,7 +201,7 @@ TEST_F(CarsTick, AFlashFromBelowOverAStandingCarStaysOverIt)
     place(3, 500, 94);
     form->CarDamage[3] = 300; // wrecked and standing: it does not drift
     form->CarSpeed[3] = 0.0;
-    place(8, 505, 107);       // drifts to 110, 16 pixels below car 3's top
+    place(8, 505, 107); // drifts to 110, 16 pixels below car 3's top
     form->CarSpeed[8] = 10.0;
     form->TimerCarsTimer();
     EXPECT_TRUE(over(form->BilT, 500, 94));
@@ -421,9 +421,8 @@ TEST_P(Wreck, StartsAboveTwoHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Wreck,
-                         ::testing::Values(WreckCase{0, 200, false}, WreckCase{0, 201, true},
-                                           WreckCase{6, 200, false}, WreckCase{6, 201, true},
-                                           WreckCase{3, 200, false}, WreckCase{3, 201, true}));
+                         ::testing::Values(WreckCase{0, 200, false}, WreckCase{0, 201, true}, WreckCase{6, 200, false},
+                                           WreckCase{6, 201, true}, WreckCase{3, 200, false}, WreckCase{3, 201, true}));
 
 class Stop : public CarsTick, public ::testing::WithParamInterface<int> {};
 
@@ -479,26 +478,20 @@ TEST_P(EdgeTurn, TurnsEachCarAtItsOwnMargin)
     EXPECT_EQ(car(c.car).Top, c.topAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EdgeTurn,
-                         ::testing::Values(EdgeCase{"Opponent15", 3, true, 15, 0, 18},
-                                           EdgeCase{"Opponent16", 3, true, 16, 0, 13},
-                                           EdgeCase{"Opponent165", 7, true, 165, 1, 162},
-                                           EdgeCase{"Opponent164", 7, true, 164, 1, 167},
-                                           EdgeCase{"Player1At0", 0, true, 0, 0, 3},
-                                           EdgeCase{"Player1At1", 0, true, 1, 0, -2},
-                                           EdgeCase{"Player1At180", 0, true, 180, 1, 177},
-                                           EdgeCase{"Player1At179", 0, true, 179, 1, 182},
-                                           EdgeCase{"CpuCar6At10", 6, true, 10, 0, 13},
-                                           EdgeCase{"CpuCar6At11", 6, true, 11, 0, 8},
-                                           EdgeCase{"CpuCar6At170", 6, true, 170, 1, 167},
-                                           EdgeCase{"CpuCar6At169", 6, true, 169, 1, 172},
-                                           EdgeCase{"HumanCar6At0", 6, false, 0, 0, -3},
-                                           EdgeCase{"HumanCar6At180", 6, false, 180, 1, 183}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeTurn,
+    ::testing::Values(EdgeCase{"Opponent15", 3, true, 15, 0, 18}, EdgeCase{"Opponent16", 3, true, 16, 0, 13},
+                      EdgeCase{"Opponent165", 7, true, 165, 1, 162}, EdgeCase{"Opponent164", 7, true, 164, 1, 167},
+                      EdgeCase{"Player1At0", 0, true, 0, 0, 3}, EdgeCase{"Player1At1", 0, true, 1, 0, -2},
+                      EdgeCase{"Player1At180", 0, true, 180, 1, 177}, EdgeCase{"Player1At179", 0, true, 179, 1, 182},
+                      EdgeCase{"CpuCar6At10", 6, true, 10, 0, 13}, EdgeCase{"CpuCar6At11", 6, true, 11, 0, 8},
+                      EdgeCase{"CpuCar6At170", 6, true, 170, 1, 167}, EdgeCase{"CpuCar6At169", 6, true, 169, 1, 172},
+                      EdgeCase{"HumanCar6At0", 6, false, 0, 0, -3}, EdgeCase{"HumanCar6At180", 6, false, 180, 1, 183}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarsTick, BuildsTheBottomViewAroundCar6)
 {
-    place(6, 300, 128); // car 6 and car 0 keep the same speed, so it stays at 300
+    place(6, 300, 128);  // car 6 and car 0 keep the same speed, so it stays at 300
     form->BilT.Left = 5; // laid by a track tick: the cars tick parks it first
     form->Goal.Left = 7000;
     form->TimerCarsTimer();

@@ -1,8 +1,8 @@
 // The players' keys: the key table, the limits at the track edges, braking and the take-over of
 // car 6.
 
-#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
+#include "ui/virtual_keys.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ struct KeyCase {
     // expected
     int dir;
     double speedAfter;
-    bool cpu; // Player2Cpu afterwards; it starts true
+    bool cpu;  // Player2Cpu afterwards; it starts true
     int gauge; // that car's speed gauge, -1 where the key leaves it at 55
 };
 
@@ -51,28 +51,27 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
-    ::testing::Values(
-        KeyCase{"LeftBrakes", ui::VK_LEFT, 0, 90, 10.0, 0, 0, 9.0, true, 60},
-        KeyCase{"LeftAt16Brakes", ui::VK_LEFT, 0, 90, 1.6, 0, 0, 0.6, true, 4},
-        KeyCase{"LeftAt15OnlyShowsTheSpeed", ui::VK_LEFT, 0, 90, 1.5, 0, 0, 1.5, true, 10},
-        KeyCase{"UpAtTop0", ui::VK_UP, 0, 0, 5.0, 1, 0, 5.0, true, -1},
-        KeyCase{"UpAboveTheTrack", ui::VK_UP, 0, -1, 5.0, 1, 1, 5.0, true, -1},
-        KeyCase{"DownWithBottomAt196", ui::VK_DOWN, 0, 178, 5.0, 0, 1, 5.0, true, -1},
-        KeyCase{"DownWithBottomAt197", ui::VK_DOWN, 0, 179, 5.0, 0, 0, 5.0, true, -1},
-        KeyCase{"ABrakesAndTakesOver", ui::VK_A, 6, 90, 10.0, 0, 0, 9.0, false, 60},
-        KeyCase{"ZTakesOverTooSlowToBrake", ui::VK_Z, 6, 90, 1.0, 0, 0, 1.0, false, 7},
-        KeyCase{"SAtTop0", ui::VK_S, 6, 0, 5.0, 1, 0, 5.0, false, -1},
-        KeyCase{"DAtTop0", ui::VK_D, 6, 0, 5.0, 1, 0, 5.0, false, -1},
-        KeyCase{"SAboveTheTrackKeepsTheComputer", ui::VK_S, 6, -1, 5.0, 1, 1, 5.0, true, -1},
-        KeyCase{"XWithBottomAt196", ui::VK_X, 6, 178, 5.0, 0, 1, 5.0, false, -1},
-        KeyCase{"XWithBottomAt197KeepsTheComputer", ui::VK_X, 6, 179, 5.0, 0, 0, 5.0, true, -1},
-        KeyCase{"RightArrow", ui::VK_RIGHT, 0, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Enter", ui::VK_RETURN, 0, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"LowerCaseCodeIsNumpad1", 'a', 6, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Numpad0", ui::VK_NUMPAD0, 6, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"Numpad8", ui::VK_NUMPAD0 + 8, 0, 90, 10.0, 1, 1, 10.0, true, -1},
-        KeyCase{"F1", ui::VK_F1, 0, 90, 10.0, 0, 0, 10.0, true, -1},
-        KeyCase{"F12", ui::VK_F12, 6, 90, 10.0, 0, 0, 10.0, true, -1}),
+    ::testing::Values(KeyCase{"LeftBrakes", ui::VK_LEFT, 0, 90, 10.0, 0, 0, 9.0, true, 60},
+                      KeyCase{"LeftAt16Brakes", ui::VK_LEFT, 0, 90, 1.6, 0, 0, 0.6, true, 4},
+                      KeyCase{"LeftAt15OnlyShowsTheSpeed", ui::VK_LEFT, 0, 90, 1.5, 0, 0, 1.5, true, 10},
+                      KeyCase{"UpAtTop0", ui::VK_UP, 0, 0, 5.0, 1, 0, 5.0, true, -1},
+                      KeyCase{"UpAboveTheTrack", ui::VK_UP, 0, -1, 5.0, 1, 1, 5.0, true, -1},
+                      KeyCase{"DownWithBottomAt196", ui::VK_DOWN, 0, 178, 5.0, 0, 1, 5.0, true, -1},
+                      KeyCase{"DownWithBottomAt197", ui::VK_DOWN, 0, 179, 5.0, 0, 0, 5.0, true, -1},
+                      KeyCase{"ABrakesAndTakesOver", ui::VK_A, 6, 90, 10.0, 0, 0, 9.0, false, 60},
+                      KeyCase{"ZTakesOverTooSlowToBrake", ui::VK_Z, 6, 90, 1.0, 0, 0, 1.0, false, 7},
+                      KeyCase{"SAtTop0", ui::VK_S, 6, 0, 5.0, 1, 0, 5.0, false, -1},
+                      KeyCase{"DAtTop0", ui::VK_D, 6, 0, 5.0, 1, 0, 5.0, false, -1},
+                      KeyCase{"SAboveTheTrackKeepsTheComputer", ui::VK_S, 6, -1, 5.0, 1, 1, 5.0, true, -1},
+                      KeyCase{"XWithBottomAt196", ui::VK_X, 6, 178, 5.0, 0, 1, 5.0, false, -1},
+                      KeyCase{"XWithBottomAt197KeepsTheComputer", ui::VK_X, 6, 179, 5.0, 0, 0, 5.0, true, -1},
+                      KeyCase{"RightArrow", ui::VK_RIGHT, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+                      KeyCase{"Enter", ui::VK_RETURN, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+                      KeyCase{"LowerCaseCodeIsNumpad1", 'a', 6, 90, 10.0, 0, 0, 10.0, true, -1},
+                      KeyCase{"Numpad0", ui::VK_NUMPAD0, 6, 90, 10.0, 0, 0, 10.0, true, -1},
+                      KeyCase{"Numpad8", ui::VK_NUMPAD0 + 8, 0, 90, 10.0, 1, 1, 10.0, true, -1},
+                      KeyCase{"F1", ui::VK_F1, 0, 90, 10.0, 0, 0, 10.0, true, -1},
+                      KeyCase{"F12", ui::VK_F12, 6, 90, 10.0, 0, 0, 10.0, true, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Keys : public RaceFixture {};

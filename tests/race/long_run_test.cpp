@@ -1,8 +1,8 @@
 // A long run of the real handlers under random keys, clicks, name entries and waits, checking
 // the race state's invariants after every event the window dispatches.
 
-#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
+#include "ui/virtual_keys.h"
 
 #include <cmath>
 #include <random>
@@ -52,8 +52,8 @@ protected:
 
     void randomEvent(std::mt19937& rng)
     {
-        static constexpr int Keys[] = {ui::VK_LEFT, ui::VK_UP,     ui::VK_DOWN, ui::VK_A,  ui::VK_Z,       ui::VK_S,
-                                       ui::VK_D,    ui::VK_X,      ui::VK_RIGHT, 'Q',  ui::VK_NUMPAD0, ui::VK_F1};
+        static constexpr int Keys[] = {ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN,  ui::VK_A, ui::VK_Z,       ui::VK_S,
+                                       ui::VK_D,    ui::VK_X,  ui::VK_RIGHT, 'Q',      ui::VK_NUMPAD0, ui::VK_F1};
         const int pick = std::uniform_int_distribution(0, 99)(rng);
         auto& newRace = form->get<ui::Button>("Button1");
         if (form->PanelHigh.Visible && form->HighText.Enabled && pick < 30) {

@@ -1,8 +1,8 @@
 // The race set-up from every phase it can run in, the start lights and the players' clocks.
 
 #include "race/race_state.h"
-#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
+#include "ui/virtual_keys.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,8 +16,18 @@ struct Spot {
 };
 
 constexpr std::array<Spot, CarCount> CarStart{{
-    {88, 64}, {152, 72}, {120, 96}, {128, 40}, {200, 136}, {200, 56},
-    {88, 128}, {168, 24}, {152, 120}, {184, 96}, {112, 6}, {208, 8},
+    {88, 64},
+    {152, 72},
+    {120, 96},
+    {128, 40},
+    {200, 136},
+    {200, 56},
+    {88, 128},
+    {168, 24},
+    {152, 120},
+    {184, 96},
+    {112, 6},
+    {208, 8},
 }};
 constexpr std::array<int, 7> SandStart{600, 1600, 2000, 2100, -100, -100, -100};
 
@@ -170,10 +180,10 @@ TEST_F(StartLights, TurnGreenFromTheBottomEveryHalfSecondAndStartTheRaceWithTheF
         const char* caption;
     };
     const Moment moments[] = {
-        {499, 0, 0, false, true, ""},          {500, 1, 1, false, true, "Player1"},
-        {999, 1, 1, false, true, "Player1"},   {1000, 2, 2, false, true, "Player1"},
-        {1500, 3, 3, false, true, "Player1"},  {1999, 3, 3, false, true, "Player1"},
-        {2000, 4, 4, true, true, ""},          {2499, 4, 4, true, true, ""},
+        {499, 0, 0, false, true, ""},         {500, 1, 1, false, true, "Player1"},
+        {999, 1, 1, false, true, "Player1"},  {1000, 2, 2, false, true, "Player1"},
+        {1500, 3, 3, false, true, "Player1"}, {1999, 3, 3, false, true, "Player1"},
+        {2000, 4, 4, true, true, ""},         {2499, 4, 4, true, true, ""},
         {2500, 4, 4, true, false, ""},
     };
     int beeps = 0;

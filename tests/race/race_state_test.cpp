@@ -1,6 +1,6 @@
-#include "ui/numbers.h"
 #include "race/race_state.h"
 #include "ui/failure.h"
+#include "ui/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the end of the race.
 
 #include "race/race_state.h"
-#include "ui/virtual_keys.h"
 #include "tests/race/race_fixture.h"
+#include "ui/virtual_keys.h"
 
 namespace race::testing {
 namespace {
@@ -111,8 +111,7 @@ TEST_F(TrackTick, RetunesAndRestartsTheEnginesAboveSpeedOne)
     form->CarSpeed[0] = 1.0;
     form->CarSpeed[6] = 1.0005; // 1500.75 rounds to 1501
     form->TimerBanaTimer();
-    const std::vector<std::string> player2Only{"SetFrequency #5 1501", "Stop #5", "SetCurrentPosition #5 0",
-                                               "Play #5"};
+    const std::vector<std::string> player2Only{"SetFrequency #5 1501", "Stop #5", "SetCurrentPosition #5 0", "Play #5"};
     EXPECT_EQ(takeSoundCalls(), player2Only) << "car 0 at 1.0 is silent";
 
     form->DemoMode = true;
@@ -333,28 +332,28 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
 
 constexpr double Moving = 0.4;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RaceEnd,
-    ::testing::Values(
-        EndCase{"Player1Qualifies", false, true, true, Moving, false, Moving, "300", "310", Outcome::Player1Entry,
-                "300", "999"},
-        EndCase{"ComputerTimeQualifies", false, true, false, 0.0, true, Moving, "998", "000", Outcome::Player2Entry,
-                "998", "999"},
-        EndCase{"ComputerShortOfTheGoal", false, true, false, 0.0, false, Moving, "998", "000", Outcome::Menu, "998",
-                "999"},
-        EndCase{"TooSlow", false, true, true, Moving, false, Moving, "8600", "8700", Outcome::Menu, "8600", "999"},
-        EndCase{"Demo", true, true, true, Moving, true, Moving, "000", "000", Outcome::Menu, "000", "999"},
-        EndCase{"Player2Qualifies", false, false, true, Moving, true, Moving, "9000", "500", Outcome::Player2Entry,
-                "9000", "500"},
-        EndCase{"BothQualifyPlayer1First", false, false, true, Moving, true, Moving, "300", "400",
-                Outcome::Player1Entry, "300", "400"},
-        EndCase{"SetUpTextRewrittenAsZero", false, false, true, Moving, true, Moving, "000", "000",
-                Outcome::Player1Entry, "0", "000"},
-        EndCase{"StoppedPlayer2IsDone", false, false, true, Moving, false, 0.0, "300", "000", Outcome::Player1Entry,
-                "300", "998"},
-        EndCase{"Player2StillRacing", false, false, true, Moving, false, Moving, "300", "000", Outcome::Racing,
-                "300", "000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RaceEnd,
+                         ::testing::Values(EndCase{"Player1Qualifies", false, true, true, Moving, false, Moving, "300",
+                                                   "310", Outcome::Player1Entry, "300", "999"},
+                                           EndCase{"ComputerTimeQualifies", false, true, false, 0.0, true, Moving,
+                                                   "998", "000", Outcome::Player2Entry, "998", "999"},
+                                           EndCase{"ComputerShortOfTheGoal", false, true, false, 0.0, false, Moving,
+                                                   "998", "000", Outcome::Menu, "998", "999"},
+                                           EndCase{"TooSlow", false, true, true, Moving, false, Moving, "8600", "8700",
+                                                   Outcome::Menu, "8600", "999"},
+                                           EndCase{"Demo", true, true, true, Moving, true, Moving, "000", "000",
+                                                   Outcome::Menu, "000", "999"},
+                                           EndCase{"Player2Qualifies", false, false, true, Moving, true, Moving, "9000",
+                                                   "500", Outcome::Player2Entry, "9000", "500"},
+                                           EndCase{"BothQualifyPlayer1First", false, false, true, Moving, true, Moving,
+                                                   "300", "400", Outcome::Player1Entry, "300", "400"},
+                                           EndCase{"SetUpTextRewrittenAsZero", false, false, true, Moving, true, Moving,
+                                                   "000", "000", Outcome::Player1Entry, "0", "000"},
+                                           EndCase{"StoppedPlayer2IsDone", false, false, true, Moving, false, 0.0,
+                                                   "300", "000", Outcome::Player1Entry, "300", "998"},
+                                           EndCase{"Player2StillRacing", false, false, true, Moving, false, Moving,
+                                                   "300", "000", Outcome::Racing, "300", "000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A whole race on the real timers, player 1 keeping to the middle of the track: the computer's
 // car 6 is not waited for.

@@ -33,11 +33,12 @@ TEST_P(DoubleText, IsTheShortestTextThatReadsBack)
     EXPECT_EQ(std::strtod(single(value).c_str(), nullptr), value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, DoubleText, ::testing::Values(
-    DoubleCase{15.0, "15"}, DoubleCase{1.0, "1"}, DoubleCase{0.0, "0"}, DoubleCase{0.2 * 15.0, "3"},
-    DoubleCase{0.1 + 0.2, "0.30000000000000004"}, DoubleCase{0.12, "0.12"},
-    DoubleCase{1.0 / 3, "0.3333333333333333"}, DoubleCase{1e-7, "1e-07"},
-    DoubleCase{13.000000000000002, "13.000000000000002"}));
+INSTANTIATE_TEST_SUITE_P(Speeds, DoubleText,
+                         ::testing::Values(DoubleCase{15.0, "15"}, DoubleCase{1.0, "1"}, DoubleCase{0.0, "0"},
+                                           DoubleCase{0.2 * 15.0, "3"}, DoubleCase{0.1 + 0.2, "0.30000000000000004"},
+                                           DoubleCase{0.12, "0.12"}, DoubleCase{1.0 / 3, "0.3333333333333333"},
+                                           DoubleCase{1e-7, "1e-07"},
+                                           DoubleCase{13.000000000000002, "13.000000000000002"}));
 
 TEST(JsonLine, RefusesANumberJsonCannotHold)
 {
@@ -49,7 +50,9 @@ TEST(JsonLine, RefusesANumberJsonCannotHold)
 TEST(JsonLine, EscapesQuotesBackslashesAndControlCharacters)
 {
     replay::JsonLine json;
-    json.value(std::string_view("a\"b\\c\td\n\x01\x1f" "é\x7f", 13));
+    json.value(std::string_view("a\"b\\c\td\n\x01\x1f"
+                                "é\x7f",
+                                13));
     EXPECT_EQ(json.text(), "\"a\\\"b\\\\c\\u0009d\\u000a\\u0001\\u001fé\x7f\"");
 }
 

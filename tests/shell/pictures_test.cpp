@@ -37,19 +37,34 @@ std::vector<PictureCase> allPictures()
 {
     std::vector<PictureCase> cases;
     for (const Color body : pictures::BodyColors)
-        cases.push_back({"car" + std::to_string(static_cast<int>(body)), [body] { return pictures::car(body); },
-                         28, 18, Color::Olive, {Color::Olive, Color::Black, Color::Silver, Color::Red, body}});
+        cases.push_back({"car" + std::to_string(static_cast<int>(body)),
+                         [body] { return pictures::car(body); },
+                         28,
+                         18,
+                         Color::Olive,
+                         {Color::Olive, Color::Black, Color::Silver, Color::Red, body}});
     cases.push_back({"silhouette", pictures::carSilhouette, 28, 18, Color::Olive, {Color::Olive, Color::White}});
     cases.push_back({"sandDot", pictures::sandDot, 3, 3, Color::Olive, {Color::Olive, Color::Black, Color::Yellow}});
     cases.push_back({"line", pictures::line, 5, 100, Color::Black, {Color::Black, Color::White}});
     for (const Color disc : pictures::LampColors)
-        cases.push_back({"lamp" + std::to_string(static_cast<int>(disc)), [disc] { return pictures::lamp(disc); },
-                         20, 20, Color::White, {Color::White, Color::Black, disc}});
+        cases.push_back({"lamp" + std::to_string(static_cast<int>(disc)),
+                         [disc] { return pictures::lamp(disc); },
+                         20,
+                         20,
+                         Color::White,
+                         {Color::White, Color::Black, disc}});
     for (const Color centre : pictures::MarkerColors)
         cases.push_back({"marker" + std::to_string(static_cast<int>(centre)),
-                         [centre] { return pictures::marker(centre); }, 4, 4, Color::Black,
+                         [centre] { return pictures::marker(centre); },
+                         4,
+                         4,
+                         Color::Black,
                          {Color::Black, centre}});
-    cases.push_back({"icon", pictures::icon, 32, 32, Color::Olive,
+    cases.push_back({"icon",
+                     pictures::icon,
+                     32,
+                     32,
+                     Color::Olive,
                      {Color::Olive, Color::Green, Color::Black, Color::Silver, Color::Red, Color::Yellow}});
     return cases;
 }
@@ -69,10 +84,7 @@ TEST_P(EveryPicture, HasItsSizeBackgroundAndColours)
     EXPECT_EQ(colorsOf(*picture), expected.colors);
 }
 
-TEST_P(EveryPicture, IsMadeOnceAndShared)
-{
-    EXPECT_EQ(GetParam().make(), GetParam().make());
-}
+TEST_P(EveryPicture, IsMadeOnceAndShared) { EXPECT_EQ(GetParam().make(), GetParam().make()); }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, testing::ValuesIn(allPictures()),
                          [](const auto& info) { return info.param.name; });

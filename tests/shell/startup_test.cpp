@@ -165,10 +165,11 @@ TEST_P(DemoCommandTest, FromADemoPlaysNothing)
     expectDemoStartedNow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, DemoCommandTest, ::testing::Values(
-    DemoCommand{"Esc", [](shell::TForm1& f) { f.keyDown(ui::VK_ESCAPE); }, true},
-    DemoCommand{"Demo1", [](shell::TForm1& f) { f.choose(*f.findMenuItem("Demo1")); }, true},
-    DemoCommand{"Button3", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button3")); }, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DemoCommandTest,
+    ::testing::Values(DemoCommand{"Esc", [](shell::TForm1& f) { f.keyDown(ui::VK_ESCAPE); }, true},
+                      DemoCommand{"Demo1", [](shell::TForm1& f) { f.choose(*f.findMenuItem("Demo1")); }, true},
+                      DemoCommand{"Button3", [](shell::TForm1& f) { f.click(f.get<ui::Button>("Button3")); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game, NoDemoStartsDuringAHumanRace)
@@ -243,9 +244,9 @@ TEST_F(Game, CentresTheGamePanelAtEverySizeChange)
     startUp();
     ASSERT_EQ(form.Panelmain.Width, 800);
     ASSERT_EQ(form.Panelmain.Height, 545);
-    for (const auto [width, height, left, top] : {WindowSize{801, 545, 0, 0}, WindowSize{1920, 1080, 560, 268},
-                                                  WindowSize{1025, 546, 112, 1}, WindowSize{1366, 767, 283, 111},
-                                                  WindowSize{799, 544, -1, 0}, WindowSize{640, 480, -80, -32}}) {
+    for (const auto [width, height, left, top] :
+         {WindowSize{801, 545, 0, 0}, WindowSize{1920, 1080, 560, 268}, WindowSize{1025, 546, 112, 1},
+          WindowSize{1366, 767, 283, 111}, WindowSize{799, 544, -1, 0}, WindowSize{640, 480, -80, -32}}) {
         form.resize(width, height);
         EXPECT_EQ(form.Panelmain.Left, left) << width << " x " << height;
         EXPECT_EQ(form.Panelmain.Top, top) << width << " x " << height;

@@ -39,13 +39,12 @@ protected:
         const auto size = GetParam().layout.bytesPerSample;
         std::vector<std::int64_t> result;
         for (std::size_t i = 0; i < bytes.size(); i += size)
-            result.push_back(size == 1 ? bytes[i] - 128
-                                       : static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+            result.push_back(size == 1 ? bytes[i] - 128 : static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
         return result;
     }
 
-    std::vector<std::uint8_t> tailOf(const std::vector<std::uint8_t>& sound, std::size_t from,
-                                     std::size_t fadeFrames, std::size_t tailFrames) const
+    std::vector<std::uint8_t> tailOf(const std::vector<std::uint8_t>& sound, std::size_t from, std::size_t fadeFrames,
+                                     std::size_t tailFrames) const
     {
         std::vector<std::uint8_t> tail(tailFrames * GetParam().layout.frameBytes(), 0x5A);
         writeFadeOut(sound, GetParam().layout, from, fadeFrames, tail);
@@ -83,13 +82,11 @@ TEST_P(FadeOut, IsSilentPastTheEndOfTheSound)
         EXPECT_EQ(tail[i], 0) << "sample " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, FadeOut,
-    ::testing::Values(Layout{"Mono8", {1, 1}, {250}},
-                      Layout{"Stereo8", {2, 1}, {10}},
-                      Layout{"Mono16", {1, 2}, {0x00, 0x80}},
-                      Layout{"Stereo16", {2, 2}, {0x30, 0x75}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Layouts, FadeOut,
+                         ::testing::Values(Layout{"Mono8", {1, 1}, {250}}, Layout{"Stereo8", {2, 1}, {10}},
+                                           Layout{"Mono16", {1, 2}, {0x00, 0x80}},
+                                           Layout{"Stereo16", {2, 2}, {0x30, 0x75}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace sound

@@ -12,8 +12,7 @@ namespace sound::testing {
 // few at a time.
 class ForwardOnlyStream : public std::istream {
 public:
-    explicit ForwardOnlyStream(std::span<const std::uint8_t> bytes)
-        : std::istream(nullptr), buffer_(bytes)
+    explicit ForwardOnlyStream(std::span<const std::uint8_t> bytes) : std::istream(nullptr), buffer_(bytes)
     {
         rdbuf(&buffer_);
     }

@@ -108,23 +108,22 @@ TEST_P(OpenAlNullSetting, IsTakenOrRefusedLikeTheGamesPlatform)
 // The tone library's sounds are 11025 bytes long.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, OpenAlNullSetting,
-    ::testing::Values(
-        Setting{"LowestFrequency", [](auto& s) { s.SetFrequency(100); }, "no failure"},
-        Setting{"BelowLowestFrequency", [](auto& s) { s.SetFrequency(99); }, "SetFrequency Failed"},
-        Setting{"HighestFrequency", [](auto& s) { s.SetFrequency(200000); }, "no failure"},
-        Setting{"AboveHighestFrequency", [](auto& s) { s.SetFrequency(200001); }, "SetFrequency Failed"},
-        Setting{"RecordedFrequency", [](auto& s) { s.SetFrequency(0); }, "no failure"},
-        Setting{"NegativeFrequency", [](auto& s) { s.SetFrequency(-18000); }, "SetFrequency Failed"},
-        Setting{"FullVolume", [](auto& s) { s.SetVolume(0); }, "no failure"},
-        Setting{"LouderThanFull", [](auto& s) { s.SetVolume(1); }, "SetVolume Failed"},
-        Setting{"Silent", [](auto& s) { s.SetVolume(-10000); }, "no failure"},
-        Setting{"BelowSilent", [](auto& s) { s.SetVolume(-10001); }, "SetVolume Failed"},
-        Setting{"LeftOnly", [](auto& s) { s.SetPan(-10000); }, "no failure"},
-        Setting{"RightOnly", [](auto& s) { s.SetPan(10000); }, "no failure"},
-        Setting{"BeyondRight", [](auto& s) { s.SetPan(10001); }, "SetPan Failed"},
-        Setting{"LastByte", [](auto& s) { s.SetPosition(11024); }, "no failure"},
-        Setting{"PastTheEnd", [](auto& s) { s.SetPosition(11025); }, "SetPosition Failed"},
-        Setting{"NegativePosition", [](auto& s) { s.SetPosition(-1); }, "SetPosition Failed"}),
+    ::testing::Values(Setting{"LowestFrequency", [](auto& s) { s.SetFrequency(100); }, "no failure"},
+                      Setting{"BelowLowestFrequency", [](auto& s) { s.SetFrequency(99); }, "SetFrequency Failed"},
+                      Setting{"HighestFrequency", [](auto& s) { s.SetFrequency(200000); }, "no failure"},
+                      Setting{"AboveHighestFrequency", [](auto& s) { s.SetFrequency(200001); }, "SetFrequency Failed"},
+                      Setting{"RecordedFrequency", [](auto& s) { s.SetFrequency(0); }, "no failure"},
+                      Setting{"NegativeFrequency", [](auto& s) { s.SetFrequency(-18000); }, "SetFrequency Failed"},
+                      Setting{"FullVolume", [](auto& s) { s.SetVolume(0); }, "no failure"},
+                      Setting{"LouderThanFull", [](auto& s) { s.SetVolume(1); }, "SetVolume Failed"},
+                      Setting{"Silent", [](auto& s) { s.SetVolume(-10000); }, "no failure"},
+                      Setting{"BelowSilent", [](auto& s) { s.SetVolume(-10001); }, "SetVolume Failed"},
+                      Setting{"LeftOnly", [](auto& s) { s.SetPan(-10000); }, "no failure"},
+                      Setting{"RightOnly", [](auto& s) { s.SetPan(10000); }, "no failure"},
+                      Setting{"BeyondRight", [](auto& s) { s.SetPan(10001); }, "SetPan Failed"},
+                      Setting{"LastByte", [](auto& s) { s.SetPosition(11024); }, "no failure"},
+                      Setting{"PastTheEnd", [](auto& s) { s.SetPosition(11025); }, "SetPosition Failed"},
+                      Setting{"NegativePosition", [](auto& s) { s.SetPosition(-1); }, "SetPosition Failed"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct StoredFormat {
@@ -150,15 +149,14 @@ TEST_P(OpenAlNullFormat, BuildsTheBankOnlyForFormatsItCanPlay)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, OpenAlNullFormat,
-    ::testing::Values(
-        StoredFormat{"Mono8", pcmFormat(1, 11025, 8), 100, "no failure"},
-        StoredFormat{"Stereo16", pcmFormat(2, 44100, 16), 400, "no failure"},
-        StoredFormat{"Bits12", pcmFormat(1, 11025, 12), 100, "CreateSoundBuffer Failed"},
-        StoredFormat{"ThreeChannels", pcmFormat(3, 11025, 8), 99, "CreateSoundBuffer Failed"},
-        StoredFormat{"Compressed", {2, 1, 11025, 11025, 1, 8, 0}, 100, "CreateSoundBuffer Failed"},
-        StoredFormat{"WrongBlockAlign", {1, 1, 11025, 11025, 2, 8, 0}, 100, "CreateSoundBuffer Failed"},
-        StoredFormat{"RateTooLow", pcmFormat(1, 50, 8), 100, "CreateSoundBuffer Failed"},
-        StoredFormat{"HalfAFrame", pcmFormat(1, 11025, 16), 101, "CreateSoundBuffer Failed"}),
+    ::testing::Values(StoredFormat{"Mono8", pcmFormat(1, 11025, 8), 100, "no failure"},
+                      StoredFormat{"Stereo16", pcmFormat(2, 44100, 16), 400, "no failure"},
+                      StoredFormat{"Bits12", pcmFormat(1, 11025, 12), 100, "CreateSoundBuffer Failed"},
+                      StoredFormat{"ThreeChannels", pcmFormat(3, 11025, 8), 99, "CreateSoundBuffer Failed"},
+                      StoredFormat{"Compressed", {2, 1, 11025, 11025, 1, 8, 0}, 100, "CreateSoundBuffer Failed"},
+                      StoredFormat{"WrongBlockAlign", {1, 1, 11025, 11025, 2, 8, 0}, 100, "CreateSoundBuffer Failed"},
+                      StoredFormat{"RateTooLow", pcmFormat(1, 50, 8), 100, "CreateSoundBuffer Failed"},
+                      StoredFormat{"HalfAFrame", pcmFormat(1, 11025, 16), 101, "CreateSoundBuffer Failed"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -91,15 +91,14 @@ TEST_P(OpenAlWaveRetuning, SetFrequencyScalesThePitchAndTheLength)
     const auto bursts = burstsIn(recording);
     ASSERT_EQ(bursts.size(), 1u);
     const auto& burst = bursts.front();
-    const double measuredHz = testing::toneHz(recording.mono, recording.samplesPerSec,
-                                              burst.start + 0.05, burst.end - 0.05);
+    const double measuredHz =
+        testing::toneHz(recording.mono, recording.samplesPerSec, burst.start + 0.05, burst.end - 0.05);
     EXPECT_NEAR(measuredHz, expectedHz, expectedHz * 0.01);
     EXPECT_NEAR(burst.length(), ToneSeconds * ToneHz / expectedHz, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, OpenAlWaveRetuning,
-                         ::testing::Values(Retuning{0, ToneHz},
-                                           Retuning{11025, ToneHz},
+                         ::testing::Values(Retuning{0, ToneHz}, Retuning{11025, ToneHz},
                                            Retuning{18000, ToneHz * 18000 / 11025},
                                            Retuning{22500, ToneHz * 22500 / 11025},
                                            Retuning{5000, ToneHz * 5000 / 11025}));

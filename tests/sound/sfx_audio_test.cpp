@@ -38,8 +38,7 @@ TSfxSounds twoSounds()
     return sounds;
 }
 
-const Calls Opening{"Create", "SetCooperativeLevel", "CreatePrimaryBuffer",
-                     "SetPrimaryFormat 1/2/44100/176400/4/16/0"};
+const Calls Opening{"Create", "SetCooperativeLevel", "CreatePrimaryBuffer", "SetPrimaryFormat 1/2/44100/176400/4/16/0"};
 const Calls BuildingTwoSounds{
     "CreateBuffer 3 " + Mono8, "Lock #0 0 3", "Unlock #0", "SetPan #0 0",    "SetVolume #0 0",
     "CreateBuffer 4 " + Mono8, "Lock #1 0 4", "Unlock #1", "SetPan #1 -300", "SetVolume #1 -200",
@@ -110,9 +109,9 @@ TEST_F(SfxAudioOverRecording, ASoundIsOneOutputCallPerStep)
     audio.Sound(0).SetPosition(2);
     audio.Sound(0).SetVolume(-1000);
     audio.Sound(0).SetPan(2500);
-    EXPECT_EQ(recorder.calls(), (Calls{"SetFrequency #1 18000", "Stop #1", "SetCurrentPosition #1 0",
-                                       "Play #1", "Play #0", "Stop #0", "SetCurrentPosition #0 2",
-                                       "SetVolume #0 -1000", "SetPan #0 2500"}));
+    EXPECT_EQ(recorder.calls(),
+              (Calls{"SetFrequency #1 18000", "Stop #1", "SetCurrentPosition #1 0", "Play #1", "Play #0", "Stop #0",
+                     "SetCurrentPosition #0 2", "SetVolume #0 -1000", "SetPan #0 2500"}));
 }
 
 struct OpeningFailure {
@@ -125,8 +124,7 @@ struct OpeningFailure {
 
 void PrintTo(const OpeningFailure& param, std::ostream* out) { *out << param.what; }
 
-class SfxAudioOpeningFailure : public SfxAudioOverRecording,
-                               public ::testing::WithParamInterface<OpeningFailure> {};
+class SfxAudioOpeningFailure : public SfxAudioOverRecording, public ::testing::WithParamInterface<OpeningFailure> {};
 
 TEST_P(SfxAudioOpeningFailure, StopsAtTheFailingStepAndLeavesNoBank)
 {
@@ -142,26 +140,39 @@ TEST_P(SfxAudioOpeningFailure, StopsAtTheFailingStepAndLeavesNoBank)
 INSTANTIATE_TEST_SUITE_P(
     Steps, SfxAudioOpeningFailure,
     ::testing::Values(
-        OpeningFailure{"Create", OutputCall::Create, 1, "Failed to Create DirectSound",
-                       {"Create -> failed"}},
-        OpeningFailure{"CooperativeLevel", OutputCall::SetCooperativeLevel, 1,
+        OpeningFailure{"Create", OutputCall::Create, 1, "Failed to Create DirectSound", {"Create -> failed"}},
+        OpeningFailure{"CooperativeLevel",
+                       OutputCall::SetCooperativeLevel,
+                       1,
                        "Failed to set directsound copoperative level",
                        {"Create", "SetCooperativeLevel -> failed"}},
-        OpeningFailure{"PrimaryBuffer", OutputCall::CreatePrimaryBuffer, 1,
+        OpeningFailure{"PrimaryBuffer",
+                       OutputCall::CreatePrimaryBuffer,
+                       1,
                        "Failed to set directsound copoperative level",
                        {"SetCooperativeLevel", "CreatePrimaryBuffer -> failed"}},
-        OpeningFailure{"SecondBuffer", OutputCall::CreateBuffer, 2, "CreateSoundBuffer Failed",
-                       {"SetVolume #0 0", "CreateBuffer 4 " + Mono8 + " -> failed", "Stop #0",
-                        "ReleaseBuffer #0"}},
-        OpeningFailure{"Lock", OutputCall::Lock, 2, "DirectSoundSurface Lock Failed",
-                       {"CreateBuffer 4 " + Mono8, "Lock #1 0 4 -> failed", "ReleaseBuffer #1",
-                        "Stop #0", "ReleaseBuffer #0"}},
-        OpeningFailure{"Pan", OutputCall::SetPan, 2, "SetPan Failed",
-                       {"Unlock #1", "SetPan #1 -300 -> failed", "ReleaseBuffer #1", "Stop #0",
-                        "ReleaseBuffer #0"}},
-        OpeningFailure{"Volume", OutputCall::SetVolume, 2, "SetVolume Failed",
-                       {"SetPan #1 -300", "SetVolume #1 -200 -> failed", "ReleaseBuffer #1",
-                        "Stop #0", "ReleaseBuffer #0"}}),
+        OpeningFailure{"SecondBuffer",
+                       OutputCall::CreateBuffer,
+                       2,
+                       "CreateSoundBuffer Failed",
+                       {"SetVolume #0 0", "CreateBuffer 4 " + Mono8 + " -> failed", "Stop #0", "ReleaseBuffer #0"}},
+        OpeningFailure{
+            "Lock",
+            OutputCall::Lock,
+            2,
+            "DirectSoundSurface Lock Failed",
+            {"CreateBuffer 4 " + Mono8, "Lock #1 0 4 -> failed", "ReleaseBuffer #1", "Stop #0", "ReleaseBuffer #0"}},
+        OpeningFailure{"Pan",
+                       OutputCall::SetPan,
+                       2,
+                       "SetPan Failed",
+                       {"Unlock #1", "SetPan #1 -300 -> failed", "ReleaseBuffer #1", "Stop #0", "ReleaseBuffer #0"}},
+        OpeningFailure{
+            "Volume",
+            OutputCall::SetVolume,
+            2,
+            "SetVolume Failed",
+            {"SetPan #1 -300", "SetVolume #1 -200 -> failed", "ReleaseBuffer #1", "Stop #0", "ReleaseBuffer #0"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SfxAudioOverRecording, AFailingMixFormatIsIgnored)
@@ -200,27 +211,37 @@ TEST_P(SfxAudioOperationFailure, FailsWithItsMessageAtTheFailingStep)
 INSTANTIATE_TEST_SUITE_P(
     Operations, SfxAudioOperationFailure,
     ::testing::Values(
-        OperationFailure{"Play", OutputCall::Play, [](auto& s) { s.Play(); }, "Play Failed",
-                         {"Play #1 -> failed"}},
-        OperationFailure{"Stop", OutputCall::Stop, [](auto& s) { s.Stop(); }, "Stop Failed",
-                         {"Stop #1 -> failed"}},
-        OperationFailure{"SetPosition", OutputCall::SetCurrentPosition,
-                         [](auto& s) { s.SetPosition(2); }, "SetPosition Failed",
+        OperationFailure{"Play", OutputCall::Play, [](auto& s) { s.Play(); }, "Play Failed", {"Play #1 -> failed"}},
+        OperationFailure{"Stop", OutputCall::Stop, [](auto& s) { s.Stop(); }, "Stop Failed", {"Stop #1 -> failed"}},
+        OperationFailure{"SetPosition",
+                         OutputCall::SetCurrentPosition,
+                         [](auto& s) { s.SetPosition(2); },
+                         "SetPosition Failed",
                          {"SetCurrentPosition #1 2 -> failed"}},
-        OperationFailure{"SetFrequency", OutputCall::SetFrequency,
-                         [](auto& s) { s.SetFrequency(18000); }, "SetFrequency Failed",
+        OperationFailure{"SetFrequency",
+                         OutputCall::SetFrequency,
+                         [](auto& s) { s.SetFrequency(18000); },
+                         "SetFrequency Failed",
                          {"SetFrequency #1 18000 -> failed"}},
-        OperationFailure{"SetVolume", OutputCall::SetVolume, [](auto& s) { s.SetVolume(-10); },
-                         "SetVolume Failed", {"SetVolume #1 -10 -> failed"}},
-        OperationFailure{"SetPan", OutputCall::SetPan, [](auto& s) { s.SetPan(10); },
-                         "SetPan Failed", {"SetPan #1 10 -> failed"}},
-        OperationFailure{"ReplayStop", OutputCall::Stop, [](auto& s) { s.Replay(); },
-                         "Stop Failed", {"Stop #1 -> failed"}},
-        OperationFailure{"ReplayPosition", OutputCall::SetCurrentPosition,
-                         [](auto& s) { s.Replay(); }, "SetPosition Failed",
+        OperationFailure{"SetVolume",
+                         OutputCall::SetVolume,
+                         [](auto& s) { s.SetVolume(-10); },
+                         "SetVolume Failed",
+                         {"SetVolume #1 -10 -> failed"}},
+        OperationFailure{
+            "SetPan", OutputCall::SetPan, [](auto& s) { s.SetPan(10); }, "SetPan Failed", {"SetPan #1 10 -> failed"}},
+        OperationFailure{
+            "ReplayStop", OutputCall::Stop, [](auto& s) { s.Replay(); }, "Stop Failed", {"Stop #1 -> failed"}},
+        OperationFailure{"ReplayPosition",
+                         OutputCall::SetCurrentPosition,
+                         [](auto& s) { s.Replay(); },
+                         "SetPosition Failed",
                          {"Stop #1", "SetCurrentPosition #1 0 -> failed"}},
-        OperationFailure{"ReplayPlay", OutputCall::Play, [](auto& s) { s.Replay(); },
-                         "Play Failed", {"Stop #1", "SetCurrentPosition #1 0", "Play #1 -> failed"}}),
+        OperationFailure{"ReplayPlay",
+                         OutputCall::Play,
+                         [](auto& s) { s.Replay(); },
+                         "Play Failed",
+                         {"Stop #1", "SetCurrentPosition #1 0", "Play #1 -> failed"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SfxAudioOverRecording, ALostDeviceRebuildsTheBankAndPlaysNothingThisCall)
@@ -230,12 +251,11 @@ TEST_F(SfxAudioOverRecording, ALostDeviceRebuildsTheBankAndPlaysNothingThisCall)
     recorder.loseDevice();
     audio.Sound(1).SetFrequency(18000);
     audio.Sound(1).Replay();
-    EXPECT_EQ(recorder.calls(),
-              joined({{"SetFrequency #1 18000", "Stop #1", "SetCurrentPosition #1 0",
-                       "Play #1 -> lost", "RestoreBuffer #1"},
-                      FreeingTwoSounds,
-                      {"RestoreDevice"},
-                      BuildingTwoSounds}));
+    EXPECT_EQ(recorder.calls(), joined({{"SetFrequency #1 18000", "Stop #1", "SetCurrentPosition #1 0",
+                                         "Play #1 -> lost", "RestoreBuffer #1"},
+                                        FreeingTwoSounds,
+                                        {"RestoreDevice"},
+                                        BuildingTwoSounds}));
 
     recorder.clearCalls();
     audio.Sound(1).Play();
@@ -367,9 +387,9 @@ TEST_F(SfxAudioOverRecording, SettingTheLibraryWhileOpenFreesTheOldBankThenBuild
     other.SetSounds(one);
     recorder.clearCalls();
     audio.SetSoundLibrary(&other);
-    EXPECT_EQ(recorder.calls(), joined({FreeingTwoSounds,
-                                        {"CreateBuffer 5 " + Mono8, "Lock #0 0 5", "Unlock #0",
-                                         "SetPan #0 0", "SetVolume #0 0"}}));
+    EXPECT_EQ(recorder.calls(),
+              joined({FreeingTwoSounds,
+                      {"CreateBuffer 5 " + Mono8, "Lock #0 0 5", "Unlock #0", "SetPan #0 0", "SetVolume #0 0"}}));
     EXPECT_EQ(audio.Count(), 1);
     EXPECT_EQ(initialized, 1);
 

@@ -26,8 +26,7 @@ class SfxSoundLibFile : public ::testing::Test {
 protected:
     test_support::TempDir dir;
     std::filesystem::path file = dir.path() / "effects.sl10";
-    std::vector<std::uint8_t> oneSound =
-        LibraryBytes("SL10", 1).record(namedRecord("Beep"), {128, 200, 128}).bytes();
+    std::vector<std::uint8_t> oneSound = LibraryBytes("SL10", 1).record(namedRecord("Beep"), {128, 200, 128}).bytes();
     std::vector<std::uint8_t> twoSounds = LibraryBytes("SL10", 2)
                                               .record(namedRecord("Beep"), {128, 200, 128})
                                               .record(namedRecord("Boop"), {128, 60, 128})
@@ -64,8 +63,7 @@ TEST_F(SfxSoundLibFile, ReloadWithoutAFileFails)
 TEST_F(SfxSoundLibFile, AMissingFileIsReportedAndNotRemembered)
 {
     TSfxSoundLib library;
-    EXPECT_EQ(failureText([&] { library.LoadFromFile(dir.path() / "missing.sl10"); }),
-              "File not found");
+    EXPECT_EQ(failureText([&] { library.LoadFromFile(dir.path() / "missing.sl10"); }), "File not found");
     EXPECT_FALSE(library.LoadedFromFile());
     EXPECT_EQ(failureText([&] { library.Reload(); }), "LoadFromFile must be called first");
 }

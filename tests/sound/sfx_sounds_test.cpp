@@ -59,7 +59,8 @@ TEST(SfxSoundsRead, TakesEveryFieldAsStored)
     fields.extraSize = 7;
     fields.pan = -2500;
     fields.volume = -600;
-    const auto sounds = loaded(LibraryBytes("SL10", 2).record(fields, Beep).record(namedRecord("Click"), Click).bytes());
+    const auto sounds =
+        loaded(LibraryBytes("SL10", 2).record(fields, Beep).record(namedRecord("Click"), Click).bytes());
 
     ASSERT_EQ(sounds.Count(), 2);
     const auto& beep = sounds.GetSound(0);
@@ -182,12 +183,11 @@ TEST_P(SfxSoundsBadStream, AllocatesNoMoreThanTheStreamHolds)
     EXPECT_LE(counter.largest(), Allowance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsBadStream, ::testing::ValuesIn(badStreams()),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SfxSoundsBadStream, ::testing::ValuesIn(badStreams()), [](const auto& info) {
+    std::string name = info.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 TEST(SfxSoundsRead, AStreamThatThrowsOnAShortReadGivesTheSameMessage)
 {

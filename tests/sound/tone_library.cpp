@@ -13,8 +13,8 @@ TSfxSoundEntry toneSound(double hz, double seconds)
     entry.SetName("tone");
     const auto samples = static_cast<std::size_t>(seconds * Rate);
     for (std::size_t i = 0; i < samples; ++i)
-        entry.Data.push_back(static_cast<std::uint8_t>(
-            std::lround(128.0 + 100.0 * std::sin(2.0 * std::numbers::pi * hz * i / Rate))));
+        entry.Data.push_back(
+            static_cast<std::uint8_t>(std::lround(128.0 + 100.0 * std::sin(2.0 * std::numbers::pi * hz * i / Rate))));
     return entry;
 }
 

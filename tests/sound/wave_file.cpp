@@ -23,8 +23,7 @@ struct Format {
     int bitsPerSample = 0;
 };
 
-template <typename T>
-T at(const std::vector<char>& bytes, std::size_t offset)
+template <typename T> T at(const std::vector<char>& bytes, std::size_t offset)
 {
     if (offset + sizeof(T) > bytes.size())
         throw std::runtime_error("wave file cut short");
@@ -36,8 +35,7 @@ T at(const std::vector<char>& bytes, std::size_t offset)
 Format readFormat(const std::vector<char>& bytes, std::size_t offset)
 {
     Format format{at<std::uint16_t>(bytes, offset), at<std::uint16_t>(bytes, offset + 2),
-                  static_cast<int>(at<std::uint32_t>(bytes, offset + 4)),
-                  at<std::uint16_t>(bytes, offset + 14)};
+                  static_cast<int>(at<std::uint32_t>(bytes, offset + 4)), at<std::uint16_t>(bytes, offset + 14)};
     // The extensible form names the real sample type in the first bytes of its sub-format.
     if (format.tag == Extensible)
         format.tag = at<std::uint16_t>(bytes, offset + 24);

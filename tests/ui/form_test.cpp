@@ -303,16 +303,11 @@ TEST_P(FullStopRule, AddsAFullStopUnlessTheTextEndsInOneOrInACharacterBeforeIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FullStopRule,
-                         ::testing::Values(FullStopCase{"Play Failed", "Play Failed."},
-                                           FullStopCase{"Done.", "Done."},
-                                           FullStopCase{"I/O error 5", "I/O error 5."},
-                                           FullStopCase{"Why?", "Why?."},
-                                           FullStopCase{"Stop!", "Stop!"},
-                                           FullStopCase{"(note)", "(note)"},
-                                           FullStopCase{"a-", "a-"},
-                                           FullStopCase{"path/", "path/."},
-                                           FullStopCase{"trailing ", "trailing "},
-                                           FullStopCase{"", ""}));
+                         ::testing::Values(FullStopCase{"Play Failed", "Play Failed."}, FullStopCase{"Done.", "Done."},
+                                           FullStopCase{"I/O error 5", "I/O error 5."}, FullStopCase{"Why?", "Why?."},
+                                           FullStopCase{"Stop!", "Stop!"}, FullStopCase{"(note)", "(note)"},
+                                           FullStopCase{"a-", "a-"}, FullStopCase{"path/", "path/."},
+                                           FullStopCase{"trailing ", "trailing "}, FullStopCase{"", ""}));
 
 TEST(Gauge, ClampsEveryValueIntoItsRange)
 {

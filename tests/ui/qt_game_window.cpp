@@ -40,9 +40,6 @@ QPoint GameWindow::at(const ui::Control& control, int x, int y)
     return parent->mapTo(&window_.client(), QPoint(control.Left + x, control.Top + y) * window_.scale());
 }
 
-QRgb rgbOf(ui::Color color)
-{
-    return qtColor(color).rgb();
-}
+QRgb rgbOf(ui::Color color) { return qtColor(color).rgb(); }
 
 } // namespace ui::qt::testing

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeypadUp", Qt::Key_Up, Keypad, 104}, KeyCase{"KeypadLeft", Qt::Key_Left, Keypad, 100},
         KeyCase{"KeypadDown", Qt::Key_Down, Keypad, 98}, KeyCase{"KeypadRight", Qt::Key_Right, Keypad, 102},
         KeyCase{"KeypadMinus", Qt::Key_Minus, Keypad, 109}, KeyCase{"KeypadSlash", Qt::Key_Slash, Keypad, 111},
-        KeyCase{"KeypadEnter", Qt::Key_Enter, Keypad, 13},
-        KeyCase{"Unknown", Qt::Key_Exclam, Shift, std::nullopt}),
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Keypad, 13}, KeyCase{"Unknown", Qt::Key_Exclam, Shift, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyPress, ReachesTheFormOnceFromAWidgetDeepInside)

@@ -77,8 +77,7 @@ TEST_P(TransparentSprite, ShowsWhatLiesUnderItsBackgroundAndItsOwnColoursElsewhe
 
 INSTANTIATE_TEST_SUITE_P(Window, TransparentSprite,
                          ::testing::Values(TransparentCase{"Image5", ""}, TransparentCase{"Image6", ""},
-                                           TransparentCase{"L1", "PanelStart"},
-                                           TransparentCase{"L4", "PanelStart"},
+                                           TransparentCase{"L1", "PanelStart"}, TransparentCase{"L4", "PanelStart"},
                                            TransparentCase{"Image3", "PanelHelp"},
                                            TransparentCase{"Image4", "PanelHelp"}),
                          [](const auto& info) { return std::string(info.param.sprite); });

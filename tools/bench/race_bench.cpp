@@ -1,11 +1,11 @@
 // What one 50 ms step of a race costs (the cars tick and the track tick, both engines sounding)
 // and what a whole headless race of 60 seconds costs, on the real sound output's silent device.
 
-#include "ui/virtual_keys.h"
 #include "shell/form1.h"
 #include "sound/openal/openal_output.h"
 #include "ui/clock.h"
 #include "ui/scheduler.h"
+#include "ui/virtual_keys.h"
 
 #include <benchmark/benchmark.h>
 

@@ -129,8 +129,9 @@ int main(int argc, char** argv)
         std::vector<double> times;
         for (int run = 0; run < runs; ++run)
             times.push_back(startToFirstFrame(game, workdir));
-        std::printf("start to first painted frame: median %.1f ms, min %.1f ms, max %.1f ms (%d runs; target < 100 ms)\n",
-                    median(times), *std::ranges::min_element(times), *std::ranges::max_element(times), runs);
+        std::printf(
+            "start to first painted frame: median %.1f ms, min %.1f ms, max %.1f ms (%d runs; target < 100 ms)\n",
+            median(times), *std::ranges::min_element(times), *std::ranges::max_element(times), runs);
 
         Game running = start(game, workdir, false);
         std::this_thread::sleep_for(std::chrono::seconds(2));

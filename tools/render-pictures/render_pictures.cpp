@@ -18,8 +18,8 @@ constexpr int Scale = 8;
 const char* nameOf(ui::Color color)
 {
     static constexpr const char* Names[] = {
-        "black", "maroon", "green", "olive", "navy",    "purple", "teal", "grey",
-        "silver", "red",   "lime",  "yellow", "blue",   "fuchsia", "aqua", "white",
+        "black",  "maroon", "green", "olive",  "navy", "purple",  "teal", "grey",
+        "silver", "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white",
     };
     const auto index = static_cast<std::size_t>(color);
     return index < std::size(Names) ? Names[index] : "system";

@@ -119,8 +119,11 @@ void Replay::traceDispatched(const ui::Event& event, const std::optional<std::st
 
 void Replay::trace(std::string event, TracedArg arg, const std::optional<std::string>& error)
 {
-    TracedEvent traced{.t = clock_.now(), .event = std::move(event), .arg = std::move(arg),
-                       .sounds = bankRequests(recorder_.calls()), .error = error};
+    TracedEvent traced{.t = clock_.now(),
+                       .event = std::move(event),
+                       .arg = std::move(arg),
+                       .sounds = bankRequests(recorder_.calls()),
+                       .error = error};
     recorder_.clearCalls();
     writeLine_(traceLine(form_, traced));
 }

@@ -118,8 +118,9 @@ void phase(JsonLine& json, const shell::TForm1& form)
     json.value(form.HighForPlayer1);
     json.endArray();
     json.key("shown");
-    array(json, std::array<const ui::Control*, 6>{&form.PanelStart, &form.Panelval, &form.New, &form.PanelHelp,
-                                                   &form.PanelHigh, &form.Save},
+    array(json,
+          std::array<const ui::Control*, 6>{&form.PanelStart, &form.Panelval, &form.New, &form.PanelHelp,
+                                            &form.PanelHigh, &form.Save},
           [&](const ui::Control* control) { json.value(control->Visible); });
 }
 

@@ -16,10 +16,10 @@ using TracedArg = std::variant<std::monostate, int, std::string>;
 // What one trace line says about the event itself; the rest of the line is the game's state.
 struct TracedEvent {
     std::int64_t t = 0;
-    std::string event;                               // "start", a timer's name, "key", "click", ...
+    std::string event; // "start", a timer's name, "key", "click", ...
     TracedArg arg;
-    std::vector<std::string> sounds;                 // what the game asked of the sound bank
-    std::optional<std::string> error;                // the error box's text
+    std::vector<std::string> sounds;  // what the game asked of the sound bank
+    std::optional<std::string> error; // the error box's text
 };
 
 // One JSON object, without the line end, with the keys in the trace's fixed order.

@@ -62,8 +62,8 @@ Signal carStartingAndRevving(std::size_t samples)
         const double cranking = starterLevel(t);
         // The starter slows as each compression stroke loads it.
         const double starterHz = StarterHz * (0.8 + 0.2 * cranking);
-        signal[i] = 0.45 * cranking * starter.next(starterHz) +
-                    curveAt(EngineLoudness, t) * engine.next(curveAt(FiringHz, t));
+        signal[i] =
+            0.45 * cranking * starter.next(starterHz) + curveAt(EngineLoudness, t) * engine.next(curveAt(FiringHz, t));
     }
     normalise(signal, 0.9);
     fadeEnds(signal, 0.05, 0.35);

@@ -59,8 +59,7 @@ Signal metallicHit(std::size_t samples)
         const double t = secondsAt(i);
         double ring = 0.0;
         for (const auto& partial : SteelPlate)
-            ring += partial.loudness * std::sin(TwoPi * partial.hz * t) *
-                    decayed(t, partial.decaySeconds);
+            ring += partial.loudness * std::sin(TwoPi * partial.hz * t) * decayed(t, partial.decaySeconds);
         const double strike = noise.next() * decayed(t, 0.003);
         signal[i] = ring + 1.5 * strike;
     }

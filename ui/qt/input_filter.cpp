@@ -27,7 +27,9 @@ bool editsText(const QKeyEvent& event)
 } // namespace
 
 InputFilter::InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets)
-    : form_(form), window_(window), widgets_(widgets)
+    : form_(form),
+      window_(window),
+      widgets_(widgets)
 {
     // On the application, not on one widget: a key goes to whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);

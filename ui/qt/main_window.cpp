@@ -130,10 +130,7 @@ void MainWindow::setWindowState(ui::WindowState state)
     }
 }
 
-void MainWindow::close()
-{
-    QWidget::close();
-}
+void MainWindow::close() { QWidget::close(); }
 
 bool MainWindow::event(QEvent* event)
 {
