@@ -130,7 +130,7 @@ constexpr ControlRow helpText(std::string_view name, int left, int top, std::str
 }
 
 constexpr ControlRow Controls[] = {
-    {.kind = Panel, .name = "Panelmain", .left = 0, .top = 8, .width = 800, .height = 545, .font = PanelFont,
+    {.kind = Panel, .name = "Panelmain", .parent = {}, .left = 0, .top = 8, .width = 800, .height = 545, .font = PanelFont,
      .color = Color::Black},
 
     // HUD rows: player 1 above the top view, player 2 below the bottom view.

@@ -193,8 +193,9 @@ TEST_F(StartLights, TurnGreenFromTheBottomEveryHalfSecondAndStartTheRaceWithTheF
         at = m.ms;
         beeps += count(takeSoundCalls(), "Play #3");
         EXPECT_EQ(greenLights(), m.green) << m.ms << " ms";
-        if (m.green > 0)
+        if (m.green > 0) {
             EXPECT_EQ(form->Lights[static_cast<std::size_t>(m.green - 1)]->Picture(), form->LG.Picture());
+        }
         EXPECT_EQ(beeps, m.beeps) << m.ms << " ms";
         EXPECT_EQ(form->TimerCars.Enabled(), m.racing) << m.ms << " ms";
         EXPECT_EQ(form->TimerBana.Enabled(), m.racing) << m.ms << " ms";
