@@ -10,11 +10,9 @@ Usage: desktop_entry_test.py BUILD_DIR
 
 import ctypes
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -22,9 +20,8 @@ sys.dont_write_bytecode = True  # the helpers are imported from the source tree;
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from play_through_test import Player, check, check_high_score_file, race_to_a_finish  # noqa: E402
-from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+from xsession import Failure, RunningGame, VirtualDisplay, wait_until, run_test  # noqa: E402
 
-SKIP = 77
 APP_ID = "io.github.dunvik.Dunvik"
 _PR_SET_CHILD_SUBREAPER = 36
 
@@ -170,28 +167,10 @@ def play(build, root):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: desktop_entry_test.py BUILD_DIR", file=sys.stderr)
-        return 2
-    missing = [tool for tool in ("Xvfb", "xdotool", "import", "gio") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: %s not installed" % ", ".join(missing))
-        return SKIP
     # gio launch leaves the game behind as an orphan; this process takes it in, so that it can be
     # waited for and stopped like any child.
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1)
-    root = Path(tempfile.mkdtemp(prefix="dunvik-desktop-e2e-"))
-    try:
-        play(Path(sys.argv[1]).resolve(), root)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for log in sorted(root.glob("*.log")):
-            print("--- %s\n%s" % (log.name, log.read_text(errors="replace")), file=sys.stderr)
-        print("screenshots kept in %s" % root, file=sys.stderr)
-        return 1
-    shutil.rmtree(root)
-    print("passed")
-    return 0
+    return run_test(play, ("Xvfb", "xdotool", "import", "gio"), "dunvik-desktop-e2e-", argument="BUILD_DIR")
 
 
 if __name__ == "__main__":

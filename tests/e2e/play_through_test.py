@@ -7,10 +7,7 @@ Screenshots of every stage go to the test's temporary directory, which is kept w
 fails (and with DUNVIK_E2E_KEEP=1). Usage: play_through_test.py GAME_BINARY
 """
 
-import os
-import shutil
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -19,9 +16,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from game_screen import BUTTONS, GameScreen  # noqa: E402
 from race_driver import Driver  # noqa: E402
-from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, wait_until, run_test  # noqa: E402
 
-SKIP = 77  # CTest's skip code, when the X tools are not installed
 NAME = "E2E Driver %d"  # typed into the n-th name entry
 # The computer's car 6 gets the time "999" (99.9 s), which qualifies too when it has passed the
 # goal: after player 1's entry, or alone when player 1's car was wrecked.
@@ -307,28 +303,7 @@ def play_two_sessions(display, binary, work, shots, root):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: play_through_test.py GAME_BINARY", file=sys.stderr)
-        return 2
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: %s not installed" % ", ".join(missing))
-        return SKIP
-    root = Path(tempfile.mkdtemp(prefix="dunvik-e2e-"))
-    try:
-        play(Path(sys.argv[1]).resolve(), root)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for log in sorted(root.glob("*.log")):
-            print("--- %s\n%s" % (log.name, log.read_text(errors="replace")), file=sys.stderr)
-        print("screenshots kept in %s" % (root / "shots"), file=sys.stderr)
-        return 1
-    if os.environ.get("DUNVIK_E2E_KEEP") == "1":
-        print("screenshots kept in %s" % (root / "shots"))
-    else:
-        shutil.rmtree(root)
-    print("passed")
-    return 0
+    return run_test(play, ("Xvfb", "xdotool", "import"), "dunvik-e2e-")
 
 
 if __name__ == "__main__":

@@ -10,20 +10,16 @@ are taken while the start lights count down, when nothing else on the screen mov
 Usage: scaling_test.py GAME_BINARY
 """
 
-import os
-import shutil
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the helpers are imported from the source tree; leave it clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from game_screen import BUTTONS, PANELMAIN_SIZE, GameScreen, is_face  # noqa: E402
-from xsession import Failure, RunningGame, VirtualDisplay, wait_until  # noqa: E402
+from game_screen import BUTTONS, PANELMAIN_SIZE, GameScreen  # noqa: E402
+from xsession import Failure, RunningGame, VirtualDisplay, wait_until, run_test  # noqa: E402
 
-SKIP = 77
 FORM_SIZE = (801, 558)
 COUNTDOWN_TIMEOUT = 70.0  # the demo, and its count-down, comes back every 20 s
 FACE = (212, 208, 200)
@@ -181,39 +177,27 @@ def one_look_then_new_race(game, screen, shots):
     new_race_starts(game, screen, shots)
 
 
+def play(game, workdir):
+    session = Session(game, workdir)
+    reference = session.run((1280, 1024), "1280x1024", then=one_look)
+    # The desktop's own scale, by Qt's variable or by the X resource, is part of the fit.
+    for size, name, env, resources in [((2560, 1440), "2560x1440", None, None),
+                                       ((3840, 2160), "3840x2160", None, None),
+                                       ((3840, 2160), "3840x2160-qt-scale-2", {"QT_SCALE_FACTOR": "2"}, None),
+                                       ((3840, 2160), "3840x2160-xft-dpi-192", None, "Xft.dpi: 192\n")]:
+        shot = session.run(size, name, env=env, resources=resources,
+                           then=one_look_then_new_race if name == "3840x2160" else new_race_starts)
+        check(shot.screen.scale == expected_scale(size), "%s: scale %d" % (name, shot.screen.scale))
+        mismatch = compare_blocks(reference, shot, NOT_ART)
+        check(mismatch is None, "%s at scale %d: %s" % (name, shot.screen.scale, mismatch))
+    shot = session.run((3840, 2160), "3840x2160-scale-1", ("--scale", "1"))
+    mismatch = compare_blocks(reference, shot, START_LIGHTS)
+    check(mismatch is None, "--scale 1 on 3840x2160 differs from 1280x1024: %s" % mismatch)
+    print("scaling: 1280x1024, 2560x1440, 3840x2160 (also at a desktop scale of 2) and --scale 1")
+
+
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "import", "xrdb")):
-        print("Xvfb, xdotool, xrdb and ImageMagick's import are needed; skipped", file=sys.stderr)
-        return SKIP
-    workdir = Path(tempfile.mkdtemp(prefix="dunvik-scaling-"))
-    session = Session(Path(sys.argv[1]).resolve(), workdir)
-    try:
-        reference = session.run((1280, 1024), "1280x1024", then=one_look)
-        # The desktop's own scale, by Qt's variable or by the X resource, is part of the fit.
-        for size, name, env, resources in [((2560, 1440), "2560x1440", None, None),
-                                           ((3840, 2160), "3840x2160", None, None),
-                                           ((3840, 2160), "3840x2160-qt-scale-2", {"QT_SCALE_FACTOR": "2"}, None),
-                                           ((3840, 2160), "3840x2160-xft-dpi-192", None, "Xft.dpi: 192\n")]:
-            shot = session.run(size, name, env=env, resources=resources,
-                               then=one_look_then_new_race if name == "3840x2160" else new_race_starts)
-            check(shot.screen.scale == expected_scale(size), "%s: scale %d" % (name, shot.screen.scale))
-            mismatch = compare_blocks(reference, shot, NOT_ART)
-            check(mismatch is None, "%s at scale %d: %s" % (name, shot.screen.scale, mismatch))
-        shot = session.run((3840, 2160), "3840x2160-scale-1", ("--scale", "1"))
-        mismatch = compare_blocks(reference, shot, START_LIGHTS)
-        check(mismatch is None, "--scale 1 on 3840x2160 differs from 1280x1024: %s" % mismatch)
-    except Failure as failure:
-        print("FAILED: %s (screenshots and logs in %s)" % (failure, workdir), file=sys.stderr)
-        return 1
-    if os.environ.get("DUNVIK_E2E_KEEP") == "1":
-        print("screenshots in %s" % workdir)
-    else:
-        shutil.rmtree(workdir)
-    print("scaling: 1280x1024, 2560x1440, 3840x2160 (also at a desktop scale of 2) and --scale 1 passed")
-    return 0
+    return run_test(play, ("Xvfb", "xdotool", "import", "xrdb"), "dunvik-scaling-")
 
 
 if __name__ == "__main__":

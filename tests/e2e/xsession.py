@@ -7,9 +7,13 @@ left behind on any exit path.
 
 import ctypes
 import os
+import shutil
 import signal
 import subprocess
+import sys
+import tempfile
 import time
+from pathlib import Path
 
 from x_connection import XConnection
 
@@ -19,6 +23,7 @@ GAME_NICENESS = "DUNVIK_E2E_GAME_NICE"  # environment variable: added to the gam
 # tools may all be slow; every wait ends as soon as what it waits for has come.
 PATIENCE = 60.0
 _PR_SET_PDEATHSIG = 1
+SKIP = 77  # CTest's skip code, when the X tools are not installed
 
 
 class Failure(Exception):
@@ -202,3 +207,32 @@ def wait_until(condition, timeout, interval=0.05, what="a condition"):
         if time.monotonic() > deadline:
             raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def run_test(play, tools, prefix, argument="GAME_BINARY"):
+    """The main of an end-to-end test: `play(path, folder)` in a fresh folder, with the path
+    (`argument`) from the command line. Returns the exit status: 0 passed, 1 failed (the folder and its
+    logs kept and named), 2 misused, SKIP without the X tools. DUNVIK_E2E_KEEP=1 keeps the folder
+    of a passing run too."""
+    if len(sys.argv) != 2:
+        print("usage: %s %s" % (Path(sys.argv[0]).name, argument), file=sys.stderr)
+        return 2
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print("skipped: %s not installed" % ", ".join(missing))
+        return SKIP
+    folder = Path(tempfile.mkdtemp(prefix=prefix))
+    try:
+        play(Path(sys.argv[1]).resolve(), folder)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for log in sorted(folder.glob("*.log")):
+            print("--- %s\n%s" % (log.name, log.read_text(errors="replace")), file=sys.stderr)
+        print("screenshots and logs kept in %s" % folder, file=sys.stderr)
+        return 1
+    if os.environ.get("DUNVIK_E2E_KEEP") == "1":
+        print("screenshots and logs kept in %s" % folder)
+    else:
+        shutil.rmtree(folder)
+    print("passed")
+    return 0
