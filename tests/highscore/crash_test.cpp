@@ -57,6 +57,18 @@ void expectCompleteFile(const std::filesystem::path& dir, std::int32_t& lastSeen
     lastSeen = expectCompleteTable(loaded.table, lastSeen);
 }
 
+// Kills the child at a random moment of what it is doing, and reaps it; returns its wait status.
+int killAtARandomMoment(pid_t child, std::mt19937& random)
+{
+    const int delay = std::uniform_int_distribution(0, 3000)(random);
+    for (int i = 0; i < delay; ++i)
+        ::sched_yield();
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
 {
     const test_support::TempDir dir;
@@ -87,12 +99,7 @@ TEST(HighFileCrash, KilledSavesAlwaysLeaveACompleteOldOrNewFile)
                 break;
         }
         // ...and then the child dies at some moment of a later one.
-        const int delay = std::uniform_int_distribution(0, 3000)(random);
-        for (int i = 0; i < delay; ++i)
-            ::sched_yield();
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = killAtARandomMoment(child, random);
         ::close(pipeEnds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
 
@@ -141,12 +148,7 @@ TEST(HighFileCrash, KilledSaveOverADamagedFileKeepsItAsTheTableOrAsTheCopy)
             }
             ::_exit(0);
         }
-        const int delay = std::uniform_int_distribution(0, 3000)(random);
-        for (int i = 0; i < delay; ++i)
-            ::sched_yield();
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = killAtARandomMoment(child, random);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed in round " << round;
 
         expectDamagedFileKept(dir.path(), round);
