@@ -26,13 +26,16 @@ void replayEngine(Race& race, int number, int samplesPerSec);
 
 // Runs a race handler's steps. A sound failure ends them at the failing step; it is shown the
 // first time, while the same failure again in the same race ends its handler silently, so a
-// dead sound device gives one error box and not twenty a second.
+// dead sound device gives one error box and not twenty a second. A device gone for good ends
+// nothing: the bank plays on silently, and its loss is shown once the steps are done.
 template <class Steps> void endingAtSoundFailure(Race& race, Steps&& steps);
 
 template <class Steps> void endingAtSoundFailure(Race& race, Steps&& steps)
 {
     try {
         std::forward<Steps>(steps)();
+        if (const auto loss = race.SfxAudio.TakeUnreportedLoss())
+            throw SoundFailure(*loss);
     } catch (const SoundFailure& failure) {
         std::string& reported = race.ReportedSoundFailure;
         if (reported == failure.what())

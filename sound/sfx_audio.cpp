@@ -23,6 +23,7 @@ void TSfxAudio::Open()
     open_ = false;
     silent_ = false;
     lossReported_ = false;
+    unreportedLoss_.reset();
     if (!output_->Create())
         throw ui::Failure("Failed to Create DirectSound");
     if (!output_->SetCooperativeLevel() || !output_->CreatePrimaryBuffer())
@@ -87,12 +88,11 @@ void TSfxAudio::RebuildBank()
     nextReopen_ = clock_.now() + ReopenIntervalMs;
     try {
         ReopenDevice();
-    } catch (const ui::Failure&) {
+    } catch (const ui::Failure& failure) {
         PlaySilently();
         // The first failure tells the user the sound is gone; the retries after it are quiet.
-        if (std::exchange(lossReported_, true))
-            return;
-        throw;
+        if (!std::exchange(lossReported_, true))
+            unreportedLoss_ = failure.what();
     }
 }
 

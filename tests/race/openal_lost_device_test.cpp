@@ -148,7 +148,7 @@ TEST_F(OpenAlLostDevice, TheRaceRunsToItsEndAfterOneBoxAndTheDeviceIsUsedAgainWh
     ASSERT_TRUE(waitFor([] { return !currentDeviceConnected(); })) << "the wave output never failed";
     device.allowWrites();
 
-    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 1) << "only the tick that met the loss ends early";
+    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
     EXPECT_TRUE(form->Panelval.Visible || form->PanelHigh.Visible) << "the race came to its end";
     form->PanelHigh.Visible = false;
     startHumanRace();

@@ -139,7 +139,7 @@ protected:
 
 TEST_F(LostDevice, TheRaceRunsToItsEndSilentlyAfterOneBox)
 {
-    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 1) << "only the tick that met the loss ends early";
+    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
     EXPECT_FALSE(form->TimerBana.Enabled());
     EXPECT_TRUE(form->Panelval.Visible || form->PanelHigh.Visible) << "the race came to its end";
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});

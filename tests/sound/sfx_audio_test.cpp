@@ -267,14 +267,14 @@ const Calls FailedReopening{"RestoreDevice -> failed", "CreateBuffer 3 " + Mono8
 
 class SfxAudioWithoutDevice : public SfxAudioOverRecording {
 protected:
-    // Opens the bank and unplugs the device; the first Play meets the loss.
+    // Opens the bank and unplugs the device; the first Play meets the loss, which it does not throw.
     std::string unplugAndPlay()
     {
         openWithLibrary();
         recorder.unplugDevice();
-        const auto text = failureText([&] { audio.Sound(1).Play(); });
+        EXPECT_EQ(failureText([&] { audio.Sound(1).Play(); }), "no failure");
         recorder.clearCalls();
-        return text;
+        return audio.TakeUnreportedLoss().value_or("no loss");
     }
     // The race's use of the bank in one tick, for every tick from now to `ms`.
     void raceUntil(std::int64_t ms)
@@ -291,6 +291,7 @@ protected:
 TEST_F(SfxAudioWithoutDevice, AGoneDeviceIsReportedOnceAndTheBankPlaysOnSilently)
 {
     EXPECT_EQ(unplugAndPlay(), "CreateSoundBuffer Failed");
+    EXPECT_EQ(audio.TakeUnreportedLoss(), std::nullopt) << "taken once";
     EXPECT_TRUE(audio.Silent());
     EXPECT_EQ(failureText([&] { raceUntil(999); }), "no failure");
     EXPECT_EQ(recorder.calls(), Calls{}) << "nothing reaches the device while it is gone";
@@ -303,6 +304,7 @@ TEST_F(SfxAudioWithoutDevice, AGoneDeviceIsTriedAgainOnceASecondAndQuietly)
     EXPECT_EQ(failureText([&] { raceUntil(3500); }), "no failure");
     EXPECT_EQ(recorder.calls(), joined({FailedReopening, FailedReopening, FailedReopening}))
         << "tried at 1000, 2000 and 3000 ms";
+    EXPECT_EQ(audio.TakeUnreportedLoss(), std::nullopt) << "the tries after the loss are quiet";
 }
 
 TEST_F(SfxAudioWithoutDevice, ADeviceThatComesBackIsUsedAgain)
@@ -328,12 +330,15 @@ TEST_F(SfxAudioWithoutDevice, ADeviceThatGoesAwayAgainIsReportedAgain)
     audio.Sound(0).Play();
     recorder.unplugDevice();
     clock.set(1500);
-    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "no failure")
+    audio.Sound(0).Play();
+    EXPECT_EQ(audio.TakeUnreportedLoss(), std::nullopt)
         << "within a second of the last try the bank goes silent without trying";
     clock.set(2000);
-    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "CreateSoundBuffer Failed");
+    audio.Sound(0).Play();
+    EXPECT_EQ(audio.TakeUnreportedLoss(), "CreateSoundBuffer Failed");
     clock.set(3000);
-    EXPECT_EQ(failureText([&] { audio.Sound(0).Play(); }), "no failure");
+    audio.Sound(0).Play();
+    EXPECT_EQ(audio.TakeUnreportedLoss(), std::nullopt);
 }
 
 TEST_F(SfxAudioOverRecording, ADeviceLostTwiceInASecondIsRestoredOnceInThatSecond)
