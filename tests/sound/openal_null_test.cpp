@@ -1,10 +1,9 @@
 // The bank on the real OpenAL Soft with its silent null output (CTest sets ALSOFT_DRIVERS=null):
 // the parts of the output's behaviour that need no listening.
 
-#include "sound/byte_stream.h"
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
-#include "sound/stored_sound_library.h"
+#include "sound/stored_sounds.h"
 #include "tests/sound/allocation_counter.h"
 #include "tests/sound/malloc_counter.h"
 #include "tests/sound/tone_library.h"
@@ -33,9 +32,7 @@ protected:
 
     void openWithTheGamesSounds()
     {
-        ByteStream stored(storedSoundLibrary());
-        TSfxSounds sounds;
-        sounds.LoadFromStream(stored);
+        const TSfxSounds sounds = storedSounds();
         openWith(sounds);
     }
 

@@ -3,10 +3,9 @@
 // (CTest sets ALSOFT_DRIVERS=pulse). The race is checked in what the server played, recorded from
 // the sink's monitor; where in the recording things are is found in the recording itself.
 
-#include "sound/byte_stream.h"
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
-#include "sound/stored_sound_library.h"
+#include "sound/stored_sounds.h"
 #include "tests/sound/monitor_recording.h"
 #include "tests/sound/pulse_server.h"
 #include "tests/sound/tone_analysis.h"
@@ -39,9 +38,7 @@ class OpenAlPulse : public ::testing::Test {
 protected:
     OpenAlPulse()
     {
-        ByteStream stored(storedSoundLibrary());
-        TSfxSounds sounds;
-        sounds.LoadFromStream(stored);
+        const TSfxSounds sounds = storedSounds();
         library.SetSounds(sounds);
         audio.SetSoundLibrary(&library);
     }

@@ -2,10 +2,9 @@
 // output: the engines restarted every 50 ms while both cars speed up, both cars crashing into the
 // wall, and a crash and a start beep on top of both engines and the race-start sound.
 
-#include "sound/byte_stream.h"
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
-#include "sound/stored_sound_library.h"
+#include "sound/stored_sounds.h"
 #include "tests/sound/wave_file.h"
 #include "tests/sound/wave_output.h"
 #include "ui/clock.h"
@@ -68,9 +67,7 @@ protected:
     static void SetUpTestSuite()
     {
         const auto& mixFile = testing::waveMixFile();
-        ByteStream stored(storedSoundLibrary());
-        TSfxSounds sounds;
-        sounds.LoadFromStream(stored);
+        const TSfxSounds sounds = storedSounds();
         TSfxSoundLib library;
         library.SetSounds(sounds);
         {

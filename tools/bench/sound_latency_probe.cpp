@@ -3,10 +3,9 @@
 // every 500 ms and a crash now and then. The sound server's view of the stream is measured from
 // outside while it runs (measure-sound-latency). Usage: sound_latency_probe SECONDS
 
-#include "sound/byte_stream.h"
 #include "sound/openal/openal_output.h"
 #include "sound/sfx_audio.h"
-#include "sound/stored_sound_library.h"
+#include "sound/stored_sounds.h"
 #include "ui/clock.h"
 #include "ui/failure.h"
 
@@ -43,9 +42,7 @@ int main(int argc, char** argv)
     }
     const int ticks = std::atoi(argv[1]) * 20;
     try {
-        sound::ByteStream stored(sound::storedSoundLibrary());
-        sound::TSfxSounds sounds;
-        sounds.LoadFromStream(stored);
+        const sound::TSfxSounds sounds = sound::storedSounds();
         sound::TSfxSoundLib library;
         library.SetSounds(sounds);
         const ui::VirtualClock clock; // the server stays up: the bank never needs to reopen it
