@@ -2,10 +2,13 @@
 """Replays scripts with dunvik-replay and checks the behaviours that their traces show.
 
 usage: replay_checks.py TOOL SCRIPT_DIR CHECK
+       replay_checks.py TOOL SCRIPT_DIR --write-digests
 Each check runs the tool in a fresh working directory (the high-score file lives there) and
-fails with a message naming the first trace line that breaks the rule.
+fails with a message naming the first trace line that breaks the rule. --write-digests writes
+the digest table afresh, for a change that is meant to change a trace.
 """
 
+import hashlib
 import json
 import pathlib
 import subprocess
@@ -24,8 +27,12 @@ KEY_PREVIEW, DEMO_MODE, PLAYER2_CPU, START_TICK, HIGH_FOR_PLAYER1 = range(5)
 PLACE, PLACEY, KLOCKT, KLOCKTY = range(4)
 TIMES, LIST, HIGH_TEXT, HIGH_TEXT_ENABLED, GAME1_ENABLED = range(5)
 GOAL_LEFT = 2
+DAMAGE_LIMIT = 200
 CAR_WIDTH = 28
 ENTER, UP = 13, 38
+STOPPED_PLACE, STOPPED_CLOCK = "W.O.", "998"
+WALL_SOUND = "Play 1"
+DIGESTS = "trace_digests.txt"
 PANEL_START, PANELVAL, NEW, PANEL_HELP, PANEL_HIGH, SAVE = range(6)
 PLAYER_CAPTIONS = slice(4, 6)
 RACE_TIMERS = (CARS, BANA, CLOCK)
@@ -63,8 +70,8 @@ class Run:
 
 class Replayer:
     def __init__(self, tool, script_dir, workdir):
-        self.tool = tool
-        self.script_dir = pathlib.Path(script_dir)
+        self.tool = str(pathlib.Path(tool).resolve())
+        self.script_dir = pathlib.Path(script_dir).resolve()
         self.workdir = pathlib.Path(workdir)
 
     def run(self, script_name=None, text=None):
@@ -356,6 +363,102 @@ def damaged_file(replayer):
     expect((replayer.workdir / "dunvik.qwe").read_bytes() == b"fast\r\n", "the damaged file is left alone")
 
 
+def stopped(line, place, clock):
+    return line["captions"][place] == STOPPED_PLACE and line["captions"][clock] == STOPPED_CLOCK
+
+
+def first_index(run, condition, what):
+    found = next((i for i, line in enumerate(run.lines) if condition(line)), None)
+    expect(found is not None, f"the trace never shows {what}")
+    return found
+
+
+def check_wreck(run, car, place, clock):
+    """A player's car driven into a wall: the wall sound, damage past the limit, then it stands
+    and its place and clock read W.O. and 998 from then until the race ends."""
+    hit = first_index(run, lambda line: line["damage"][car] > 0, f"a wall contact of car {car}")
+    expect(WALL_SOUND in run.lines[hit]["sounds"], f"car {car}'s wall contact plays the wall sound", run.lines[hit])
+    stop = first_index(run, lambda line: stopped(line, place, clock), f"car {car} stopped")
+    expect(run.lines[stop]["speed"][car] == 0 and run.lines[stop]["damage"][car] > DAMAGE_LIMIT,
+           f"car {car} stands wrecked when its place reads W.O.", run.lines[stop])
+    race_end = first_index(run, lambda line: line["event"] == "TimerBana" and not line["timers"][BANA],
+                           "the end of the race")
+    expect(all(stopped(line, place, clock) for line in run.lines[stop:race_end + 1]),
+           f"car {car}'s W.O. and 998 stay until the race ends")
+    return stop
+
+
+def wrecks(replayer):
+    run = replayer.replay("wrecks.replay")
+    check_timer_schedule(run, end=34500)
+    key = run.events("key")[0][1]
+    expect(not key["flags"][PLAYER2_CPU], "player 2's first key takes car 6", key)
+    player2_stop = check_wreck(run, 6, PLACEY, KLOCKTY)
+    player1_stop = check_wreck(run, 0, PLACE, KLOCKT)
+    expect(player2_stop < player1_stop, "player 2 is wrecked first")
+    end = run.lines[player1_stop]
+    expect(not any(end["timers"][i] for i in RACE_TIMERS) and end["shown"][PANELVAL],
+           "the race ends when the second car stands, and the menu comes back", end)
+    expect(not end["shown"][PANEL_HIGH], "a wrecked car opens no entry", end)
+
+
+def player2_finish(replayer):
+    run = replayer.replay("player2_finish.replay")
+    check_timer_schedule(run, end=64000)
+    race_start = run.only("click", "New")[0]
+    check_engine_sounds(run, race_start + 1, len(run.lines))
+    check_wreck(run, 0, PLACE, KLOCKT)
+    brakes = [line for _, line in run.events("key") if line["arg"] in (ord("A"), ord("Z"))]
+    expect(len(brakes) == 2, "both of player 2's brake keys are in the script")
+    finish_index = first_index(run, lambda line: line["event"] == "TimerBana" and not line["timers"][BANA],
+                               "the end of the race")
+    finish = run.lines[finish_index]
+    expect(past_goal(finish, 6) and int(finish["captions"][KLOCKTY]) < finish["high"][TIMES][9],
+           "player 2 passes the goal in a time for the table", finish)
+    check_entry_open(finish, player=2)
+    confirmed = run.only("key", ENTER)[1]
+    check_row_inserted(confirmed, int(finish["captions"][KLOCKTY]), "Cem")
+    expect(STOPPED_CLOCK not in [str(t) for t in confirmed["high"][TIMES]], "the wrecked player 1 gets no row",
+           confirmed)
+    check_file_holds(run, confirmed)
+
+
+def read_digests(script_dir):
+    table = {}
+    for row in (script_dir / DIGESTS).read_text(encoding="utf-8").splitlines():
+        if row and not row.startswith("#"):
+            script, digest = row.split()
+            table[script] = digest
+    return table
+
+
+def trace_digests(replayer):
+    """The SHA-256 of each script's trace, each run in a fresh working directory."""
+    digests = {}
+    for script in sorted(replayer.script_dir.glob("*.replay")):
+        with tempfile.TemporaryDirectory(prefix="dunvik-digest-") as workdir:
+            done = subprocess.run([replayer.tool, str(script)], cwd=workdir, capture_output=True, timeout=600)
+        expect(done.returncode == 0, f"{script.name}: exit status {done.returncode}")
+        digests[script.name] = hashlib.sha256(done.stdout).hexdigest()
+    return digests
+
+
+def digests(replayer):
+    """Every script's trace is byte for byte the one recorded in the table: a change that should
+    leave the game's behaviour alone must leave every trace alone."""
+    expected = read_digests(replayer.script_dir)
+    actual = trace_digests(replayer)
+    expect(set(expected) == set(actual), f"the table lists {sorted(expected)}, the scripts are {sorted(actual)}")
+    changed = [script for script in actual if actual[script] != expected[script]]
+    expect(not changed, f"traces changed: {changed} (new digests: {[actual[s] for s in changed]})")
+
+
+def write_digests(tool, script_dir):
+    rows = [f"{script} {digest}" for script, digest in trace_digests(Replayer(tool, script_dir, ".")).items()]
+    header = "# SHA-256 of each script's trace, checked by the replay.trace.digests test\n"
+    (pathlib.Path(script_dir) / DIGESTS).write_text(header + "\n".join(rows) + "\n", encoding="utf-8")
+
+
 REFUSED = [
     ("wait 100\nclick New\nfly 3\n", 3),
     ("wait\n", 1),
@@ -383,10 +486,13 @@ def bad_scripts(replayer):
 
 CHECKS = {check.__name__: check for check in
           (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
-           bad_scripts)}
+           bad_scripts, wrecks, player2_finish, digests)}
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[3] == "--write-digests":
+        write_digests(*sys.argv[1:3])
+        return
     if len(sys.argv) != 4 or sys.argv[3] not in CHECKS:
         sys.exit(f"usage: {sys.argv[0]} TOOL SCRIPT_DIR {{{'|'.join(CHECKS)}}}")
     tool, script_dir, check = sys.argv[1:]
