@@ -4,13 +4,7 @@
 
 #include "shell/layout.h"
 #include "shell/pictures.h"
-#include "ui/button.h"
-#include "ui/edit.h"
-#include "ui/gauge.h"
-#include "ui/image.h"
-#include "ui/label.h"
-#include "ui/list_box.h"
-#include "ui/panel.h"
+#include "ui/control_visit.h"
 
 #include <stdexcept>
 #include <string>
@@ -89,66 +83,68 @@ ui::Font font(const FontRow& row)
     return {std::string(row.face), row.pixelSize, row.bold, row.italic, row.underline, row.color};
 }
 
+// What a row sets beyond the place and font that every control takes.
+void setUp(ui::Panel& panel, const ControlRow& row, const EventHandlers&)
+{
+    panel.Color = row.color;
+    panel.BevelInner = row.bevelInner;
+    panel.BevelOuter = row.bevelOuter;
+    panel.SingleBorder = row.singleBorder;
+    panel.Caption = row.caption;
+}
+
+void setUp(ui::Image& image, const ControlRow& row, const EventHandlers&)
+{
+    image.Stretch = row.stretch;
+    image.AutoSize = row.autoSize;
+    image.Transparent = row.transparent;
+    image.SetPicture(picture(row.picture));
+}
+
+void setUp(ui::Label& label, const ControlRow& row, const EventHandlers&)
+{
+    label.Caption = row.caption;
+    label.Alignment = row.alignment;
+    label.Transparent = row.transparent;
+    if (const auto* panel = dynamic_cast<const ui::Panel*>(label.parent()))
+        label.Color = panel->Color; // a label takes its parent's colour
+}
+
+void setUp(ui::Gauge& gauge, const ControlRow& row, const EventHandlers&)
+{
+    gauge.MaxValue = row.maxValue;
+    gauge.ForeColor = row.fore;
+    gauge.BackColor = row.back;
+    gauge.SetProgress(row.progress);
+}
+
+void setUp(ui::Button& button, const ControlRow& row, const EventHandlers& handlers)
+{
+    button.Caption = row.caption;
+    button.Enabled = row.enabled;
+    button.OnClick = bind(handlers.events, row.onClick);
+}
+
+void setUp(ui::Edit& edit, const ControlRow& row, const EventHandlers& handlers)
+{
+    edit.Enabled = row.enabled;
+    edit.OnExit = bind(handlers.events, row.onExit);
+    edit.OnKeyDown = bind(handlers.keys, row.onKeyDown);
+}
+
+void setUp(ui::ListBox& list, const ControlRow& row, const EventHandlers&)
+{
+    list.Enabled = row.enabled;
+    list.Items.assign(static_cast<std::size_t>(row.rows), std::string());
+}
+
 ui::Control& createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row, ui::Control* parent)
 {
-    using enum ui::ControlKind;
-    switch (row.kind) {
-    case Panel: {
-        auto& panel = form.create<ui::Panel>(std::string(row.name), parent);
-        panel.Color = row.color;
-        panel.BevelInner = row.bevelInner;
-        panel.BevelOuter = row.bevelOuter;
-        panel.SingleBorder = row.singleBorder;
-        panel.Caption = row.caption;
-        return panel;
-    }
-    case Image: {
-        auto& image = form.create<ui::Image>(std::string(row.name), parent);
-        image.Stretch = row.stretch;
-        image.AutoSize = row.autoSize;
-        image.Transparent = row.transparent;
-        image.SetPicture(picture(row.picture));
-        return image;
-    }
-    case Label: {
-        auto& label = form.create<ui::Label>(std::string(row.name), parent);
-        label.Caption = row.caption;
-        label.Alignment = row.alignment;
-        label.Transparent = row.transparent;
-        if (const auto* panel = dynamic_cast<const ui::Panel*>(parent))
-            label.Color = panel->Color; // a label takes its parent's colour
-        return label;
-    }
-    case Gauge: {
-        auto& gauge = form.create<ui::Gauge>(std::string(row.name), parent);
-        gauge.MaxValue = row.maxValue;
-        gauge.ForeColor = row.fore;
-        gauge.BackColor = row.back;
-        gauge.SetProgress(row.progress);
-        return gauge;
-    }
-    case Button: {
-        auto& button = form.create<ui::Button>(std::string(row.name), parent);
-        button.Caption = row.caption;
-        button.Enabled = row.enabled;
-        button.OnClick = bind(handlers.events, row.onClick);
-        return button;
-    }
-    case Edit: {
-        auto& edit = form.create<ui::Edit>(std::string(row.name), parent);
-        edit.Enabled = row.enabled;
-        edit.OnExit = bind(handlers.events, row.onExit);
-        edit.OnKeyDown = bind(handlers.keys, row.onKeyDown);
-        return edit;
-    }
-    case ListBox: {
-        auto& list = form.create<ui::ListBox>(std::string(row.name), parent);
-        list.Enabled = row.enabled;
-        list.Items.assign(static_cast<std::size_t>(row.rows), std::string());
-        return list;
-    }
-    }
-    throw std::logic_error("unknown control kind");
+    return ui::visitKind(row.kind, [&](auto type) -> ui::Control& {
+        auto& control = form.create<typename decltype(type)::type>(std::string(row.name), parent);
+        setUp(control, row, handlers);
+        return control;
+    });
 }
 
 void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFont)

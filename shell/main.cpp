@@ -13,7 +13,7 @@
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_boxes.h"
-#include "ui/qt/steady_clock.h"
+#include "ui/steady_clock.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     if (const char* flag = std::getenv("DUNVIK_EXIT_AFTER_FIRST_FRAME"); flag && *flag == '1')
         application.installEventFilter(&probe);
 
-    const ui::qt::SteadyClock clock;
+    const ui::SteadyClock clock;
     const auto dataDirFailure = shell::createDataDirectory(*dataDir);
     const auto Form1 = createForm1(clock, *dataDir);
     if (!Form1)

@@ -1,23 +1,15 @@
 #include "ui/control.h"
 
+#include "ui/control_visit.h"
 #include "ui/form.h"
 
 namespace ui {
 
 bool Control::windowed() const
 {
-    switch (kind_) {
-    case ControlKind::Panel:
-    case ControlKind::Button:
-    case ControlKind::Edit:
-    case ControlKind::ListBox:
-        return true;
-    case ControlKind::Image:
-    case ControlKind::Label:
-    case ControlKind::Gauge:
-        return false;
-    }
-    return false;
+    // Images, labels and gauges are drawn by the panel that holds them.
+    return visit(*this, Overloaded{[](const Image&) { return false; }, [](const Label&) { return false; },
+                                   [](const Gauge&) { return false; }, [](const Control&) { return true; }});
 }
 
 bool Control::showing() const

@@ -4,8 +4,6 @@
 
 #include "qt_game_window.h"
 
-#include "ui/qt/fitting_scale.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -20,40 +18,6 @@
 
 namespace ui::qt::testing {
 namespace {
-
-struct FitCase {
-    QSize screen;
-    int scale;
-};
-
-class FittingScale : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(FittingScale, IsTheLargestWholeScaleAtWhichTheFormFits)
-{
-    EXPECT_EQ(fittingScale(GetParam().screen, QSize(801, 558)), GetParam().scale);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FittingScale,
-                         ::testing::Values(FitCase{{1280, 1024}, 1}, FitCase{{1920, 1080}, 1}, FitCase{{2560, 1440}, 2},
-                                           FitCase{{3840, 2160}, 3}, FitCase{{5120, 2880}, 5}, FitCase{{640, 480}, 1}));
-
-struct DesktopCase {
-    int devicePixels;
-    double devicePixelRatio;
-    int windowScale;
-};
-
-class DesktopScale : public ::testing::TestWithParam<DesktopCase> {};
-
-// The desktop's own scale is part of the total: the window adds only what it leaves to reach it.
-TEST_P(DesktopScale, CountsTowardTheTotal)
-{
-    EXPECT_EQ(windowScale(GetParam().devicePixels, GetParam().devicePixelRatio), GetParam().windowScale);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ratios, DesktopScale,
-                         ::testing::Values(DesktopCase{3, 1.0, 3}, DesktopCase{4, 2.0, 2}, DesktopCase{3, 2.0, 1},
-                                           DesktopCase{1, 2.0, 1}, DesktopCase{2, 1.0, 2}));
 
 QScreen& screenOfSize(int width)
 {

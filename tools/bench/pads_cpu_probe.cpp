@@ -10,7 +10,7 @@
 #include "sound/recording_output.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/steady_clock.h"
+#include "ui/steady_clock.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     const QTemporaryDir dir;
-    const ui::qt::SteadyClock clock;
+    const ui::SteadyClock clock;
     sound::OutputRecorder recorder;
     shell::TForm1 form(clock, sound::recordingOutput(recorder), dir.path().toStdString());
     ui::qt::MainWindow window(form, pictures::icon());

@@ -8,7 +8,7 @@
 #include "shell/pictures.h"
 #include "sound/openal/openal_output.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/steady_clock.h"
+#include "ui/steady_clock.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     char pattern[] = "/tmp/dunvik-ticks-XXXXXX";
     const std::filesystem::path workdir = mkdtemp(pattern);
 
-    const ui::qt::SteadyClock clock;
+    const ui::SteadyClock clock;
     shell::TForm1 form(clock, sound::openalOutput(), workdir);
     ui::qt::MainWindow window(form, pictures::icon());
     TickLog log;

@@ -1,5 +1,6 @@
 #include "ui/qt/client_widget.h"
 
+#include "ui/control_visit.h"
 #include "ui/qt/painting.h"
 #include "ui/qt/qt_color.h"
 
@@ -7,27 +8,6 @@
 #include <QPainter>
 
 namespace ui::qt {
-
-namespace {
-
-void paintGraphic(QPainter& painter, const ui::Control& control, const LayoutScale& scale)
-{
-    switch (control.kind()) {
-    case ui::ControlKind::Image:
-        paintImage(painter, static_cast<const ui::Image&>(control), scale);
-        break;
-    case ui::ControlKind::Label:
-        paintLabel(painter, static_cast<const ui::Label&>(control), scale);
-        break;
-    case ui::ControlKind::Gauge:
-        paintGauge(painter, static_cast<const ui::Gauge&>(control), scale);
-        break;
-    default:
-        break; // windowed controls draw themselves
-    }
-}
-
-} // namespace
 
 ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent)
     : QWidget(parent),
@@ -51,7 +31,7 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     const QRegion& repainted = event->region();
     for (const ui::Control* child : held())
         if (child->Visible && !child->windowed() && repainted.intersects(scale_.toWindow(boxOf(*child))))
-            paintGraphic(painter, *child, scale_);
+            ui::visit(*child, [&](const auto& graphic) { paint(painter, graphic, scale_); });
 }
 
 } // namespace ui::qt

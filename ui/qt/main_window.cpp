@@ -1,9 +1,10 @@
 #include "ui/qt/main_window.h"
 
+#include "ui/fitting_scale.h"
 #include "ui/qt/classic_look.h"
-#include "ui/qt/fitting_scale.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
+#include "ui/qt/qt_geometry.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -49,7 +50,8 @@ int MainWindow::scaleOnScreen() const
     if (!screen)
         return forcedScale_.value_or(1);
     const double ratio = screen->devicePixelRatio();
-    return windowScaleOn(screen->availableGeometry().size() * ratio, ratio, layoutSize_, forcedScale_);
+    return ui::windowScaleOn(uiSize(screen->availableGeometry().size() * ratio), ratio, uiSize(layoutSize_),
+                             forcedScale_);
 }
 
 void MainWindow::watchScreen()

@@ -4,7 +4,7 @@
 
 namespace ui::qt {
 
-void paintGauge(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale)
+void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale)
 {
     const QRect box = boxOf(gauge);
     if (box.isEmpty())

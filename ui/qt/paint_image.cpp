@@ -6,7 +6,7 @@
 
 namespace ui::qt {
 
-void paintImage(QPainter& painter, const ui::Image& image, const LayoutScale& scale)
+void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale)
 {
     if (!image.Picture())
         return;

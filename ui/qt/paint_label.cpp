@@ -5,7 +5,7 @@
 
 namespace ui::qt {
 
-void paintLabel(QPainter& painter, const ui::Label& label, const LayoutScale& scale)
+void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale)
 {
     const QRect box = scale.toWindow(boxOf(label));
     if (!label.Transparent)

@@ -17,8 +17,10 @@ namespace ui::qt {
 
 // Face colour, outer then inner bevel, and the caption centred inside the bevels.
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
-void paintImage(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
-void paintLabel(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
-void paintGauge(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
+void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
+void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
+void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
+// Windowed controls draw themselves.
+inline void paint(QPainter&, const ui::Control&, const LayoutScale&) {}
 
 } // namespace ui::qt

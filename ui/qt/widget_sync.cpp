@@ -3,8 +3,7 @@
 
 #include "ui/qt/widget_tree.h"
 
-#include "ui/edit.h"
-#include "ui/list_box.h"
+#include "ui/control_visit.h"
 #include "ui/qt/control_box.h"
 
 #include <QLineEdit>
@@ -84,20 +83,16 @@ void WidgetTree::syncNode(Node& node)
     if (node.widget->isEnabledTo(node.widget->parentWidget()) != control.Enabled)
         node.widget->setEnabled(control.Enabled);
 
-    switch (control.kind()) {
-    case ui::ControlKind::Button:
-        syncButton(static_cast<QPushButton&>(*node.widget), static_cast<const ui::Button&>(control));
-        break;
-    case ui::ControlKind::Edit:
-        syncEdit(static_cast<QLineEdit&>(*node.widget), static_cast<const ui::Edit&>(control));
-        break;
-    case ui::ControlKind::ListBox:
-        syncListBox(static_cast<QListWidget&>(*node.widget), static_cast<const ui::ListBox&>(control), node.linesCopied,
-                    scale_);
-        break;
-    default:
-        break; // a panel's face is drawn from the form at every repaint
-    }
+    // A panel's face is drawn from the form at every repaint.
+    ui::visit(control,
+              ui::Overloaded{
+                  [&](const ui::Button& button) { syncButton(static_cast<QPushButton&>(*node.widget), button); },
+                  [&](const ui::Edit& edit) { syncEdit(static_cast<QLineEdit&>(*node.widget), edit); },
+                  [&](const ui::ListBox& list) {
+                      syncListBox(static_cast<QListWidget&>(*node.widget), list, node.linesCopied, scale_);
+                  },
+                  [](const ui::Control&) {},
+              });
 }
 
 void WidgetTree::syncFocus(QWidget& window)

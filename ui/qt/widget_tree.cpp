@@ -1,8 +1,6 @@
 #include "ui/qt/widget_tree.h"
 
-#include "ui/edit.h"
-#include "ui/list_box.h"
-#include "ui/panel.h"
+#include "ui/control_visit.h"
 #include "ui/qt/border_widget.h"
 #include "ui/qt/client_widget.h"
 #include "ui/qt/qt_color.h"
@@ -83,31 +81,21 @@ void WidgetTree::rescale(QWidget& window)
 
 WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
 {
-    switch (control.kind()) {
-    case ui::ControlKind::Panel: {
-        const auto& panel = static_cast<const ui::Panel&>(control);
-        if (!panel.SingleBorder) {
-            auto* client = new ClientWidget(form_, &panel, scale_, &parent);
-            return {&control, client, client};
-        }
-        auto* border = new BorderWidget(&parent);
-        return {&control, border, new ClientWidget(form_, &panel, scale_, border)};
-    }
-    case ui::ControlKind::Button: {
-        QWidget* widget = makeButton(form_, static_cast<ui::Button&>(control), parent);
-        return {&control, widget, widget};
-    }
-    case ui::ControlKind::Edit: {
-        QWidget* widget = makeEdit(form_, static_cast<ui::Edit&>(control), parent);
-        return {&control, widget, widget};
-    }
-    case ui::ControlKind::ListBox: {
-        QWidget* widget = makeListBox(parent);
-        return {&control, widget, widget};
-    }
-    default:
-        throw std::logic_error("Only windowed controls have widgets: " + control.Name);
-    }
+    const auto alone = [&control](QWidget* widget) { return Node{&control, widget, widget}; };
+    return ui::visit(control, ui::Overloaded{
+                                  [&](const ui::Panel& panel) {
+                                      if (!panel.SingleBorder)
+                                          return alone(new ClientWidget(form_, &panel, scale_, &parent));
+                                      auto* border = new BorderWidget(&parent);
+                                      return Node{&control, border, new ClientWidget(form_, &panel, scale_, border)};
+                                  },
+                                  [&](ui::Button& button) { return alone(makeButton(form_, button, parent)); },
+                                  [&](ui::Edit& edit) { return alone(makeEdit(form_, edit, parent)); },
+                                  [&](ui::ListBox&) { return alone(makeListBox(parent)); },
+                                  [](const ui::Control& other) -> Node {
+                                      throw std::logic_error("Only windowed controls have widgets: " + other.Name);
+                                  },
+                              });
 }
 
 const WidgetTree::Node* WidgetTree::nodeOf(const ui::Control& control) const

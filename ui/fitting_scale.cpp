@@ -1,15 +1,15 @@
-#include "ui/qt/fitting_scale.h"
+#include "ui/fitting_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ui::qt {
+namespace ui {
 
-int fittingScale(const QSize& screen, const QSize& layout)
+int fittingScale(Size screen, Size layout)
 {
     if (layout.isEmpty())
         return 1;
-    return std::max(1, std::min(screen.width() / layout.width(), screen.height() / layout.height()));
+    return std::max(1, std::min(screen.width / layout.width, screen.height / layout.height));
 }
 
 int windowScale(int devicePixels, double devicePixelRatio)
@@ -18,10 +18,9 @@ int windowScale(int devicePixels, double devicePixelRatio)
     return std::max(1, static_cast<int>(std::floor(devicePixels / perWindowPixel)));
 }
 
-int windowScaleOn(const QSize& screenDevicePixels, double devicePixelRatio, const QSize& layout,
-                  std::optional<int> forced)
+int windowScaleOn(Size screenDevicePixels, double devicePixelRatio, Size layout, std::optional<int> forced)
 {
     return windowScale(forced.value_or(fittingScale(screenDevicePixels, layout)), devicePixelRatio);
 }
 
-} // namespace ui::qt
+} // namespace ui

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace ui::qt {
+namespace ui {
 
 // Real time for the window's timers: milliseconds since the clock was made, on a clock that
 // never jumps when the system time is set.
@@ -19,4 +19,4 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-} // namespace ui::qt
+} // namespace ui

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QSize>
+#include "ui/geometry.h"
 
 #include <optional>
 
-namespace ui::qt {
+namespace ui {
 
 // The largest whole number of screen pixels per layout pixel at which `layout` fits on `screen`,
 // both in the screen's own (device) pixels; 1 when even that does not fit.
-int fittingScale(const QSize& screen, const QSize& layout);
+int fittingScale(Size screen, Size layout);
 
 // The window's own scale for `devicePixels` screen pixels per layout pixel, where the desktop
 // already draws each of the window's pixels as `devicePixelRatio` screen pixels: the desktop's
@@ -18,7 +18,6 @@ int windowScale(int devicePixels, double devicePixelRatio);
 
 // The window's scale on a screen: `forced` screen pixels per layout pixel, or else the largest
 // that fits.
-int windowScaleOn(const QSize& screenDevicePixels, double devicePixelRatio, const QSize& layout,
-                  std::optional<int> forced);
+int windowScaleOn(Size screenDevicePixels, double devicePixelRatio, Size layout, std::optional<int> forced);
 
-} // namespace ui::qt
+} // namespace ui

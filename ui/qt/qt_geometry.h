@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/geometry.h"
+
+#include <QRect>
+#include <QSize>
+
+namespace ui::qt {
+
+inline QRect qtRect(const ui::Box& box) { return {box.left, box.top, box.width, box.height}; }
+inline QSize qtSize(const ui::Size& size) { return {size.width, size.height}; }
+inline ui::Size uiSize(const QSize& size) { return {size.width(), size.height()}; }
+
+} // namespace ui::qt
