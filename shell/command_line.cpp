@@ -46,15 +46,19 @@ private:
     std::optional<std::string_view> inlineValue_;
 };
 
-int parseScale(std::string_view text)
+ui::ScaleRule parseScale(std::string_view text)
 {
+    if (text == "fit")
+        return ui::ScaleRule::fit();
+    if (text == "whole")
+        return ui::ScaleRule::whole();
     int scale = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || scale < MinScale ||
         scale > MaxScale)
-        throw UsageError("--scale wants a whole number from " + std::to_string(MinScale) + " to " +
+        throw UsageError("--scale wants fit, whole or a whole number from " + std::to_string(MinScale) + " to " +
                          std::to_string(MaxScale) + ", not '" + std::string(text) + "'");
-    return scale;
+    return ui::ScaleRule::fixed(scale);
 }
 
 void chooseDataPlace(CommandLine& line, DataPlace place)
@@ -99,7 +103,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
 
 std::string_view usageLine()
 {
-    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale N] [--help] [--version]\n";
+    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--help] [--version]\n";
 }
 
 std::string helpText()
@@ -110,8 +114,9 @@ std::string helpText()
            "  --data-dir DIR  keep the high scores (dunvik.qwe) in DIR, created when missing\n"
            "  --xdg-data      keep them in $XDG_DATA_HOME/dunvik (by default ~/.local/share/dunvik),\n"
            "                  as the desktop menu entry does\n"
-           "  --scale N       draw the playfield at N times its size, N a whole number from 1 to 8\n"
-           "                  (by default the largest that fits the screen)\n"
+           "  --scale fit     draw the playfield as large as the window allows, sharp (the default)\n"
+           "  --scale whole   draw it at the largest whole multiple of its size that fits the screen\n"
+           "  --scale N       draw it at N times its size, N a whole number from 1 to 8\n"
            "  --help          show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/fitting_scale.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -17,7 +19,7 @@ struct CommandLine {
     bool version = false;
     DataPlace dataPlace = DataPlace::WorkingDirectory;
     std::filesystem::path dataDir; // for DataPlace::Explicit
-    std::optional<int> scale;      // the playfield's whole-number zoom; none: the largest that fits
+    ui::ScaleRule scale;           // how large the playfield is drawn
 };
 
 // A command line the game does not understand; what() is the one-line complaint.

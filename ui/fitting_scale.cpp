@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ui {
 
@@ -12,15 +13,26 @@ int fittingScale(Size screen, Size layout)
     return std::max(1, std::min(screen.width / layout.width, screen.height / layout.height));
 }
 
+Scale fittingRatio(Size window, Size layout)
+{
+    if (layout.isEmpty() || window.width < layout.width || window.height < layout.height)
+        return {};
+    // The narrower of the two ratios, compared without rounding.
+    const bool widthLimits = std::int64_t{window.width} * layout.height <= std::int64_t{window.height} * layout.width;
+    return widthLimits ? Scale::of(window.width, layout.width) : Scale::of(window.height, layout.height);
+}
+
 int windowScale(int devicePixels, double devicePixelRatio)
 {
     const double perWindowPixel = std::max(1.0, devicePixelRatio);
     return std::max(1, static_cast<int>(std::floor(devicePixels / perWindowPixel)));
 }
 
-int windowScaleOn(Size screenDevicePixels, double devicePixelRatio, Size layout, std::optional<int> forced)
+int wholeWindowScale(Size screenDevicePixels, double devicePixelRatio, Size layout, ScaleRule rule)
 {
-    return windowScale(forced.value_or(fittingScale(screenDevicePixels, layout)), devicePixelRatio);
+    const int devicePixels =
+        rule.kind == ScaleRule::Kind::Fixed ? rule.factor : fittingScale(screenDevicePixels, layout);
+    return windowScale(devicePixels, devicePixelRatio);
 }
 
 } // namespace ui

@@ -4,6 +4,14 @@
 
 namespace ui {
 
+// A point in whole pixels.
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 // A size in whole pixels.
 struct Size {
     int width = 0;

@@ -8,7 +8,7 @@ import os
 import subprocess
 import sys
 
-USAGE = "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale N] [--help] [--version]\n"
+USAGE = "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--help] [--version]\n"
 
 
 def cases(version):
@@ -20,7 +20,7 @@ def cases(version):
          lambda err: err == ""),
         (["--fast"], {}, 2, lambda out: out == "", lambda err: err == "dunvik: unknown option '--fast'\n" + USAGE),
         (["--scale", "9"], {}, 2, lambda out: out == "",
-         lambda err: err == "dunvik: --scale wants a whole number from 1 to 8, not '9'\n" + USAGE),
+         lambda err: err == "dunvik: --scale wants fit, whole or a whole number from 1 to 8, not '9'\n" + USAGE),
         (["scores"], {}, 2, lambda out: out == "", lambda err: err.startswith("dunvik: unexpected argument 'scores'\n")),
         (["--xdg-data"], {"HOME": None, "XDG_DATA_HOME": None}, 1, lambda out: out == "",
          lambda err: err.startswith("dunvik: neither XDG_DATA_HOME nor HOME") and err.count("\n") == 1),

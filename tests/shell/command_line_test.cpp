@@ -28,7 +28,7 @@ TEST(CommandLine, NoArgumentsPlayWithTheHighScoresInTheWorkingDirectory)
     EXPECT_FALSE(line.help);
     EXPECT_FALSE(line.version);
     EXPECT_EQ(line.dataPlace, DataPlace::WorkingDirectory);
-    EXPECT_FALSE(line.scale.has_value());
+    EXPECT_EQ(line.scale, ui::ScaleRule::fit());
 }
 
 TEST(CommandLine, HelpAndVersion)
@@ -50,14 +50,16 @@ TEST(CommandLine, DataDirectoryAsSeparateOrJoinedValue)
     EXPECT_EQ(parse({"--xdg-data"}).dataPlace, DataPlace::UserData);
 }
 
-TEST(CommandLine, ScaleIsAWholeNumberFromOneToEight)
+TEST(CommandLine, ScaleIsFitWholeOrAWholeNumberFromOneToEight)
 {
-    EXPECT_EQ(parse({"--scale", "1"}).scale, 1);
-    EXPECT_EQ(parse({"--scale=8"}).scale, 8);
-    EXPECT_EQ(parse({"--scale", "3", "--scale", "5"}).scale, 5);
-    for (const std::string_view bad : {"0", "9", "-1", "2.0", "2x", " 2", "", "99999999999999999999"})
+    EXPECT_EQ(parse({"--scale", "1"}).scale, ui::ScaleRule::fixed(1));
+    EXPECT_EQ(parse({"--scale=8"}).scale, ui::ScaleRule::fixed(8));
+    EXPECT_EQ(parse({"--scale", "3", "--scale", "5"}).scale, ui::ScaleRule::fixed(5));
+    EXPECT_EQ(parse({"--scale", "whole"}).scale, ui::ScaleRule::whole());
+    EXPECT_EQ(parse({"--scale", "3", "--scale=fit"}).scale, ui::ScaleRule::fit());
+    for (const std::string_view bad : {"0", "9", "-1", "2.0", "2x", " 2", "", "99999999999999999999", "Fit", "wholes"})
         EXPECT_EQ(complaint({"--scale", bad}),
-                  "--scale wants a whole number from 1 to 8, not '" + std::string(bad) + "'")
+                  "--scale wants fit, whole or a whole number from 1 to 8, not '" + std::string(bad) + "'")
             << bad;
 }
 
@@ -87,7 +89,8 @@ TEST(CommandLine, HelpNamesEveryOption)
 {
     const auto help = helpText();
     EXPECT_TRUE(help.starts_with(usageLine()));
-    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale N", "--help", "--version"})
+    for (const char* option :
+         {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1,6 +1,7 @@
 #include "qt_game_window.h"
 
 #include "shell/pictures.h"
+#include "ui/control_place.h"
 #include "ui/qt/qt_color.h"
 
 #include <fstream>
@@ -13,16 +14,19 @@ GameWindow::HighScoreDir::HighScoreDir(const std::optional<std::string>& file)
         std::ofstream(dir.filePath("dunvik.qwe").toStdString(), std::ios::binary) << *file;
 }
 
-GameWindow::GameWindow() : GameWindow(std::nullopt, std::nullopt) {}
+GameWindow::GameWindow() : GameWindow(std::nullopt, ui::ScaleRule::whole()) {}
 
-GameWindow::GameWindow(const std::string& highScoreFile) : GameWindow(std::optional(highScoreFile), std::nullopt) {}
+GameWindow::GameWindow(const std::string& highScoreFile)
+    : GameWindow(std::optional(highScoreFile), ui::ScaleRule::whole())
+{
+}
 
-GameWindow::GameWindow(int forcedScale) : GameWindow(std::nullopt, forcedScale) {}
+GameWindow::GameWindow(ui::ScaleRule rule) : GameWindow(std::nullopt, rule) {}
 
-GameWindow::GameWindow(const std::optional<std::string>& highScoreFile, std::optional<int> forcedScale)
+GameWindow::GameWindow(const std::optional<std::string>& highScoreFile, ui::ScaleRule rule)
     : dir_(highScoreFile),
       form_(clock_, sound::recordingOutput(recorder_), dir_.dir.path().toStdString()),
-      window_(form_, pictures::icon(), forcedScale)
+      window_(form_, pictures::icon(), rule)
 {
     form_.created();
     window_.show();
@@ -36,8 +40,8 @@ QImage GameWindow::grab()
 
 QPoint GameWindow::at(const ui::Control& control, int x, int y)
 {
-    const QWidget* parent = window_.widgets().clientOf(control.parent());
-    return parent->mapTo(&window_.client(), QPoint(control.Left + x, control.Top + y) * window_.scale());
+    const ui::Point origin = ui::clientOrigin(control.parent());
+    return window_.scale().toWindow(QPoint(origin.x + control.Left + x, origin.y + control.Top + y));
 }
 
 QRgb rgbOf(ui::Color color) { return qtColor(color).rgb(); }

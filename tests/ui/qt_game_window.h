@@ -18,11 +18,12 @@ namespace ui::qt::testing {
 // created and shown. Its clock only moves when a test moves it.
 class GameWindow {
 public:
+    // At the largest whole scale that fits the screen, the form's own size centred on it.
     GameWindow();
     // The directory holds a "dunvik.qwe" with these bytes before the game starts up.
     explicit GameWindow(const std::string& highScoreFile);
-    // The window at `forcedScale` screen pixels per layout pixel, whatever the screen.
-    explicit GameWindow(int forcedScale);
+    // The window by `rule`, such as a whole number of screen pixels per layout pixel.
+    explicit GameWindow(ui::ScaleRule rule);
 
     shell::TForm1& form() { return form_; }
     MainWindow& window() { return window_; }
@@ -38,7 +39,7 @@ private:
         explicit HighScoreDir(const std::optional<std::string>& file);
         QTemporaryDir dir;
     };
-    GameWindow(const std::optional<std::string>& highScoreFile, std::optional<int> forcedScale);
+    GameWindow(const std::optional<std::string>& highScoreFile, ui::ScaleRule rule);
 
     HighScoreDir dir_;
     ui::VirtualClock clock_;

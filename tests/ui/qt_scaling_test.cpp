@@ -48,11 +48,11 @@ TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)
     auto& button = *game.form().find("Button1");
     const QWidget& widget = *game.window().widgets().widgetOf(button);
     moveToScreen(game, screenOfSize(1280));
-    ASSERT_EQ(game.window().scale(), 1);
+    ASSERT_EQ(game.window().scale().ratio.screen, 1);
     expectPlacedAtScale(widget, button, 1);
 
     moveToScreen(game, screenOfSize(3840));
-    EXPECT_EQ(game.window().scale(), 3);
+    EXPECT_EQ(game.window().scale().ratio.screen, 3);
     EXPECT_EQ(game.window().size(), QSize(801, 558) * 3);
     expectPlacedAtScale(widget, button, 3);
     expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().HighText), game.form().HighText, 3);
@@ -62,15 +62,15 @@ TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)
     EXPECT_EQ(game.form().Panelmain.Top, 7);
 
     moveToScreen(game, screenOfSize(1280));
-    EXPECT_EQ(game.window().scale(), 1);
+    EXPECT_EQ(game.window().scale().ratio.screen, 1);
     expectPlacedAtScale(widget, button, 1);
 }
 
 TEST(Scaling, ForcedScaleHoldsOnAnyScreen)
 {
-    GameWindow game(2);
+    GameWindow game(ui::ScaleRule::fixed(2));
     moveToScreen(game, screenOfSize(3840));
-    EXPECT_EQ(game.window().scale(), 2);
+    EXPECT_EQ(game.window().scale().ratio.screen, 2);
     expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().New), game.form().New, 2);
 }
 
@@ -78,7 +78,7 @@ TEST(Scaling, EveryPixelOfACarIsASolidBlock)
 {
     GameWindow game;
     moveToScreen(game, screenOfSize(3840));
-    const int scale = game.window().scale();
+    const int scale = game.window().scale().ratio.screen;
     ASSERT_EQ(scale, 3);
     auto& car = game.form().BilX;
     for (ui::Control* other : car.parent()->children())
@@ -106,7 +106,7 @@ struct Caption {
 
 Caption captionOf(GameWindow& game)
 {
-    const int scale = game.window().scale();
+    const int scale = game.window().scale().ratio.screen;
     const QImage image = game.grab();
     const QWidget& view = *game.window().widgets().clientOf(&game.form().PanelSpel);
     const QRect area(view.mapTo(&game.window().client(), QPoint(0, 0)), view.size());

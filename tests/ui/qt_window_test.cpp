@@ -21,7 +21,7 @@ TEST(Window, IsBorderlessTitledWithTheIconAndCentredAtTheFormsSize)
     ui::VirtualClock clock;
     sound::OutputRecorder recorder;
     shell::TForm1 Form1(clock, sound::recordingOutput(recorder), dir.path().toStdString());
-    MainWindow window(Form1, pictures::icon());
+    MainWindow window(Form1, pictures::icon(), ui::ScaleRule::whole());
 
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.windowTitle().toStdString(), Form1.Caption);

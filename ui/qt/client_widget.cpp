@@ -24,13 +24,13 @@ void ClientWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (panel_)
-        paintPanel(painter, *panel_, QRect(QPoint(0, 0), scale_.toLayout(size())), scale_);
+        paintPanel(painter, *panel_, rect(), scale_);
     else
         painter.fillRect(rect(), qtColor(form_.Color));
     // During a race only the places that moved are repainted; the rest would be clipped away.
     const QRegion& repainted = event->region();
     for (const ui::Control* child : held())
-        if (child->Visible && !child->windowed() && repainted.intersects(scale_.toWindow(boxOf(*child))))
+        if (child->Visible && !child->windowed() && repainted.intersects(pixelBoxOf(*child, scale_)))
             ui::visit(*child, [&](const auto& graphic) { paint(painter, graphic, scale_); });
 }
 

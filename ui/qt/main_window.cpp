@@ -14,12 +14,12 @@
 
 namespace ui::qt {
 
-MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<int> forcedScale)
+MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule rule)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
       form_(form),
       layoutSize_(form.Width, form.Height),
-      forcedScale_(forcedScale),
-      scale_{scaleOnScreen()},
+      rule_(rule),
+      scale_{scaleFor(availableSize())},
       client_(new ClientWidget(form, nullptr, scale_, this)),
       widgets_(form, *client_, scale_),
       repaints_(form, widgets_, scale_),
@@ -27,7 +27,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<in
       input_(form, *this, widgets_)
 {
     useClassicLook(); // the application's: the message boxes share the window's look
-    setProperty(LayoutScaleProperty, scale_.factor);
+    setProperty(LayoutScaleProperty, scale_.ratio.nearestWhole());
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
         setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));
@@ -44,14 +44,23 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<in
 
 MainWindow::~MainWindow() { form_.setPlatform(nullptr); }
 
-int MainWindow::scaleOnScreen() const
+QSize MainWindow::availableSize() const
 {
     const QScreen* screen = this->screen();
+    return screen ? screen->availableGeometry().size() : layoutSize_;
+}
+
+ui::Scale MainWindow::scaleFor(const QSize& window) const
+{
+    // The window's own pixels: whatever the desktop scales them by comes on top of the fit.
+    if (rule_.kind == ui::ScaleRule::Kind::Fit)
+        return ui::fittingRatio(uiSize(window), uiSize(layoutSize_));
+    const QScreen* screen = this->screen();
     if (!screen)
-        return forcedScale_.value_or(1);
+        return ui::Scale::whole(rule_.kind == ui::ScaleRule::Kind::Fixed ? rule_.factor : 1);
     const double ratio = screen->devicePixelRatio();
-    return ui::windowScaleOn(uiSize(screen->availableGeometry().size() * ratio), ratio, uiSize(layoutSize_),
-                             forcedScale_);
+    return ui::Scale::whole(
+        ui::wholeWindowScale(uiSize(screen->availableGeometry().size() * ratio), ratio, uiSize(layoutSize_), rule_));
 }
 
 void MainWindow::watchScreen()
@@ -64,23 +73,32 @@ void MainWindow::watchScreen()
 // Moved to another screen, or the screen's resolution changed: the scale follows.
 void MainWindow::followScreen()
 {
-    const int factor = scaleOnScreen();
-    if (factor == scale_.factor)
-        return;
-    scale_.factor = factor;
-    setProperty(LayoutScaleProperty, factor);
-    widgets_.rescale(*this);
-    client_->update();
+    useScale(scaleFor(size())); // a whole scale first, for the form's size at it
     if (windowState() == Qt::WindowNoState)
         resizeToLayout();
+    useScale(scaleFor(size()));
     resizeForm();
 }
 
-// The form's own size at the scale, centred on the screen.
+void MainWindow::useScale(ui::Scale scale)
+{
+    if (scale == scale_.ratio)
+        return;
+    scale_.ratio = scale;
+    setProperty(LayoutScaleProperty, scale.nearestWhole());
+    widgets_.rescale(*this);
+    client_->update();
+}
+
+// The screen's available area by the default rule; else the form's own size at the scale,
+// centred on the screen.
 void MainWindow::resizeToLayout()
 {
-    resize(scale_.toWindow(layoutSize_));
-    if (const QScreen* screen = this->screen())
+    const QScreen* screen = this->screen();
+    if (rule_.kind == ui::ScaleRule::Kind::Fit && screen)
+        return setGeometry(screen->availableGeometry());
+    resize(scale_.toWindow(QRect(QPoint(0, 0), layoutSize_)).size());
+    if (screen)
         move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -145,6 +163,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     client_->setGeometry(rect());
+    // Maximised or sized by the window manager, the window holds the layout at a scale of its own.
+    useScale(scaleFor(size()));
     resizeForm();
 }
 

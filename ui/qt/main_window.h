@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/bitmap.h"
+#include "ui/fitting_scale.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 #include "ui/qt/client_widget.h"
@@ -14,8 +15,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <optional>
-
 namespace ui::qt {
 
 // The form's window on the screen: borderless, at the form's size, centred on the screen. It
@@ -23,19 +22,22 @@ namespace ui::qt {
 // the form asks of the windowing system, bringing the widgets up to date after every event among
 // it.
 //
-// It draws the layout at the largest whole scale at which the form's own size fits the screen,
-// or at `forcedScale` screen pixels per layout pixel, and follows the screen it is on. The form
-// keeps the layout's coordinates; its size is the window's size in layout pixels.
+// By the default rule it takes the screen's available area and draws the layout at the largest
+// scale, whole or not, at which the form's own size fits the window as it is sized (maximised by
+// a window manager, or that area without one). By the other rules it draws at the largest whole
+// scale that fits the screen, or at a fixed one, at the form's size centred on the screen. It
+// follows the screen it is on. The form keeps the layout's coordinates; its size is the window's
+// size in layout pixels.
 class MainWindow final : public QWidget, public ui::Platform {
 public:
-    MainWindow(ui::Form& form, const ui::Picture& icon, std::optional<int> forcedScale = std::nullopt);
+    MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule rule = ui::ScaleRule::fit());
     ~MainWindow() override;
 
     // Shows the window and makes it the active one: without a window manager nobody else would.
     void showActive();
     const WidgetTree& widgets() const { return widgets_; }
     // Window pixels per layout pixel.
-    int scale() const { return scale_.factor; }
+    const LayoutScale& scale() const { return scale_; }
     QWidget& client() { return *client_; }
 
     // ui::Platform
@@ -51,7 +53,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int scaleOnScreen() const;
+    QSize availableSize() const;
+    ui::Scale scaleFor(const QSize& window) const;
+    void useScale(ui::Scale scale);
     void followScreen();
     void watchScreen();
     void resizeToLayout();
@@ -59,7 +63,7 @@ private:
 
     ui::Form& form_;
     const QSize layoutSize_; // the form's own size, before any resize
-    const std::optional<int> forcedScale_;
+    const ui::ScaleRule rule_;
     LayoutScale scale_;
     QMetaObject::Connection screenGeometry_;
     ClientWidget* client_;

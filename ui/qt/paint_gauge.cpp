@@ -9,13 +9,14 @@ void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale)
     const QRect box = boxOf(gauge);
     if (box.isEmpty())
         return;
-    painter.fillRect(scale.toWindow(box), Qt::black);
+    const auto onScreen = [&](const QRect& part) { return toClientPixels(part, gauge.parent(), scale); };
+    painter.fillRect(onScreen(box), Qt::black);
     const QRect bar = box.adjusted(1, 1, -1, -1);
     if (bar.isEmpty())
         return;
     const int filled = gauge.filledWidth(bar.width());
-    painter.fillRect(scale.toWindow(QRect(bar.left(), bar.top(), filled, bar.height())), qtColor(gauge.ForeColor));
-    painter.fillRect(scale.toWindow(QRect(bar.left() + filled, bar.top(), bar.width() - filled, bar.height())),
+    painter.fillRect(onScreen(QRect(bar.left(), bar.top(), filled, bar.height())), qtColor(gauge.ForeColor));
+    painter.fillRect(onScreen(QRect(bar.left() + filled, bar.top(), bar.width() - filled, bar.height())),
                      qtColor(gauge.BackColor));
 }
 

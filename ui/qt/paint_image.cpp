@@ -10,19 +10,21 @@ void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale)
 {
     if (!image.Picture())
         return;
-    const QImage& pixels = pictureImage(image.Picture(), image.Transparent);
     const QRect box = boxOf(image);
-    // The painter never smooths: each picture pixel stays a sharp block at any size.
-    if (image.Stretch) {
-        if (scale.factor == 1 || box.isEmpty())
-            painter.drawImage(box, pixels);
-        else
-            painter.drawImage(scale.toWindow(box), stretchedImage(image.Picture(), image.Transparent, box.size()));
+    if (box.isEmpty())
         return;
-    }
+    // Blown up to a whole scale in blocks first; only a scale that is not whole takes the last
+    // step smoothly, so each picture pixel stays a block with at most one blended pixel at its
+    // edges.
+    const int whole = scale.ratio.wholeAbove();
+    const QImage& blocks = image.Stretch ? screenImage(image.Picture(), image.Transparent, box.size(), whole)
+                                         : screenImage(image.Picture(), image.Transparent, std::nullopt, whole);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !scale.ratio.isWhole());
     // Unstretched, the picture sits in the top-left corner and is cut off at the control's edge.
-    const QRect shown(0, 0, std::min(box.width(), pixels.width()), std::min(box.height(), pixels.height()));
-    painter.drawImage(scale.toWindow(shown.translated(box.topLeft())), pixels, shown);
+    const QRect shown(0, 0, std::min(box.width(), blocks.width() / whole),
+                      std::min(box.height(), blocks.height() / whole));
+    const QRect source(shown.topLeft() * whole, shown.size() * whole);
+    painter.drawImage(toClientPixels(shown.translated(box.topLeft()), image.parent(), scale), blocks, source);
 }
 
 } // namespace ui::qt

@@ -7,9 +7,9 @@ namespace ui::qt {
 
 namespace {
 
-// One pixel of bevel: light above and left, dark below and right for a raised one, the other
-// way round for a lowered one. Returns what lies inside it.
-QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, const LayoutScale& scale)
+// One layout pixel of bevel, `thickness` window pixels wide: light above and left, dark below
+// and right for a raised one, the other way round for a lowered one. Returns what lies inside it.
+QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, int thickness)
 {
     if (bevel == ui::Bevel::None || box.isEmpty())
         return box;
@@ -18,26 +18,27 @@ QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, const Lay
     const bool raised = bevel == ui::Bevel::Raised;
     const QColor& topLeft = raised ? light : dark;
     const QColor& bottomRight = raised ? dark : light;
-    painter.fillRect(scale.toWindow(QRect(box.left(), box.top(), box.width() - 1, 1)), topLeft);
-    painter.fillRect(scale.toWindow(QRect(box.left(), box.top(), 1, box.height() - 1)), topLeft);
-    painter.fillRect(scale.toWindow(QRect(box.left(), box.bottom(), box.width(), 1)), bottomRight);
-    painter.fillRect(scale.toWindow(QRect(box.right(), box.top(), 1, box.height())), bottomRight);
-    return box.adjusted(1, 1, -1, -1);
+    painter.fillRect(box.left(), box.top(), box.width() - thickness, thickness, topLeft);
+    painter.fillRect(box.left(), box.top(), thickness, box.height() - thickness, topLeft);
+    painter.fillRect(box.left(), box.bottom() - thickness + 1, box.width(), thickness, bottomRight);
+    painter.fillRect(box.right() - thickness + 1, box.top(), thickness, box.height(), bottomRight);
+    return box.adjusted(thickness, thickness, -thickness, -thickness);
 }
 
 } // namespace
 
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale)
 {
-    painter.fillRect(scale.toWindow(client), qtColor(panel.Color));
-    const QRect outside = paintBevel(painter, client, panel.BevelOuter, scale);
-    const QRect inside = paintBevel(painter, outside, panel.BevelInner, scale);
+    painter.fillRect(client, qtColor(panel.Color));
+    // Every bevel line equally thick, whatever the scale: a whole number of window pixels.
+    const int thickness = scale.ratio.nearestWhole();
+    const QRect outside = paintBevel(painter, client, panel.BevelOuter, thickness);
+    const QRect inside = paintBevel(painter, outside, panel.BevelInner, thickness);
     if (panel.Caption.empty())
         return;
-    painter.setFont(qtFont(panel.Font, scale.factor));
+    painter.setFont(qtFont(panel.Font, scale));
     painter.setPen(qtColor(panel.Font.color));
-    painter.drawText(scale.toWindow(inside), Qt::AlignCenter | Qt::TextSingleLine,
-                     QString::fromStdString(panel.Caption));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(panel.Caption));
 }
 
 } // namespace ui::qt

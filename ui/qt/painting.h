@@ -12,10 +12,12 @@
 // How each kind of control looks. Images, labels and gauges are drawn by the panel that holds
 // them, at their own place in its client area; a panel draws its face into its client area.
 // Places are the layout's; `scale` maps them to the window's pixels, each pixel of the pixel art
-// a solid block and text in fonts of the scaled size.
+// a solid block (at a scale that is not whole, with at most one blended pixel at its edges) and
+// text in fonts of the scaled size.
 namespace ui::qt {
 
-// Face colour, outer then inner bevel, and the caption centred inside the bevels.
+// Face colour, outer then inner bevel, and the caption centred inside the bevels, over all of
+// `client`, the panel's client area in window pixels.
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);

@@ -33,21 +33,35 @@ const QImage& pictureImage(const ui::Picture& picture, bool transparent)
     return it->second.second;
 }
 
-const QImage& stretchedImage(const ui::Picture& picture, bool transparent, const QSize& size)
+namespace {
+
+QImage stretched(const QImage& pixels, const QSize& size)
 {
-    using Key = std::tuple<const ui::Bitmap*, bool, int, int>;
+    QImage stretched(size, QImage::Format_ARGB32_Premultiplied);
+    stretched.fill(Qt::transparent);
+    // Stretched by the same painter as an unscaled window would stretch it, so both agree.
+    QPainter painter(&stretched);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(stretched.rect(), pixels);
+    painter.end();
+    return stretched;
+}
+
+} // namespace
+
+const QImage& screenImage(const ui::Picture& picture, bool transparent, std::optional<QSize> size, int whole)
+{
+    using Key = std::tuple<const ui::Bitmap*, bool, int, int, int>;
     static std::map<Key, std::pair<ui::Picture, QImage>> made;
-    const Key key{picture.get(), transparent, size.width(), size.height()};
+    const QImage& pixels = pictureImage(picture, transparent);
+    const QSize layoutSize = size.value_or(pixels.size());
+    const Key key{picture.get(), transparent, layoutSize.width(), layoutSize.height(), whole};
     auto it = made.find(key);
     if (it == made.end()) {
-        QImage stretched(size, QImage::Format_ARGB32_Premultiplied);
-        stretched.fill(Qt::transparent);
-        // Stretched by the same painter as an unscaled window stretches it, so both agree.
-        QPainter painter(&stretched);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(stretched.rect(), pictureImage(picture, transparent));
-        painter.end();
-        it = made.emplace(key, std::make_pair(picture, std::move(stretched))).first;
+        const QImage sized = layoutSize == pixels.size() ? pixels : stretched(pixels, layoutSize);
+        QImage blocks =
+            whole == 1 ? sized : sized.scaled(layoutSize * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        it = made.emplace(key, std::make_pair(picture, std::move(blocks))).first;
     }
     return it->second.second;
 }

@@ -30,10 +30,10 @@ QString installedFamily(std::string_view face)
     return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-QFont qtFont(const ui::Font& font, int scale)
+QFont qtFont(const ui::Font& font, const LayoutScale& scale)
 {
     QFont qt(installedFamily(font.face));
-    qt.setPixelSize(std::max(1, font.pixelSize) * scale);
+    qt.setPixelSize(std::max(1, scale.toWindow(std::max(1, font.pixelSize))));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
     qt.setUnderline(font.underline);

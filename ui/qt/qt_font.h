@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/font.h"
+#include "ui/qt/layout_scale.h"
 
 #include <QFont>
 #include <QString>
@@ -13,8 +14,8 @@ namespace ui::qt {
 // asked for by their own name.
 QString installedFamily(std::string_view face);
 
-// The layout's font at its character height in pixels times `scale`, so text keeps its size
-// against the layout on any screen, drawn from the font itself at that size.
-QFont qtFont(const ui::Font& font, int scale = 1);
+// The layout's font at its character height in pixels at `scale`, so text keeps its size against
+// the layout on any screen, drawn from the font itself at that size, never blown up as a picture.
+QFont qtFont(const ui::Font& font, const LayoutScale& scale = {});
 
 } // namespace ui::qt

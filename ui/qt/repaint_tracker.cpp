@@ -1,5 +1,6 @@
 #include "ui/qt/repaint_tracker.h"
 
+#include "ui/qt/control_box.h"
 #include "ui/qt/qt_geometry.h"
 
 namespace ui::qt {
@@ -38,7 +39,7 @@ void RepaintTracker::repaint(const ui::Control& control, const ui::Look& before,
     if (now.visible)
         area |= qtRect(now.box);
     if (!area.isEmpty())
-        client->update(scale_.toWindow(area));
+        client->update(toClientPixels(area, control.parent(), scale_));
 }
 
 } // namespace ui::qt

@@ -41,7 +41,7 @@ void fillListBox(QListWidget& widget, const ui::ListBox& list, int rowHeight)
 // differ: a list's lines are read at every event, and a line may be long.
 void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& linesCopied, const LayoutScale& scale)
 {
-    const int rowHeight = list.ItemHeight * scale.factor;
+    const int rowHeight = scale.toWindow(list.ItemHeight);
     const bool rowsFit = widget.count() == 0 || widget.item(0)->sizeHint().height() == rowHeight;
     if (linesCopied == list.Items.revision() && rowsFit)
         return;
@@ -70,10 +70,12 @@ void WidgetTree::syncNode(Node& node)
 {
     const ui::Control& control = *node.control;
     const QRect box = boxOf(control);
-    if (node.widget->geometry() != scale_.toWindow(box))
-        node.widget->setGeometry(scale_.toWindow(box));
+    const QRect onParent = pixelBoxOf(control, scale_);
+    if (node.widget->geometry() != onParent)
+        node.widget->setGeometry(onParent);
     if (node.client != node.widget) {
-        const QRect inside = scale_.toWindow(QRect(QPoint(0, 0), box.size()).adjusted(1, 1, -1, -1));
+        const QRect inside =
+            toClientPixels(box.adjusted(1, 1, -1, -1), control.parent(), scale_).translated(-onParent.topLeft());
         if (node.client->geometry() != inside)
             node.client->setGeometry(inside);
     }

@@ -65,7 +65,7 @@ void WidgetTree::build(ui::Control& control)
 {
     QWidget* parent = clientOf(control.parent());
     Node node = makeNode(control, *parent);
-    node.widget->setFont(qtFont(control.Font, scale_.factor));
+    node.widget->setFont(qtFont(control.Font, scale_));
     byControl_.emplace(&control, nodes_.size());
     byWidget_.emplace(node.widget, &control);
     nodes_.push_back(node);
@@ -75,7 +75,7 @@ void WidgetTree::build(ui::Control& control)
 void WidgetTree::rescale(QWidget& window)
 {
     for (const Node& node : nodes_)
-        node.widget->setFont(qtFont(node.control->Font, scale_.factor));
+        node.widget->setFont(qtFont(node.control->Font, scale_));
     sync(window);
 }
 
