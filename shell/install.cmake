@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 set(DUNVIK_INSTALL_GAMESDIR games CACHE STRING "Where the program is installed, relative to the prefix")
 set(dunvik_dist ${PROJECT_SOURCE_DIR}/dist)
-set(dunvik_icon_sizes 16 32 48 64 128 256)
+set(dunvik_icon_sizes 16 32 48 64 128 256 512)
 
 add_executable(dunvik-write-icon ${CMAKE_CURRENT_LIST_DIR}/write_icon.cpp)
 target_link_libraries(dunvik-write-icon PRIVATE dunvik_pictures dunvik_ui_qt)

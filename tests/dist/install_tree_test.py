@@ -17,7 +17,7 @@ from pathlib import Path
 
 SKIP = 77
 APP_ID = "io.github.dunvik.Dunvik"
-ICON_SIZES = (16, 32, 48, 64, 128, 256)
+ICON_SIZES = (16, 32, 48, 64, 128, 256, 512)
 TOOLS = ("desktop-file-validate", "appstreamcli", "man", "convert")
 
 

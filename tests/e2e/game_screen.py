@@ -4,7 +4,11 @@ Positions are the window layout's, relative to Panelmain, which the game keeps c
 window; the window's place on the screen comes from the X server.
 """
 
+import math
+from fractions import Fraction
+
 PANELMAIN_SIZE = (800, 545)
+FORM_SIZE = (801, 558)
 
 # Rectangles (left, top, width, height) in Panelmain.
 RECTS = {
@@ -58,24 +62,41 @@ def is_green(rgb):
     return rgb[1] > 150 and rgb[0] < 100 and rgb[2] < 100
 
 
+def fitting_scale(size):
+    """The default scale: the largest, whole or not, at which the form fits a window of `size`."""
+    return max(Fraction(1), min(Fraction(size[0], FORM_SIZE[0]), Fraction(size[1], FORM_SIZE[1])))
+
+
 class GameScreen:
     """The game's window on the screen: maps layout places to screen pixels.
 
-    The window draws the layout at a whole scale, each layout pixel a scale x scale block; the
-    game sees the window's size in layout pixels and centres Panelmain in that."""
+    The window draws the layout at `scale` (by default the one that fits the window), each layout
+    coordinate on the nearest screen pixel; the game sees the window's size in layout pixels and
+    centres Panelmain in that."""
 
-    def __init__(self, window_geometry, scale=1):
+    def __init__(self, window_geometry, scale=None):
         left, top, width, height = window_geometry
-        self.scale = scale
+        self.scale = Fraction(scale) if scale is not None else fitting_scale((width, height))
+        self.bevel = max(1, math.floor(self.scale + Fraction(1, 2)))  # a bevel line's thickness
+        form = (math.floor(width / self.scale), math.floor(height / self.scale))
         # The game centres Panelmain with integer halves, each taken separately.
-        self.origin = (left + scale * (width // scale // 2 - PANELMAIN_SIZE[0] // 2),
-                       top + scale * (height // scale // 2 - PANELMAIN_SIZE[1] // 2))
+        self.panel = (form[0] // 2 - PANELMAIN_SIZE[0] // 2, form[1] // 2 - PANELMAIN_SIZE[1] // 2)
         self.window = window_geometry
+        self.origin = (self.x(0), self.y(0))
+
+    def to_screen(self, coordinate):
+        """A layout coordinate of the window on the nearest screen pixel of the window."""
+        return math.floor(coordinate * self.scale + Fraction(1, 2))
+
+    def x(self, place_x):
+        return self.window[0] + self.to_screen(self.panel[0] + place_x)
+
+    def y(self, place_y):
+        return self.window[1] + self.to_screen(self.panel[1] + place_y)
 
     def point(self, place):
         """The screen pixel in the middle of a layout pixel's block."""
-        middle = self.scale // 2
-        return (self.origin[0] + self.scale * place[0] + middle, self.origin[1] + self.scale * place[1] + middle)
+        return ((self.x(place[0]) + self.x(place[0] + 1)) // 2, (self.y(place[1]) + self.y(place[1] + 1)) // 2)
 
     def rect(self, name):
         return self.rect_of(RECTS[name])
@@ -83,8 +104,7 @@ class GameScreen:
     def rect_of(self, box):
         """Where a rectangle (left, top, width, height) of Panelmain lies on the screen."""
         left, top, width, height = box
-        return (self.origin[0] + self.scale * left, self.origin[1] + self.scale * top,
-                self.scale * width, self.scale * height)
+        return (self.x(left), self.y(top), self.x(left + width) - self.x(left), self.y(top + height) - self.y(top))
 
     def count(self, image, name, colour):
         return image.count(self.rect(name), lambda rgb: rgb == colour)
@@ -100,7 +120,7 @@ class GameScreen:
     def name_box_enabled(self, image):
         """An enabled edit box has a white ground, a disabled one a grey ground."""
         _, _, width, height = RECTS["HighText"]
-        return self.count(image, "HighText", WHITE) > width * height * self.scale ** 2 // 2
+        return self.count(image, "HighText", WHITE) > width * height * self.scale ** 2 / 2
 
     def countdown_step(self, image):
         """How many start lamps have turned green from the bottom, with the others red; None
@@ -148,5 +168,5 @@ class GameScreen:
         for y in range(top, top + height):
             row = sum(1 for x in range(left, left + width) if image.pixel(x, y) == YELLOW)
             if row >= 3:
-                return y - top
+                return int((y - top) / self.scale)
         return None

@@ -13,18 +13,14 @@ void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale)
     const QRect box = boxOf(image);
     if (box.isEmpty())
         return;
-    // Blown up to a whole scale in blocks first; only a scale that is not whole takes the last
-    // step smoothly, so each picture pixel stays a block with at most one blended pixel at its
-    // edges.
-    const int whole = scale.ratio.wholeAbove();
-    const QImage& blocks = image.Stretch ? screenImage(image.Picture(), image.Transparent, box.size(), whole)
-                                         : screenImage(image.Picture(), image.Transparent, std::nullopt, whole);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !scale.ratio.isWhole());
     // Unstretched, the picture sits in the top-left corner and is cut off at the control's edge.
-    const QRect shown(0, 0, std::min(box.width(), blocks.width() / whole),
-                      std::min(box.height(), blocks.height() / whole));
-    const QRect source(shown.topLeft() * whole, shown.size() * whole);
-    painter.drawImage(toClientPixels(shown.translated(box.topLeft()), image.parent(), scale), blocks, source);
+    const QSize pictureSize = image.Stretch ? box.size() : QSize(image.Picture()->width(), image.Picture()->height());
+    const QRect shown(0, 0, std::min(box.width(), pictureSize.width()), std::min(box.height(), pictureSize.height()));
+    const QRect target = toClientPixels(QRect(box.topLeft(), pictureSize), image.parent(), scale);
+    const QRect clip = toClientPixels(shown.translated(box.topLeft()), image.parent(), scale);
+    const std::optional<QSize> stretched = image.Stretch ? std::optional(box.size()) : std::nullopt;
+    const QImage& pixels = screenImage(image.Picture(), image.Transparent, stretched, scale, target.size());
+    painter.drawImage(clip.topLeft(), pixels, QRect(clip.topLeft() - target.topLeft(), clip.size()));
 }
 
 } // namespace ui::qt

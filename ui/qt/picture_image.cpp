@@ -49,18 +49,23 @@ QImage stretched(const QImage& pixels, const QSize& size)
 
 } // namespace
 
-const QImage& screenImage(const ui::Picture& picture, bool transparent, std::optional<QSize> size, int whole)
+const QImage& screenImage(const ui::Picture& picture, bool transparent, std::optional<QSize> size,
+                          const LayoutScale& scale, const QSize& onScreen)
 {
-    using Key = std::tuple<const ui::Bitmap*, bool, int, int, int>;
+    using Key = std::tuple<const ui::Bitmap*, bool, int, int, int, int>;
     static std::map<Key, std::pair<ui::Picture, QImage>> made;
     const QImage& pixels = pictureImage(picture, transparent);
     const QSize layoutSize = size.value_or(pixels.size());
-    const Key key{picture.get(), transparent, layoutSize.width(), layoutSize.height(), whole};
+    const Key key{picture.get(),       transparent,      layoutSize.width(),
+                  layoutSize.height(), onScreen.width(), onScreen.height()};
     auto it = made.find(key);
     if (it == made.end()) {
         const QImage sized = layoutSize == pixels.size() ? pixels : stretched(pixels, layoutSize);
+        const int whole = scale.ratio.wholeAbove();
         QImage blocks =
             whole == 1 ? sized : sized.scaled(layoutSize * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (blocks.size() != onScreen && !onScreen.isEmpty())
+            blocks = blocks.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         it = made.emplace(key, std::make_pair(picture, std::move(blocks))).first;
     }
     return it->second.second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/bitmap.h"
+#include "ui/qt/layout_scale.h"
 
 #include <QImage>
 #include <QSize>
@@ -17,9 +18,12 @@ QImage toImage(const ui::Bitmap& bitmap, bool transparent);
 // many times a second.
 const QImage& pictureImage(const ui::Picture& picture, bool transparent);
 
-// The picture stretched to `size` in the layout's pixels (none: its own size), then each of those
-// pixels a `whole` x `whole` block: made once per size and scale and kept, so a scaled window
-// shows each layout pixel as a block and not a stretch of its own.
-const QImage& screenImage(const ui::Picture& picture, bool transparent, std::optional<QSize> size, int whole);
+// The picture stretched to `size` in the layout's pixels (none: its own size) as it shows on the
+// screen at `scale`, `onScreen` pixels large: each layout pixel first a whole block at the whole
+// scale at or above `scale`, then, at a scale that is not whole, smoothed down to `onScreen`, so
+// each is a block of one colour with at most one blended pixel at its edges. Made once per size
+// and kept: a moving sprite takes one of a few sizes that differ by a pixel.
+const QImage& screenImage(const ui::Picture& picture, bool transparent, std::optional<QSize> size,
+                          const LayoutScale& scale, const QSize& onScreen);
 
 } // namespace ui::qt
