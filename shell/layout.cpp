@@ -51,10 +51,12 @@ constexpr ControlRow trackLine(std::string_view name, std::string_view view, int
             .height = height, .picture = Art::Line, .stretch = true};
 }
 
-constexpr ControlRow hudGauge(std::string_view name, int top, Color fore, Color back, int max = 100)
+constexpr ControlRow hudGauge(std::string_view name, int top, std::string_view description, Color fore, Color back,
+                              int max = 100)
 {
     return {.kind = Gauge, .name = name, .parent = "Panelmain", .left = 62, .top = top, .width = 321,
-            .height = 5, .fore = fore, .back = back, .maxValue = max, .progress = max == 100 ? 0 : max};
+            .height = 5, .description = description, .fore = fore, .back = back, .maxValue = max,
+            .progress = max == 100 ? 0 : max};
 }
 
 constexpr ControlRow hudLabel(std::string_view name, int left, int top, int width, std::string_view text,
@@ -64,10 +66,11 @@ constexpr ControlRow hudLabel(std::string_view name, int left, int top, int widt
             .height = 13, .font = font, .caption = text};
 }
 
-constexpr ControlRow trackView(std::string_view name, int left, int top, int width)
+constexpr ControlRow trackView(std::string_view name, int left, int top, int width, std::string_view description)
 {
     return {.kind = Panel, .name = name, .parent = "Panelmain", .left = left, .top = top, .width = width,
-            .height = 200, .font = ViewCaption, .color = Color::Olive, .singleBorder = true};
+            .height = 200, .font = ViewCaption, .description = description, .color = Color::Olive,
+            .singleBorder = true};
 }
 
 constexpr ControlRow boxPanel(std::string_view name, std::string_view parent, int left, int top, int width,
@@ -90,10 +93,11 @@ constexpr ControlRow markerHolder(std::string_view name, int left, int top, Art 
 }
 
 constexpr ControlRow lamp(std::string_view name, std::string_view parent, int left, int top, Art art,
-                           bool visible = true)
+                           std::string_view description, bool visible = true)
 {
     return {.kind = Image, .name = name, .parent = parent, .left = left, .top = top, .width = 20,
-            .height = 20, .visible = visible, .picture = art, .autoSize = true, .transparent = true};
+            .height = 20, .visible = visible, .description = description, .picture = art, .autoSize = true,
+            .transparent = true};
 }
 
 constexpr ControlRow carPicture(std::string_view name, std::string_view parent, int left, int top, Art art)
@@ -102,16 +106,18 @@ constexpr ControlRow carPicture(std::string_view name, std::string_view parent, 
             .height = 18, .picture = art, .transparent = true};
 }
 
-constexpr ControlRow placeLabel(std::string_view name, std::string_view parent, FontRow font)
+constexpr ControlRow placeLabel(std::string_view name, std::string_view parent, FontRow font,
+                                 std::string_view description)
 {
     return {.kind = Label, .name = name, .parent = parent, .left = 24, .top = 2, .width = 49, .height = 29,
-            .font = font, .caption = "12", .transparent = true, .alignment = ui::Alignment::Center};
+            .font = font, .caption = "12", .description = description, .transparent = true,
+            .alignment = ui::Alignment::Center};
 }
 
-constexpr ControlRow clockLabel(std::string_view name, std::string_view parent)
+constexpr ControlRow clockLabel(std::string_view name, std::string_view parent, std::string_view description)
 {
     return {.kind = Label, .name = name, .parent = parent, .left = 1, .top = 1, .width = 61, .height = 21,
-            .font = ClockFont, .caption = "000", .alignment = ui::Alignment::Center};
+            .font = ClockFont, .caption = "000", .description = description, .alignment = ui::Alignment::Center};
 }
 
 constexpr ControlRow button(std::string_view name, std::string_view parent, int left, int top, int width,
@@ -134,21 +140,21 @@ constexpr ControlRow Controls[] = {
      .color = Color::Black},
 
     // HUD rows: player 1 above the top view, player 2 below the bottom view.
-    hudGauge("Gauge1", 8, Color::White, Color::Maroon),
+    hudGauge("Gauge1", 8, "Player1 speed", Color::White, Color::Maroon),
     hudLabel("Speed", 13, 3, 43, "Speed"),
-    hudGauge("Gauge2", 34, Color::Yellow, Color::Olive),
+    hudGauge("Gauge2", 34, "Player1 distance", Color::Yellow, Color::Olive),
     hudLabel("Distance", 4, 29, 57, "Distance"),
-    lamp("LG", "Panelmain", 162, 8, Art::LampGreen, false),
-    lamp("LV", "Panelmain", 186, 8, Art::LampRed, false),
+    lamp("LG", "Panelmain", 162, 8, Art::LampGreen, "Green light", false),
+    lamp("LV", "Panelmain", 186, 8, Art::LampRed, "Red light", false),
     hudLabel("Label10", 559, 17, 28, "MSec", std::nullopt),
     hudLabel("Label11", 466, 29, 27, "Place", std::nullopt),
-    hudGauge("Gauge3", 21, Color::Green, Color::Red, 200),
+    hudGauge("Gauge3", 21, "Player1 condition", Color::Green, Color::Red, 200),
     hudLabel("Label3", 1, 16, 60, "Condition"),
-    hudGauge("Gauge4", 497, Color::White, Color::Maroon),
+    hudGauge("Gauge4", 497, "Player2 speed", Color::White, Color::Maroon),
     hudLabel("Label9", 12, 491, 43, "Speed"),
-    hudGauge("Gauge5", 522, Color::Aqua, Color::Olive),
+    hudGauge("Gauge5", 522, "Player2 distance", Color::Aqua, Color::Olive),
     hudLabel("Label12", 4, 516, 57, "Distance"),
-    hudGauge("Gauge6", 509, Color::Green, Color::Red, 200),
+    hudGauge("Gauge6", 509, "Player2 condition", Color::Green, Color::Red, 200),
     hudLabel("Label13", 1, 504, 60, "Condition"),
     hudLabel("Label14", 559, 503, 28, "MSec", std::nullopt),
     hudLabel("Label15", 465, 517, 27, "Place", std::nullopt),
@@ -156,7 +162,7 @@ constexpr ControlRow Controls[] = {
      .font = TitleFont, .caption = "Dunvik"},
 
     // Bottom view, following player 2's car. Its sand dots pair with the top view's by position.
-    trackView("PanelSpely", -2, 288, 795),
+    trackView("PanelSpely", -2, 288, 795, "Player2 view"),
     sandDot("sand9y", "PanelSpely", 523, 176),
     sandDot("sand8y", "PanelSpely", 523, 72),
     sandDot("sand7y", "PanelSpely", 515, 40),
@@ -207,7 +213,7 @@ constexpr ControlRow Controls[] = {
     markerHolder("bb", 16, 8, Art::MarkerAqua),
 
     // Top view, following player 1's car.
-    trackView("PanelSpel", -1, 50, 794),
+    trackView("PanelSpel", -1, 50, 794, "Player1 view"),
     sandDot("Sand5", "PanelSpel", 523, 176),
     sandDot("Sand4", "PanelSpel", 523, 72),
     sandDot("Sand9", "PanelSpel", 515, 40),
@@ -238,18 +244,18 @@ constexpr ControlRow Controls[] = {
     boxPanel("Panel1", "Panelmain", -3, 48, 796, 3, Color::Gray, Bevel::Raised),
     boxPanel("Panel4", "Panelmain", 389, 7, 76, 33, Color::Black, Bevel::Lowered),
     carPicture("Image5", "Panel4", 3, 7, Art::CarYellow),
-    placeLabel("Place", "Panel4", PlaceFont),
+    placeLabel("Place", "Panel4", PlaceFont, "Player1 place"),
     {.kind = Panel, .name = "PanelStart", .parent = "Panelmain", .left = 389, .top = 217, .width = 32,
      .height = 103, .visible = false, .color = Color::Black, .bevelInner = Bevel::Lowered},
-    lamp("L1", "PanelStart", 6, 78, Art::LampGray),
-    lamp("L2", "PanelStart", 6, 53, Art::LampGray),
-    lamp("L3", "PanelStart", 6, 28, Art::LampGray),
-    lamp("L4", "PanelStart", 6, 4, Art::LampGray),
+    lamp("L1", "PanelStart", 6, 78, Art::LampGray, "Start light 1"),
+    lamp("L2", "PanelStart", 6, 53, Art::LampGray, "Start light 2"),
+    lamp("L3", "PanelStart", 6, 28, Art::LampGray, "Start light 3"),
+    lamp("L4", "PanelStart", 6, 4, Art::LampGray, "Start light 4"),
     boxPanel("Panel10", "PanelStart", 3, 25, 26, 2, Color::ButtonFace, Bevel::Lowered, Bevel::Raised),
     boxPanel("Panel8", "PanelStart", 3, 49, 26, 2, Color::ButtonFace, Bevel::Lowered, Bevel::Raised),
     boxPanel("Panel9", "PanelStart", 3, 74, 26, 2, Color::ButtonFace, Bevel::Lowered, Bevel::Raised),
     boxPanel("Panel5", "Panelmain", 495, 6, 63, 23, Color::Black, Bevel::Lowered),
-    clockLabel("KlockT", "Panel5"),
+    clockLabel("KlockT", "Panel5", "Player1 time"),
     {.kind = Button, .name = "New", .parent = "Panelmain", .left = 366, .top = 257, .width = 75, .height = 24,
      .font = NewButton, .caption = "New Race", .onClick = "New1Click"},
 
@@ -281,7 +287,7 @@ constexpr ControlRow Controls[] = {
     {.kind = ListBox, .name = "HighList", .parent = "PanelHigh", .left = 32, .top = 40, .width = 193,
      .height = 134, .font = ListFont, .enabled = false, .tabOrder = 1, .rows = 10},
     {.kind = Edit, .name = "HighText", .parent = "PanelHigh", .left = 32, .top = 179, .width = 192,
-     .height = 21, .font = WindowFont, .tabOrder = 0, .onExit = "HighTextExit",
+     .height = 21, .font = WindowFont, .description = "Name", .tabOrder = 0, .onExit = "HighTextExit",
      .onKeyDown = "HighTextKeyDown"},
     {.kind = Panel, .name = "Panel6", .parent = "PanelHigh", .left = 15, .top = 205, .width = 234, .height = 36,
      .bevelOuter = Bevel::Lowered, .tabOrder = 2},
@@ -290,10 +296,10 @@ constexpr ControlRow Controls[] = {
     button("Clear", "Panel6", 132, 7, 75, "Clear", "ClearClick"),
 
     boxPanel("Panel2", "Panelmain", 389, 496, 76, 33, Color::Black, Bevel::Lowered),
-    placeLabel("Placey", "Panel2", PlaceFontAqua),
+    placeLabel("Placey", "Panel2", PlaceFontAqua, "Player2 place"),
     carPicture("Image6", "Panel2", 3, 7, Art::CarAqua),
     boxPanel("Panel11", "Panelmain", 494, 496, 63, 23, Color::Black, Bevel::Lowered),
-    clockLabel("KlockTy", "Panel11"),
+    clockLabel("KlockTy", "Panel11", "Player2 time"),
     boxPanel("Panel3", "Panelmain", -9, 486, 802, 3, Color::Silver, Bevel::Raised),
 
     {.kind = Panel, .name = "Panelval", .parent = "Panelmain", .left = 589, .top = 58, .width = 196, .height = 55,

@@ -57,6 +57,7 @@ struct ControlRow {
     bool visible = true;
     std::optional<FontRow> font = {}; // none: the parent's font
     std::string_view caption = {};
+    std::string_view description = {}; // what a screen reader says the control is
     // panels
     ui::Color color = ui::Color::ButtonFace;
     ui::Bevel bevelInner = ui::Bevel::None;

@@ -159,6 +159,7 @@ void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFo
     }
     control.Visible = row.visible;
     control.TabOrder = row.tabOrder;
+    control.Description = row.description;
     control.Font = row.font ? font(*row.font) : parentFont;
 }
 

@@ -30,6 +30,9 @@ public:
     // A disabled control takes no input, and neither does any control inside a disabled panel.
     StateFlag Enabled{*this, true};
     ui::Font Font;
+    // What the control is, for a screen reader, where its own text does not say it: "Player1
+    // time" beside a clock's "000". Empty for most controls.
+    std::string Description;
     // Position among its siblings when Tab moves the focus; -1 keeps the creation order.
     int TabOrder = -1;
 

@@ -17,12 +17,15 @@ public:
     // `panel` null: the window's own client area.
     ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent);
 
+    // What it shows, for the screen reader's view of it.
+    const ui::Panel* panel() const { return panel_; }
+    const std::vector<ui::Control*>& held() const;
+    const LayoutScale& scale() const { return scale_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const std::vector<ui::Control*>& held() const;
-
     const ui::Form& form_;
     const ui::Panel* panel_;
     const LayoutScale& scale_;

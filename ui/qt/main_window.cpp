@@ -2,6 +2,7 @@
 
 #include "ui/fitting_scale.h"
 #include "ui/qt/classic_look.h"
+#include "ui/qt/client_accessible.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
@@ -24,8 +25,10 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
       widgets_(form, *client_, scale_),
       repaints_(form, widgets_, scale_),
       timers_(form),
-      input_(form, *this, widgets_)
+      input_(form, *this, widgets_),
+      accessibility_(form, widgets_)
 {
+    installClientAccessibility();
     useClassicLook(); // the application's: the message boxes share the window's look
     setProperty(LayoutScaleProperty, scale_.ratio.nearestWhole());
     setWindowTitle(QString::fromStdString(form.Caption));
@@ -120,6 +123,7 @@ void MainWindow::refresh()
     timers_.rearm();
     widgets_.sync(*this);
     repaints_.repaintChanges();
+    accessibility_.report();
 }
 
 void MainWindow::showError(const std::string& text)

@@ -4,6 +4,7 @@
 #include "ui/fitting_scale.h"
 #include "ui/form.h"
 #include "ui/platform.h"
+#include "ui/qt/accessible_changes.h"
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
 #include "ui/qt/layout_scale.h"
@@ -71,6 +72,7 @@ private:
     RepaintTracker repaints_;
     TimerPump timers_;
     InputFilter input_;
+    AccessibleChanges accessibility_;
 };
 
 } // namespace ui::qt

@@ -27,6 +27,7 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
 QWidget* makeEdit(ui::Form& form, ui::Edit& edit, QWidget& parent)
 {
     auto* widget = new QLineEdit(&parent);
+    widget->setAccessibleName(QString::fromStdString(edit.Description)); // it has no label of its own
     // Only what the user does goes back to the form; texts the form sets come from it.
     QObject::connect(widget, &QLineEdit::textEdited,
                      [&form, &edit](const QString& text) { form.typeText(edit, text.toStdString()); });

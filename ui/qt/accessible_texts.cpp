@@ -1,0 +1,128 @@
+#include "ui/qt/accessible_texts.h"
+
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ui::qt {
+
+namespace {
+
+// The words a player would use, so bright green is "green" and the unlit lamp's "grey".
+QString colourWord(ui::Color colour)
+{
+    using enum ui::Color;
+    switch (colour) {
+    case Black:
+    case WindowText:
+        return QStringLiteral("black");
+    case Maroon:
+        return QStringLiteral("dark red");
+    case Green:
+        return QStringLiteral("dark green");
+    case Olive:
+        return QStringLiteral("olive");
+    case Navy:
+        return QStringLiteral("dark blue");
+    case Purple:
+        return QStringLiteral("purple");
+    case Teal:
+        return QStringLiteral("teal");
+    case Gray:
+        return QStringLiteral("grey");
+    case Silver:
+    case ButtonFace:
+        return QStringLiteral("light grey");
+    case Red:
+        return QStringLiteral("red");
+    case Lime:
+        return QStringLiteral("green");
+    case Yellow:
+        return QStringLiteral("yellow");
+    case Blue:
+        return QStringLiteral("blue");
+    case Fuchsia:
+        return QStringLiteral("pink");
+    case Aqua:
+        return QStringLiteral("light blue");
+    case White:
+        return QStringLiteral("white");
+    }
+    return {};
+}
+
+// The colour that covers most of a picture, its background left out: a lamp's disc.
+ui::Color mainColour(const ui::Bitmap& picture)
+{
+    std::map<ui::Color, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.background())
+                ++counts[picture.pixel(x, y)];
+    if (counts.empty())
+        return picture.background();
+    return std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+}
+
+QString imageName(const ui::Image& image)
+{
+    const QString description = QString::fromStdString(image.Description);
+    if (!image.Picture())
+        return description;
+    return description + QStringLiteral(": ") + colourWord(mainColour(*image.Picture()));
+}
+
+} // namespace
+
+bool readAloud(const ui::Control& control)
+{
+    switch (control.kind()) {
+    case ui::ControlKind::Label:
+    case ui::ControlKind::Gauge:
+        return true;
+    case ui::ControlKind::Image:
+        return !control.Description.empty();
+    default:
+        return false;
+    }
+}
+
+QAccessible::Role accessibleRole(const ui::Control& control)
+{
+    switch (control.kind()) {
+    case ui::ControlKind::Gauge:
+        return QAccessible::ProgressBar;
+    case ui::ControlKind::Image:
+        return QAccessible::Graphic;
+    default:
+        return QAccessible::StaticText;
+    }
+}
+
+QString accessibleName(const ui::Control& control)
+{
+    switch (control.kind()) {
+    case ui::ControlKind::Label:
+        return QString::fromStdString(static_cast<const ui::Label&>(control).Caption);
+    case ui::ControlKind::Image:
+        return imageName(static_cast<const ui::Image&>(control));
+    default:
+        return QString::fromStdString(control.Description);
+    }
+}
+
+QString accessibleDescription(const ui::Control& control)
+{
+    // A gauge's and a light's description is already in its name.
+    return control.kind() == ui::ControlKind::Label ? QString::fromStdString(control.Description) : QString();
+}
+
+int accessibleValue(const ui::Control& control)
+{
+    return control.kind() == ui::ControlKind::Gauge ? static_cast<const ui::Gauge&>(control).Progress() : 0;
+}
+
+} // namespace ui::qt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <QAccessible>
+#include <QString>
+
+// What a screen reader hears of the controls that the panels paint themselves: the labels, the
+// gauges and the pictures that stand for something (the start lights). The other pictures, the
+// cars, sand and lines of the track, say nothing that a name could carry.
+namespace ui::qt {
+
+bool readAloud(const ui::Control& control);
+QAccessible::Role accessibleRole(const ui::Control& control);
+// A label's caption; a gauge's description; a light's description and the colour it shows.
+QString accessibleName(const ui::Control& control);
+QString accessibleDescription(const ui::Control& control);
+// A gauge's position; 0 for the others, which have none.
+int accessibleValue(const ui::Control& control);
+
+} // namespace ui::qt

@@ -1,0 +1,97 @@
+#include "ui/qt/client_accessible.h"
+
+#include "ui/panel.h"
+#include "ui/qt/accessible_texts.h"
+#include "ui/qt/painted_accessible.h"
+
+namespace ui::qt {
+
+ClientAccessible::ClientAccessible(ClientWidget& client)
+    : QAccessibleWidget(&client, client.panel() ? QAccessible::Pane : QAccessible::Client)
+{
+    for (const ui::Control* control : client.held()) {
+        if (control->windowed() || !readAloud(*control))
+            continue;
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(new PaintedAccessible(*control, client));
+        byControl_.emplace(control, painted_.size());
+        painted_.push_back(id);
+    }
+}
+
+ClientAccessible::~ClientAccessible()
+{
+    for (const QAccessible::Id id : painted_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QString ClientAccessible::text(QAccessible::Text t) const
+{
+    const ui::Panel* panel = client().panel();
+    if (panel && t == QAccessible::Name)
+        return QString::fromStdString(panel->Caption);
+    if (panel && t == QAccessible::Description)
+        return QString::fromStdString(panel->Description);
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::Role ClientAccessible::role() const { return client().panel() ? QAccessible::Pane : QAccessible::Client; }
+
+int ClientAccessible::childCount() const { return static_cast<int>(painted_.size()) + QAccessibleWidget::childCount(); }
+
+QAccessibleInterface* ClientAccessible::child(int index) const
+{
+    const int painted = static_cast<int>(painted_.size());
+    if (index < 0)
+        return nullptr;
+    if (index < painted)
+        return QAccessible::accessibleInterface(painted_[static_cast<std::size_t>(index)]);
+    return QAccessibleWidget::child(index - painted);
+}
+
+int ClientAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (const auto* painted = dynamic_cast<const PaintedAccessible*>(child)) {
+        const auto found = byControl_.find(&painted->control());
+        return found == byControl_.end() ? -1 : static_cast<int>(found->second);
+    }
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : index + static_cast<int>(painted_.size());
+}
+
+QAccessibleInterface* ClientAccessible::childAt(int x, int y) const
+{
+    // Widgets lie above what the client area paints, and a later control above an earlier one.
+    for (int index = childCount() - 1; index >= 0; --index) {
+        QAccessibleInterface* candidate = child(index);
+        if (candidate && !candidate->state().invisible && candidate->rect().contains(x, y))
+            return candidate;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* ClientAccessible::paintedChild(const ui::Control& control) const
+{
+    const auto found = byControl_.find(&control);
+    return found == byControl_.end() ? nullptr : QAccessible::accessibleInterface(painted_[found->second]);
+}
+
+namespace {
+
+QAccessibleInterface* clientAccessibleFor(const QString&, QObject* object)
+{
+    auto* client = dynamic_cast<ClientWidget*>(object);
+    return client ? new ClientAccessible(*client) : nullptr;
+}
+
+} // namespace
+
+void installClientAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(clientAccessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace ui::qt

@@ -1,0 +1,79 @@
+#include "ui/qt/painted_accessible.h"
+
+#include "ui/gauge.h"
+#include "ui/qt/accessible_texts.h"
+#include "ui/qt/control_box.h"
+
+#include <QWidget>
+
+namespace ui::qt {
+
+PaintedAccessible::PaintedAccessible(const ui::Control& control, ClientWidget& client)
+    : control_(control),
+      client_(&client)
+{
+}
+
+bool PaintedAccessible::isValid() const { return !client_.isNull(); }
+
+QWindow* PaintedAccessible::window() const { return client_ ? client_->window()->windowHandle() : nullptr; }
+
+QAccessibleInterface* PaintedAccessible::parent() const
+{
+    return client_ ? QAccessible::queryAccessibleInterface(client_.data()) : nullptr;
+}
+
+QString PaintedAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return accessibleName(control_);
+    case QAccessible::Description:
+        return accessibleDescription(control_);
+    case QAccessible::Value:
+        return control_.kind() == ui::ControlKind::Gauge ? QString::number(accessibleValue(control_)) : QString();
+    default:
+        return {};
+    }
+}
+
+QRect PaintedAccessible::rect() const
+{
+    if (!client_)
+        return {};
+    const QRect box = client_->scale().toWindow(boxOf(control_));
+    return {client_->mapToGlobal(box.topLeft()), box.size()};
+}
+
+QAccessible::Role PaintedAccessible::role() const { return accessibleRole(control_); }
+
+QAccessible::State PaintedAccessible::state() const
+{
+    QAccessible::State state;
+    state.invisible = !client_ || !client_->isVisible() || !control_.showing();
+    state.readOnly = true;
+    return state;
+}
+
+void* PaintedAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface && control_.kind() == ui::ControlKind::Gauge)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
+}
+
+QVariant PaintedAccessible::currentValue() const { return accessibleValue(control_); }
+
+QVariant PaintedAccessible::maximumValue() const
+{
+    const auto* gauge = dynamic_cast<const ui::Gauge*>(&control_);
+    return gauge ? gauge->MaxValue : 0;
+}
+
+QVariant PaintedAccessible::minimumValue() const
+{
+    const auto* gauge = dynamic_cast<const ui::Gauge*>(&control_);
+    return gauge ? gauge->MinValue : 0;
+}
+
+} // namespace ui::qt
