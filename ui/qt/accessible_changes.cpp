@@ -23,6 +23,7 @@ std::optional<AccessibleChanges::Heard> AccessibleChanges::heardOf(const ui::Con
 
 void AccessibleChanges::report()
 {
+    // Qt drops every change event while no screen reader listens; so do the comparisons.
     if (!QAccessible::isActive())
         return;
     const auto& controls = form_.controls();

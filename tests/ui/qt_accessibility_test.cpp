@@ -1,0 +1,113 @@
+// What a screen reader finds in the window: the labels, gauges and lights the panels paint are
+// children with names, roles, values, places and visibility. Qt sends change events only to a
+// real screen reader; tests/e2e/accessibility_test.py listens for them.
+
+#include "qt_game_window.h"
+
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace ui::qt::testing {
+namespace {
+
+QAccessibleInterface* find(QAccessibleInterface* from, const std::function<bool(QAccessibleInterface&)>& wanted)
+{
+    if (wanted(*from))
+        return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* found = find(from->child(i), wanted))
+            return found;
+    return nullptr;
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window())); }
+
+    // The one object in the window whose text of that kind is `wanted`, or starts with it.
+    QAccessibleInterface& withText(QAccessible::Text text, const QString& wanted, bool prefix = false)
+    {
+        QAccessibleInterface* found =
+            find(QAccessible::queryAccessibleInterface(&game.window()), [&](QAccessibleInterface& node) {
+                return prefix ? node.text(text).startsWith(wanted) : node.text(text) == wanted;
+            });
+        EXPECT_NE(found, nullptr) << wanted.toStdString();
+        return *found;
+    }
+    QAccessibleInterface& named(const QString& name) { return withText(QAccessible::Name, name); }
+    QAccessibleInterface& described(const QString& what) { return withText(QAccessible::Description, what); }
+    QAccessibleInterface& light(int number)
+    {
+        return withText(QAccessible::Name, QStringLiteral("Start light %1: ").arg(number), true);
+    }
+
+    GameWindow game;
+};
+
+TEST_F(Accessibility, PaintedControlsHaveNamesRolesAndValues)
+{
+    QAccessibleInterface& clock = described("Player1 time");
+    EXPECT_EQ(clock.role(), QAccessible::StaticText);
+    EXPECT_EQ(clock.text(QAccessible::Name), "000");
+    EXPECT_EQ(described("Player2 place").text(QAccessible::Name), "12");
+
+    QAccessibleInterface& condition = named("Player1 condition");
+    EXPECT_EQ(condition.role(), QAccessible::ProgressBar);
+    ASSERT_NE(condition.valueInterface(), nullptr);
+    EXPECT_EQ(condition.valueInterface()->currentValue(), 200);
+    EXPECT_EQ(condition.valueInterface()->minimumValue(), 0);
+    EXPECT_EQ(condition.valueInterface()->maximumValue(), 200);
+
+    EXPECT_EQ(light(1).role(), QAccessible::Graphic);
+    game.form().Lights[0]->SetPicture(game.form().LG.Picture());
+    EXPECT_EQ(light(1).text(QAccessible::Name), "Start light 1: green") << "a light is named by its colour";
+    QAccessibleInterface& view = described("Player1 view");
+    EXPECT_EQ(view.role(), QAccessible::Pane);
+    EXPECT_EQ(view.text(QAccessible::Name), QString::fromStdString(game.form().PanelSpel.Caption));
+    EXPECT_EQ(named("Name").role(), QAccessible::EditableText);
+}
+
+TEST_F(Accessibility, HiddenControlsAreNotShowing)
+{
+    EXPECT_TRUE(named("Green light: green").state().invisible) << "the holder of the green light is hidden";
+    EXPECT_TRUE(named("Help - Dunvik").state().invisible);
+    EXPECT_TRUE(named("Name").state().invisible);
+    EXPECT_FALSE(named("Player1 speed").state().invisible);
+
+    game.form().PanelHelp.Visible = true;
+    game.window().refresh();
+    EXPECT_FALSE(named("Help - Dunvik").state().invisible);
+}
+
+TEST_F(Accessibility, ChildrenLieWhereTheirControlsAreDrawn)
+{
+    GameWindow scaled(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scaled.window()));
+    const std::pair<const ui::Control*, QString> children[] = {{&scaled.form().KlockT, "000"},
+                                                               {&scaled.form().Gauge3, "Player1 condition"}};
+    for (const auto& [control, name] : children) {
+        QWidget* holder = scaled.window().widgets().clientOf(control->parent());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(holder);
+        QAccessibleInterface* child =
+            find(client, [&](QAccessibleInterface& node) { return node.text(QAccessible::Name) == name; });
+        ASSERT_NE(child, nullptr) << control->Name;
+        const QPoint drawnAt = holder->mapToGlobal(QPoint(control->Left, control->Top) * 2);
+        EXPECT_EQ(child->rect(), QRect(drawnAt, QSize(control->Width, control->Height) * 2)) << control->Name;
+        EXPECT_EQ(client->childAt(drawnAt.x() + 1, drawnAt.y() + 1), child) << control->Name;
+        EXPECT_EQ(client->indexOfChild(child) >= 0 ? client->child(client->indexOfChild(child)) : nullptr, child);
+    }
+}
+
+} // namespace
+} // namespace ui::qt::testing
