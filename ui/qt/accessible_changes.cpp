@@ -14,11 +14,11 @@ AccessibleChanges::AccessibleChanges(const ui::Form& form, const WidgetTree& wid
 
 std::optional<AccessibleChanges::Heard> AccessibleChanges::heardOf(const ui::Control& control)
 {
-    if (const auto* panel = dynamic_cast<const ui::Panel*>(&control))
-        return Heard{QString::fromStdString(panel->Caption), 0, control.showing()};
+    if (control.kind() == ui::ControlKind::Panel)
+        return Heard{QString::fromStdString(static_cast<const ui::Panel&>(control).Caption), 0, control.showing()};
     if (control.windowed() || !readAloud(control))
         return std::nullopt;
-    return Heard{accessibleName(control), accessibleValue(control), control.showing()};
+    return Heard{accessibleName(control), accessibleRange(control).value, control.showing()};
 }
 
 void AccessibleChanges::report()

@@ -1,8 +1,6 @@
 #include "ui/qt/accessible_texts.h"
 
-#include "ui/gauge.h"
-#include "ui/image.h"
-#include "ui/label.h"
+#include "ui/control_visit.h"
 
 #include <algorithm>
 #include <map>
@@ -79,39 +77,30 @@ QString imageName(const ui::Image& image)
 
 bool readAloud(const ui::Control& control)
 {
-    switch (control.kind()) {
-    case ui::ControlKind::Label:
-    case ui::ControlKind::Gauge:
-        return true;
-    case ui::ControlKind::Image:
-        return !control.Description.empty();
-    default:
-        return false;
-    }
+    return ui::visit(control, ui::Overloaded{
+                                  [](const ui::Label&) { return true; },
+                                  [](const ui::Gauge&) { return true; },
+                                  [](const ui::Image& image) { return !image.Description.empty(); },
+                                  [](const ui::Control&) { return false; },
+                              });
 }
 
 QAccessible::Role accessibleRole(const ui::Control& control)
 {
-    switch (control.kind()) {
-    case ui::ControlKind::Gauge:
-        return QAccessible::ProgressBar;
-    case ui::ControlKind::Image:
-        return QAccessible::Graphic;
-    default:
-        return QAccessible::StaticText;
-    }
+    return ui::visit(control, ui::Overloaded{
+                                  [](const ui::Gauge&) { return QAccessible::ProgressBar; },
+                                  [](const ui::Image&) { return QAccessible::Graphic; },
+                                  [](const ui::Control&) { return QAccessible::StaticText; },
+                              });
 }
 
 QString accessibleName(const ui::Control& control)
 {
-    switch (control.kind()) {
-    case ui::ControlKind::Label:
-        return QString::fromStdString(static_cast<const ui::Label&>(control).Caption);
-    case ui::ControlKind::Image:
-        return imageName(static_cast<const ui::Image&>(control));
-    default:
-        return QString::fromStdString(control.Description);
-    }
+    return ui::visit(control, ui::Overloaded{
+                                  [](const ui::Label& label) { return QString::fromStdString(label.Caption); },
+                                  [](const ui::Image& image) { return imageName(image); },
+                                  [](const ui::Control& other) { return QString::fromStdString(other.Description); },
+                              });
 }
 
 QString accessibleDescription(const ui::Control& control)
@@ -120,9 +109,14 @@ QString accessibleDescription(const ui::Control& control)
     return control.kind() == ui::ControlKind::Label ? QString::fromStdString(control.Description) : QString();
 }
 
-int accessibleValue(const ui::Control& control)
+AccessibleRange accessibleRange(const ui::Control& control)
 {
-    return control.kind() == ui::ControlKind::Gauge ? static_cast<const ui::Gauge&>(control).Progress() : 0;
+    return ui::visit(control, ui::Overloaded{
+                                  [](const ui::Gauge& gauge) {
+                                      return AccessibleRange{gauge.MinValue, gauge.Progress(), gauge.MaxValue};
+                                  },
+                                  [](const ui::Control&) { return AccessibleRange{}; },
+                              });
 }
 
 } // namespace ui::qt

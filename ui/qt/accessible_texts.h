@@ -15,7 +15,12 @@ QAccessible::Role accessibleRole(const ui::Control& control);
 // A label's caption; a gauge's description; a light's description and the colour it shows.
 QString accessibleName(const ui::Control& control);
 QString accessibleDescription(const ui::Control& control);
-// A gauge's position; 0 for the others, which have none.
-int accessibleValue(const ui::Control& control);
+// A gauge's range and position; all 0 for the others, which have none.
+struct AccessibleRange {
+    int minimum = 0;
+    int value = 0;
+    int maximum = 0;
+};
+AccessibleRange accessibleRange(const ui::Control& control);
 
 } // namespace ui::qt

@@ -1,6 +1,5 @@
 #include "ui/qt/painted_accessible.h"
 
-#include "ui/gauge.h"
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/control_box.h"
 
@@ -31,7 +30,7 @@ QString PaintedAccessible::text(QAccessible::Text t) const
     case QAccessible::Description:
         return accessibleDescription(control_);
     case QAccessible::Value:
-        return control_.kind() == ui::ControlKind::Gauge ? QString::number(accessibleValue(control_)) : QString();
+        return control_.kind() == ui::ControlKind::Gauge ? QString::number(accessibleRange(control_).value) : QString();
     default:
         return {};
     }
@@ -62,18 +61,10 @@ void* PaintedAccessible::interface_cast(QAccessible::InterfaceType type)
     return nullptr;
 }
 
-QVariant PaintedAccessible::currentValue() const { return accessibleValue(control_); }
+QVariant PaintedAccessible::currentValue() const { return accessibleRange(control_).value; }
 
-QVariant PaintedAccessible::maximumValue() const
-{
-    const auto* gauge = dynamic_cast<const ui::Gauge*>(&control_);
-    return gauge ? gauge->MaxValue : 0;
-}
+QVariant PaintedAccessible::maximumValue() const { return accessibleRange(control_).maximum; }
 
-QVariant PaintedAccessible::minimumValue() const
-{
-    const auto* gauge = dynamic_cast<const ui::Gauge*>(&control_);
-    return gauge ? gauge->MinValue : 0;
-}
+QVariant PaintedAccessible::minimumValue() const { return accessibleRange(control_).minimum; }
 
 } // namespace ui::qt
