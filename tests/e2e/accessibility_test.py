@@ -5,9 +5,9 @@ The tree must hold what the window paints itself, by its current text: the clock
 the view captions, the start lights, the gauges with their values, the help text and the name
 box by its label, where they lie on the screen and, when hidden, as not showing. A race is
 started through the "New Race" button's action, as a screen reader user would; after a second
-of racing the distance gauge has moved and its value change, and the clock's name change, have
-arrived on the bus.
-Usage: accessibility_test.py GAME_BINARY
+of racing the distance gauge has moved, and the change events of its value, of the clock's and
+the view caption's names and of the start lights' showing have arrived on the bus.
+Usage: accessibility_test.py GAME_BINARY (with the system Python, whose gi has AT-SPI)
 """
 
 import os
@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # the helpers are imported from the source tree;
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from session_bus import SessionBus  # noqa: E402
-from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, run_test, wait_until  # noqa: E402
+from xsession import PATIENCE, SKIP, Failure, RunningGame, VirtualDisplay, run_test, wait_until  # noqa: E402
 
 DEMO_TIMEOUT = 70.0  # the demo comes back every 20 s
 HELP_TEXT = ["Help - Dunvik", "Player1 Use:", "Steer with UP and DOWN ARROW", "Brake with LEFT ARROW",
@@ -39,11 +39,18 @@ def check(condition, message):
         raise Failure(message)
 
 
+def atspi_missing():
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        return True
+    return False
+
+
 def load_atspi(bus):
     # The library reads the bus address once, when first used.
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.address
-    import gi
-    gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, GLib
     return Atspi, GLib
 
@@ -143,7 +150,8 @@ def wait_for_demo_captions(tree, events):
 
 def check_clock_geometry(tree, window, clock):
     """A clock lies one layout pixel inside its box's bevel, at the window's scale, whole or not."""
-    scale = tree.extents(window)[2] / FORM_SIZE[0]
+    _, _, window_width, window_height = tree.extents(window)
+    scale = min(window_width / FORM_SIZE[0], window_height / FORM_SIZE[1])
     x, y, width, height = tree.extents(clock)
     box_x, box_y, _, _ = tree.extents(clock.get_parent())
     expected = (scale, scale, CLOCK_SIZE[0] * scale, CLOCK_SIZE[1] * scale)
@@ -203,6 +211,9 @@ def play(game, workdir):
 
 
 def main():
+    if atspi_missing():
+        print("skipped: the AT-SPI bindings (gir1.2-atspi-2.0, python3-gi) are not installed")
+        return SKIP
     return run_test(play, ("Xvfb", "dbus-daemon"), "dunvik-accessibility-")
 
 

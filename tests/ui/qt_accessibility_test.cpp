@@ -90,22 +90,28 @@ TEST_F(Accessibility, HiddenControlsAreNotShowing)
     EXPECT_FALSE(named("Help - Dunvik").state().invisible);
 }
 
-TEST_F(Accessibility, ChildrenLieWhereTheirControlsAreDrawn)
+TEST_F(Accessibility, ChildrenLieWhereTheirControlsAreDrawnAtAScaleThatIsNotWhole)
 {
-    GameWindow scaled(2);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scaled.window()));
+    GameWindow scaled(ui::ScaleRule::fit());
+    QTRY_VERIFY(scaled.window().isMaximized()); // the first activation has come and gone
+    scaled.window().showNormal();
+    scaled.window().resize(1200, 836);
+    QTRY_COMPARE(scaled.window().size(), QSize(1200, 836));
+    ASSERT_FALSE(scaled.window().scale().ratio.isWhole());
     const std::pair<const ui::Control*, QString> children[] = {{&scaled.form().KlockT, "000"},
                                                                {&scaled.form().Gauge3, "Player1 condition"}};
+    QWidget& client = scaled.window().client();
     for (const auto& [control, name] : children) {
-        QWidget* holder = scaled.window().widgets().clientOf(control->parent());
-        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(holder);
+        QAccessibleInterface* holder =
+            QAccessible::queryAccessibleInterface(scaled.window().widgets().clientOf(control->parent()));
         QAccessibleInterface* child =
-            find(client, [&](QAccessibleInterface& node) { return node.text(QAccessible::Name) == name; });
+            find(holder, [&](QAccessibleInterface& node) { return node.text(QAccessible::Name) == name; });
         ASSERT_NE(child, nullptr) << control->Name;
-        const QPoint drawnAt = holder->mapToGlobal(QPoint(control->Left, control->Top) * 2);
-        EXPECT_EQ(child->rect(), QRect(drawnAt, QSize(control->Width, control->Height) * 2)) << control->Name;
-        EXPECT_EQ(client->childAt(drawnAt.x() + 1, drawnAt.y() + 1), child) << control->Name;
-        EXPECT_EQ(client->indexOfChild(child) >= 0 ? client->child(client->indexOfChild(child)) : nullptr, child);
+        const QRect drawn(client.mapToGlobal(scaled.at(*control)),
+                          client.mapToGlobal(scaled.at(*control, control->Width, control->Height)) - QPoint(1, 1));
+        EXPECT_EQ(child->rect(), drawn) << control->Name;
+        EXPECT_EQ(holder->childAt(drawn.center().x(), drawn.center().y()), child) << control->Name;
+        EXPECT_EQ(holder->child(holder->indexOfChild(child)), child) << control->Name;
     }
 }
 

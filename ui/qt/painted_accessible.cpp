@@ -40,7 +40,7 @@ QRect PaintedAccessible::rect() const
 {
     if (!client_)
         return {};
-    const QRect box = client_->scale().toWindow(boxOf(control_));
+    const QRect box = pixelBoxOf(control_, client_->scale());
     return {client_->mapToGlobal(box.topLeft()), box.size()};
 }
 
