@@ -34,8 +34,6 @@ QString ClientAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QAccessible::Role ClientAccessible::role() const { return client().panel() ? QAccessible::Pane : QAccessible::Client; }
-
 int ClientAccessible::childCount() const { return static_cast<int>(painted_.size()) + QAccessibleWidget::childCount(); }
 
 QAccessibleInterface* ClientAccessible::child(int index) const
@@ -87,11 +85,9 @@ QAccessibleInterface* clientAccessibleFor(const QString&, QObject* object)
 
 void installClientAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(clientAccessibleFor);
-        return true;
-    }();
-    (void)installed;
+    // Once in Qt's list, however many windows are made.
+    QAccessible::removeFactory(clientAccessibleFor);
+    QAccessible::installFactory(clientAccessibleFor);
 }
 
 } // namespace ui::qt

@@ -21,7 +21,6 @@ public:
     ClientAccessible& operator=(const ClientAccessible&) = delete;
 
     QString text(QAccessible::Text t) const override;
-    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -38,7 +37,7 @@ private:
     std::unordered_map<const ui::Control*, std::size_t> byControl_; // position in painted_
 };
 
-// From now on every client area gets a ClientAccessible. Called once, before any window shows.
+// From now on every client area gets a ClientAccessible; before the first window shows.
 void installClientAccessibility();
 
 } // namespace ui::qt
