@@ -19,6 +19,8 @@ namespace ui {
 template <class... Visitors> struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // Calls `visitor` with `std::type_identity<T>` for the control class T of `kind`: the one place
 // that turns a kind into a type, for code that makes controls as well as code that reads them.
