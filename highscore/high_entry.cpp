@@ -20,6 +20,7 @@ std::optional<ui::Failure> loadHighScores(HighScores& scores)
 {
     auto loaded = load(scores.HighScoreDir);
     scores.High = std::move(loaded.table);
+    scores.sinceFile = {std::move(loaded.seen), {}};
     showHighTable(scores);
     return loaded.error;
 }
@@ -44,22 +45,27 @@ void nameBoxKeyDown(HighScores& scores, int key)
 std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
 {
     insert(scores.High, time, scores.HighText.Text);
+    scores.sinceFile.added.push_back({time, scores.HighText.Text});
     showHighTable(scores);
 
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
-    // closes as usual and the failure goes back to be reported once, at the end.
-    std::optional<ui::Failure> saveFailure;
-    try {
-        save(scores.HighScoreDir, scores.High);
-    } catch (const ui::Failure& failure) {
-        saveFailure = failure;
+    // closes as usual and the failure goes back to be reported once, at the end. Its rows stay
+    // for the next save to take in.
+    auto saved = saveMerging(scores.HighScoreDir, scores.High, scores.sinceFile,
+                             [&scores] { scores.window.repaintWhileWaiting(); });
+    if (!saved.error) {
+        scores.sinceFile = {std::move(saved.seen), {}};
+        if (saved.merged) {
+            scores.High = std::move(saved.table);
+            showHighTable(scores);
+        }
     }
 
     scores.HighText.Text.clear();
     scores.Game1.Enabled = true;
     scores.Save.Visible = false;
     scores.HighText.Enabled = false;
-    return saveFailure;
+    return saved.error;
 }
 
 void closeHighScores(HighScores& scores) { scores.PanelHigh.Visible = false; }
@@ -74,6 +80,7 @@ void viewHighScores(HighScores& scores)
 void clearHighScores(HighScores& scores)
 {
     clear(scores.HighScoreDir);
+    scores.sinceFile = {};
     scores.High = resetDefaults();
     showHighTable(scores);
 }

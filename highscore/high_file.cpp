@@ -1,10 +1,13 @@
 #include "highscore/high_file.h"
 
+#include "highscore/added_rows.h"
 #include "highscore/file_descriptor.h"
 #include "highscore/save_lock.h"
+#include "highscore/table_place.h"
 #include "ui/io_failure.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,29 +102,70 @@ ui::Failure asFailure(const std::exception_ptr& caught)
     }
 }
 
-// Nothing when there is no regular file to read, which is no error.
-std::optional<LoadResult> loadRegularFile(const fs::path& path)
+// A table read from a regular file, with the bytes it was read from.
+struct ReadTable {
+    LoadResult loaded;
+    SeenBytes seen;
+};
+
+ReadTable readTable(const FileDescriptor& file)
+{
+    try {
+        auto bytes = readUsedBytes(file);
+        auto loaded = parse(bytes);
+        return ReadTable{std::move(loaded), std::move(bytes)};
+    } catch (...) {
+        return ReadTable{LoadResult{startupDefaults(), asFailure(std::current_exception())}, std::nullopt};
+    }
+}
+
+// The bytes of `written` that a reader takes in: the file's last LF belongs to no line.
+std::string usedBytesOf(std::string_view written)
+{
+    UsedBytes used;
+    return std::string(written.substr(0, used.needed(written)));
+}
+
+// What a save finds at the table's name under the lock. A regular file that the player may not
+// open is no passing error: replaced without a copy, its scores would be lost for good.
+enum class Found { NoTable, Table, KeepBeside };
+
+struct FoundTable {
+    Found kind = Found::NoTable;
+    HighTable table;
+    SeenBytes seen;
+};
+
+bool isUnreadableRegularFile(const fs::path& path)
+{
+    struct stat status {};
+    return (errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FoundTable findTable(const fs::path& path)
 {
     const auto file = openForReading(path);
-    if (!file || !isRegularFile(file))
-        return std::nullopt;
-    try {
-        return parse(readUsedBytes(file));
-    } catch (...) {
-        return LoadResult{startupDefaults(), asFailure(std::current_exception())};
-    }
+    if (!file)
+        return {isUnreadableRegularFile(path) ? Found::KeepBeside : Found::NoTable, {}, std::nullopt};
+    if (!isRegularFile(file))
+        return {};
+    auto read = readTable(file);
+    if (read.loaded.error)
+        return {Found::KeepBeside, {}, std::nullopt};
+    return {Found::Table, std::move(read.loaded.table), std::move(read.seen)};
 }
 
 // The game's own platform says access is denied where a directory stands in a file's way.
 ui::Failure saveFailure(int errorNumber) { return ui::ioFailure(errorNumber == EISDIR ? EACCES : errorNumber); }
 
-// A table that the player made read-only stays read-only after the save.
+// A table that the player made read-only stays read-only after the save, but its owner can
+// always read it, or no score would ever stick again.
 std::optional<mode_t> permissionsOf(const fs::path& path)
 {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    return status.st_mode & 0777;
+    return (status.st_mode & 0777) | S_IRUSR;
 }
 
 // Whatever sits at the temporary name, a planted symbolic link included, is removed rather
@@ -175,42 +219,104 @@ void syncDirectory(const FileDescriptor& directory)
         throw saveFailure(errno);
 }
 
-// A table that does not load is still the player's, perhaps mended by hand, so the save that
-// replaces it keeps it under the name of the copy, in place of any kept before. A second name
-// on the same file keeps it under one name or the other through a crash at any moment; only
-// where the file system has no such links is it moved, and then a crash before the save's own
-// rename leaves no table, only the copy.
-void keepIfDamaged(const fs::path& dir, const FileDescriptor& directory)
+bool isNameTaken(int errorNumber) { return errorNumber == EEXIST || errorNumber == EISDIR || errorNumber == ENOTEMPTY; }
+
+// Gives the table the name `copy` too. A second name on the same file keeps it under one name or
+// the other through a crash at any moment; only where the file system has no such links, or
+// refuses one to a file of someone else's, is it moved, and then a crash before the save's own
+// rename leaves no table, only the copy. False where something that cannot go holds the name.
+bool keptAs(const fs::path& table, const fs::path& copy, bool replacing)
 {
-    const auto table = dir / FileName;
-    const auto current = loadRegularFile(table);
-    if (!current || !current->error)
-        return;
-    const auto copy = dir / DamagedFileName;
-    ::unlink(copy.c_str());
-    if (::link(table.c_str(), copy.c_str()) != 0 && ::rename(table.c_str(), copy.c_str()) != 0)
+    if (replacing)
+        ::unlink(copy.c_str());
+    if (::link(table.c_str(), copy.c_str()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    const int moved = replacing ? ::rename(table.c_str(), copy.c_str())
+                                : ::renameat2(AT_FDCWD, table.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE);
+    if (moved == 0)
+        return true;
+    if (isNameTaken(errno))
+        return false;
+    throw saveFailure(errno);
+}
+
+// A table that does not load is still the player's, perhaps mended by hand, so the save that
+// replaces it keeps it under the name of the copy, in place of any kept before. Where that name
+// is held by something that cannot be replaced, the first free numbered name takes the copy and
+// nothing there is replaced, so the table is never lost and the save still lands.
+void keepBeside(const TablePlace& place, const FileDescriptor& directory)
+{
+    constexpr int NumberedNames = 99;
+    for (int n = 0; n <= NumberedNames; ++n) {
+        const auto copy = n == 0 ? place.keptCopy : fs::path(place.keptCopy.string() + '.' + std::to_string(n));
+        if (keptAs(place.file, copy, n == 0)) {
+            syncDirectory(directory);
+            return;
+        }
+    }
+    throw saveFailure(EACCES);
+}
+
+// Another copy of the game has saved since this one last saw the file: its table, with this
+// copy's rows inserted, is what both copies played for.
+HighTable tableToSave(const HighTable& own, const FoundTable& found, const SaveBasis* basis, bool& merged)
+{
+    merged = basis && found.kind == Found::Table && found.seen != basis->seen;
+    if (!merged)
+        return own;
+    HighTable table = found.table;
+    insertAll(table, basis->added);
+    return table;
+}
+
+SaveResult saveLocked(const fs::path& dir, const HighTable& own, const SaveBasis* basis,
+                      const std::function<void()>& whileWaiting)
+{
+    const auto place = tablePlace(dir);
+    const SaveLock lock(place.dir, whileWaiting);
+    const auto found = findTable(place.file);
+    SaveResult result;
+    result.table = tableToSave(own, found, basis, result.merged);
+    const auto bytes = format(result.table);
+    writeDurably(place.temp, bytes, permissionsOf(place.file));
+    try {
+        if (found.kind == Found::KeepBeside)
+            keepBeside(place, lock.directory());
+    } catch (const ui::Failure&) {
+        ::unlink(place.temp.c_str());
+        throw;
+    }
+    if (::rename(place.temp.c_str(), place.file.c_str()) != 0)
         throw saveFailure(errno);
-    syncDirectory(directory);
+    syncDirectory(lock.directory());
+    result.seen = usedBytesOf(bytes);
+    return result;
 }
 
 } // namespace
 
-LoadResult load(const fs::path& dir)
+LoadedTable load(const fs::path& dir)
 {
-    return loadRegularFile(dir / FileName).value_or(LoadResult{startupDefaults(), std::nullopt});
+    const auto file = openForReading(dir / FileName);
+    if (!file || !isRegularFile(file))
+        return {LoadResult{startupDefaults(), std::nullopt}, std::nullopt};
+    auto read = readTable(file);
+    return {std::move(read.loaded), std::move(read.seen)};
 }
 
-void save(const fs::path& dir, const HighTable& table)
+SaveResult saveMerging(const fs::path& dir, const HighTable& table, const SaveBasis& basis,
+                       const std::function<void()>& whileWaiting)
 {
-    const SaveLock lock(dir);
-    const auto temp = dir / TempFileName;
-    const auto target = dir / FileName;
-    writeDurably(temp, format(table), permissionsOf(target));
-    keepIfDamaged(dir, lock.directory());
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        throw saveFailure(errno);
-    syncDirectory(lock.directory());
+    try {
+        return saveLocked(dir, table, &basis, whileWaiting);
+    } catch (const ui::Failure& failure) {
+        return SaveResult{table, failure, false, std::nullopt};
+    }
 }
+
+void save(const fs::path& dir, const HighTable& table) { saveLocked(dir, table, nullptr, {}); }
 
 void clear(const fs::path& dir) { ::unlink((dir / FileName).c_str()); }
 

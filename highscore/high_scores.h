@@ -1,6 +1,7 @@
 #pragma once
 
 #include "highscore/high_table.h"
+#include "highscore/save_result.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/failure.h"
@@ -34,6 +35,9 @@ struct HighScores {
     HighTable High;
     const std::filesystem::path HighScoreDir;
     bool HighForPlayer1 = false; // whose entry is open
+    // What this copy last saw of the file and the rows it put in since, so that a save takes in
+    // the rows another copy of the game saved meanwhile.
+    SaveBasis sinceFile;
 };
 
 // Fills the table from the file; a damaged file gives the start-up defaults and its error.
@@ -42,8 +46,9 @@ std::optional<ui::Failure> loadHighScores(HighScores& scores);
 void openHighEntry(HighScores& scores, int player);
 // Enter in the name box moves the focus on, which confirms the name.
 void nameBoxKeyDown(HighScores& scores, int key);
-// Puts `time` with the typed name into the table and the file and closes the entry. A failed save
-// is handed back, so that it is reported once the game has moved on from the entry.
+// Puts `time` with the typed name into the table and the file and closes the entry; the table
+// shown is the one saved, with any rows another copy saved meanwhile. A failed save is handed
+// back, so that it is reported once the game has moved on from the entry.
 [[nodiscard]] std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time);
 void viewHighScores(HighScores& scores);
 void closeHighScores(HighScores& scores);

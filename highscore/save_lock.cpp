@@ -31,7 +31,7 @@ bool heldElsewhere(int fd)
 
 } // namespace
 
-SaveLock::SaveLock(const std::filesystem::path& dir)
+SaveLock::SaveLock(const std::filesystem::path& dir, const std::function<void()>& whileWaiting)
     : directory_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     if (!directory_)
@@ -40,6 +40,8 @@ SaveLock::SaveLock(const std::filesystem::path& dir)
     while (heldElsewhere(directory_.get())) {
         if (std::chrono::steady_clock::now() >= deadline)
             throw ui::ioFailure(EACCES);
+        if (whileWaiting)
+            whileWaiting();
         std::this_thread::sleep_for(RetryPause);
     }
 }

@@ -3,6 +3,7 @@
 #include "highscore/file_descriptor.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace highscore {
 
@@ -14,8 +15,9 @@ class SaveLock {
 public:
     // Waits a few seconds at most for another copy's save; after that it throws ui::Failure with
     // "File access denied". A directory that cannot be opened or locked is saved into unlocked:
-    // the save's own steps then report what is wrong with it.
-    explicit SaveLock(const std::filesystem::path& dir);
+    // the save's own steps then report what is wrong with it. While it waits it calls
+    // `whileWaiting` now and then, so a window can repaint what gets uncovered meanwhile.
+    SaveLock(const std::filesystem::path& dir, const std::function<void()>& whileWaiting);
 
     // The locked directory, open for reading; not open where it could not be opened.
     const FileDescriptor& directory() const { return directory_; }

@@ -92,6 +92,12 @@ public:
     template <class Handler> void dispatch(const Event& event, Handler&& handler);
     std::function<void(const Event&, const std::optional<std::string>& error)> afterEvent;
     void setPlatform(Platform* platform) { platform_ = platform; }
+    // For a handler that waits: the window goes on repainting, and no other handler runs.
+    void repaintWhileWaiting()
+    {
+        if (platform_)
+            platform_->repaintWhileWaiting();
+    }
     // A control was just hidden, shown, disabled or enabled.
     void controlStateChanged();
 

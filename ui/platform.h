@@ -20,6 +20,9 @@ public:
     // Brings the screen up to date with what an event's handler left. The form calls it after
     // every event's handler, inside the event's error report.
     virtual void refresh() {}
+    // Lets the window repaint what gets uncovered while a handler waits for something outside;
+    // runs no timer or input handler meanwhile.
+    virtual void repaintWhileWaiting() {}
 };
 
 } // namespace ui

@@ -37,6 +37,16 @@ HighTable playedTable()
 
 using test_support::failureText;
 
+std::vector<std::string> namesIn(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+
 class HighFileTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -137,25 +147,84 @@ TEST_F(HighFileTest, ClearDeletesTheFileSoTheNextStartShowsTheStartupDefaults)
 
 // A link planted at either name is replaced by the new file; what it points to is never
 // written, whether it exists or not.
+// A folder that others may write to, like /tmp: a link in it may have been planted by anyone.
+void letEveryoneWrite(const fs::path& dir) { fs::permissions(dir, fs::perms::all | fs::perms::sticky_bit); }
+
 TEST_F(HighFileTest, PlantedSymlinksAreReplacedNotWrittenThrough)
 {
     const TempDir elsewhere;
     const auto victim = elsewhere.path() / "victim";
     const auto absent = elsewhere.path() / "absent";
-    for (const auto& planted : {temp(), file()}) {
-        for (const auto& target : {victim, absent}) {
-            SCOPED_TRACE(planted.filename().string() + " -> " + target.filename().string());
-            writeBytes(victim, "precious");
-            fs::remove(planted);
-            fs::create_symlink(target, planted);
-            save(dir.path(), playedTable());
-            EXPECT_EQ(readBytes(victim), "precious");
-            EXPECT_FALSE(fs::exists(absent));
-            EXPECT_FALSE(fs::is_symlink(file()));
-            EXPECT_EQ(readBytes(file()), format(playedTable()));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(temp())));
-        }
+    const auto loop = dir.path() / "loop";
+    fs::create_symlink(loop, loop);
+    struct Planted {
+        fs::path at;
+        fs::path target;
+        bool sharedFolder;
+    };
+    for (const auto& planted : {Planted{temp(), victim, false}, Planted{temp(), absent, false},
+                                Planted{file(), victim, true}, Planted{file(), absent, false},
+                                Planted{file(), loop, false}}) {
+        SCOPED_TRACE(planted.at.filename().string() + " -> " + planted.target.filename().string() +
+                     (planted.sharedFolder ? " in a shared folder" : ""));
+        fs::permissions(dir.path(), planted.sharedFolder ? fs::perms::all | fs::perms::sticky_bit : fs::perms::owner_all);
+        writeBytes(victim, "precious");
+        fs::remove(planted.at);
+        fs::create_symlink(planted.target, planted.at);
+        save(dir.path(), playedTable());
+        EXPECT_EQ(readBytes(victim), "precious");
+        EXPECT_FALSE(fs::exists(absent));
+        EXPECT_FALSE(fs::is_symlink(file()));
+        EXPECT_EQ(readBytes(file()), format(playedTable()));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp())));
     }
+}
+
+// The player keeps the table elsewhere, say in a synced folder, through a link of their own.
+TEST_F(HighFileTest, PlayersOwnLinkStaysAndItsTargetGetsTheTableInItsOwnFolder)
+{
+    const TempDir synced;
+    const auto target = synced.path() / "scores";
+    writeBytes(target, format(resetDefaults()));
+    fs::create_symlink(target, file());
+
+    save(dir.path(), playedTable());
+
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), target);
+    EXPECT_EQ(readBytes(target), format(playedTable()));
+    EXPECT_EQ(load(dir.path()).table, playedTable());
+    EXPECT_EQ(namesIn(synced.path()), std::vector<std::string>{"scores"});
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{std::string(FileName)});
+}
+
+TEST_F(HighFileTest, PlayersOwnLinkToADamagedTableKeepsTheCopyBesideTheTarget)
+{
+    const TempDir synced;
+    const auto target = synced.path() / "scores";
+    writeBytes(target, "58OO\r\n");
+    fs::create_symlink(target, file());
+
+    save(dir.path(), playedTable());
+
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(readBytes(target), format(playedTable()));
+    EXPECT_EQ(readBytes(synced.path() / "scores.bad"), "58OO\r\n");
+}
+
+TEST_F(HighFileTest, SameLinkInAFolderOthersCanWriteToLeavesTheTargetUntouched)
+{
+    const TempDir synced;
+    const auto target = synced.path() / "scores";
+    writeBytes(target, format(resetDefaults()));
+    fs::create_symlink(target, file());
+    letEveryoneWrite(dir.path());
+
+    save(dir.path(), playedTable());
+
+    EXPECT_EQ(readBytes(target), format(resetDefaults()));
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
 }
 
 struct UnwritableCase {
@@ -219,9 +288,7 @@ TEST_P(DirectoryInTheWayTest, SaveReportsAccessDeniedAndKeepsWhatWasThere)
 
 INSTANTIATE_TEST_SUITE_P(Table, DirectoryInTheWayTest,
                          ::testing::Values(DirectoryCase{"AtTheTable", FileName, ""},
-                                           DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())},
-                                           DirectoryCase{"AtTheDamagedCopyOfADamagedTable", DamagedFileName,
-                                                         "58OO\r\n"}),
+                                           DirectoryCase{"AtTheTemporaryName", TempFileName, format(resetDefaults())}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PermissionsTest : public HighFileTest, public ::testing::WithParamInterface<mode_t> {};
@@ -242,15 +309,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, PermissionsTest, ::testing::Values(0444, 0400, 0
     return "Mode0" + std::to_string(info.param / 64) + std::to_string(info.param / 8 % 8) +
            std::to_string(info.param % 8);
 });
-
-std::vector<std::string> namesIn(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct DamagedCase {
     const char* name;
@@ -288,6 +346,38 @@ TEST_P(DamagedFileTest, FirstSaveKeepsItAsTheOneCopyBesideTheNewTable)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(DamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Something that cannot be replaced at the copy's name would otherwise block every save for good.
+TEST_F(HighFileTest, DirectoryAtTheCopysNameSendsTheCopyToTheNextFreeNameAndTheSaveLands)
+{
+    const auto blocked = dir.path() / DamagedFileName;
+    fs::create_directory(blocked);
+    writeBytes(blocked / "inside", "kept");
+    const auto taken = dir.path() / (std::string(DamagedFileName) + ".1");
+    writeBytes(taken, "someone's file");
+    writeBytes(file(), "58OO\r\n");
+
+    save(dir.path(), playedTable());
+
+    EXPECT_EQ(readBytes(file()), format(playedTable()));
+    EXPECT_EQ(readBytes(dir.path() / (std::string(DamagedFileName) + ".2")), "58OO\r\n");
+    EXPECT_EQ(readBytes(taken), "someone's file");
+    EXPECT_EQ(readBytes(blocked / "inside"), "kept");
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+TEST_F(HighFileTest, SaveThatCannotKeepTheDamagedTableFailsAndLeavesNoTemporaryFile)
+{
+    fs::create_directory(dir.path() / DamagedFileName);
+    for (int n = 1; n <= 99; ++n)
+        fs::create_directory(dir.path() / (std::string(DamagedFileName) + "." + std::to_string(n)));
+    writeBytes(file(), "58OO\r\n");
+
+    EXPECT_EQ(failureText([&] { save(dir.path(), playedTable()); }), "File access denied");
+
+    EXPECT_EQ(readBytes(file()), "58OO\r\n");
+    EXPECT_FALSE(fs::exists(temp()));
+}
 
 TEST_F(HighFileTest, SaveOverAGoodTableOrNoTableKeepsNoCopy)
 {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ struct SeenBox {
     bool okButton = false;
     bool modal = false;
     Qt::TextFormat format = Qt::AutoText;
-    bool fits = false; // no part of the text is wider than the box shows
+    bool fits = false;       // no part of the text is wider than the box shows
+    bool fitsScreen = false; // the whole box, OK button included, within the screen's available height
 };
 
 // The text as it reads: the box may give a long word invisible places to wrap.
@@ -52,7 +54,9 @@ SeenBox whileBoxIsOpen(const std::function<void()>& open)
                 box->button(QMessageBox::Ok) != nullptr,
                 box->isModal(),
                 box->textFormat(),
-                label && label->minimumSizeHint().width() <= label->width()};
+                label && label->minimumSizeHint().width() <= label->width(),
+                box->frameGeometry().height() <= box->screen()->availableGeometry().height() &&
+                    box->button(QMessageBox::Ok)->geometry().bottom() < box->height()};
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(1);
@@ -136,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    QString(300, u'\u00e9') + u'\u2026'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ErrorBox, ForALineOfAThousandLineFeedsFitsTheScreenWithTheTextsStartAndEnd)
+{
+    SmallForm small;
+    small.button.OnClick = [] { throw ui::Failure("'" + std::string(1000, '\n') + "' is not a valid integer value"); };
+    const SeenBox box = whileBoxIsOpen([&] { small.form.click(small.button); });
+    EXPECT_TRUE(box.fitsScreen);
+    EXPECT_TRUE(box.text.startsWith(QString::fromUtf8("'\n\n")));
+    EXPECT_TRUE(box.text.contains(QChar(0x2026)));
+}
+
 TEST(MessageBox, ShowsTheTextWithOkAndNoIcon)
 {
     SmallForm small;
@@ -143,11 +157,19 @@ TEST(MessageBox, ShowsTheTextWithOkAndNoIcon)
 
     EXPECT_EQ(box.title, "Dunvik");
     EXPECT_EQ(box.text, "Dunvik V2");
+    EXPECT_TRUE(box.fitsScreen);
     EXPECT_EQ(box.format, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, 1);
     EXPECT_TRUE(box.okButton);
     EXPECT_TRUE(box.modal);
+}
+
+TEST(MessageBox, KeepsTheLineBreakOfAShortText)
+{
+    SmallForm small;
+    const SeenBox box = whileBoxIsOpen([&] { small.form.ShowMessage("Dunvik V2\nA race for one or two players."); });
+    EXPECT_EQ(box.text, "Dunvik V2\nA race for one or two players.");
 }
 
 } // namespace

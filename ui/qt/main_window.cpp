@@ -7,7 +7,9 @@
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -124,6 +126,15 @@ void MainWindow::refresh()
     widgets_.sync(*this);
     repaints_.repaintChanges();
     accessibility_.report();
+}
+
+void MainWindow::repaintWhileWaiting()
+{
+    // The window system's events, among them what a window moved away uncovered, are handled;
+    // timers, input and sockets wait until the handler is done, so none of their handlers runs
+    // inside this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
 }
 
 void MainWindow::showError(const std::string& text)

@@ -48,6 +48,7 @@ public:
     void close() override;
     // Brings every widget up to date with the form and repaints what has changed.
     void refresh() override;
+    void repaintWhileWaiting() override;
 
 protected:
     bool event(QEvent* event) override;

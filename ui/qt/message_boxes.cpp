@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
 
+#include <climits>
 #include <string_view>
 
 namespace ui::qt {
@@ -68,11 +72,48 @@ QString boxText(std::string_view text)
     return withBreaksInLongWords(boxed);
 }
 
+// The first and last of `lines`, `kept` in all, with an ellipsis line between where any are left
+// out: the start of a text and its end say most of what it is about.
+QString keptLines(const QStringList& lines, qsizetype kept)
+{
+    if (kept >= lines.size())
+        return lines.join(u'\n');
+    const qsizetype head = (kept + 1) / 2;
+    return (lines.mid(0, head) + QStringList{QString(QChar(0x2026))} + lines.mid(lines.size() - (kept - head)))
+        .join(u'\n');
+}
+
+int availableHeight(const QMessageBox& box, const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int frame = box.style()->pixelMetric(QStyle::PM_TitleBarHeight) * 2;
+    return screen ? screen->availableGeometry().height() - frame : INT_MAX;
+}
+
+// A text of many line breaks would make the box taller than the screen and put its OK button out
+// of reach: it keeps as many of its lines as the screen's available height holds.
+void setFittingText(QMessageBox& box, const QWidget* parent, const QString& text)
+{
+    box.setText(text);
+    const int available = availableHeight(box, parent);
+    if (box.sizeHint().height() <= available)
+        return;
+    const QStringList lines = text.split(u'\n');
+    qsizetype fits = 1;
+    qsizetype tooMany = lines.size();
+    while (tooMany - fits > 1) {
+        const qsizetype tried = (fits + tooMany) / 2;
+        box.setText(keptLines(lines, tried));
+        (box.sizeHint().height() <= available ? fits : tooMany) = tried;
+    }
+    box.setText(keptLines(lines, fits));
+}
+
 void showBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text)
 {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setText(boxText(text));
+    setFittingText(box, parent, boxText(text));
     box.exec();
 }
 
