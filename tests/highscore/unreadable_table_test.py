@@ -35,8 +35,7 @@ def replay(tool, script, folder):
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
-def main():
-    tool, script_dir = (os.path.abspath(arg) for arg in sys.argv[1:3])
+def check(tool, script_dir, left_by_root):
     with tempfile.TemporaryDirectory(prefix="dunvik-unreadable-") as folder:
         os.chmod(folder, 0o755)  # the tool must reach it as the player, too
         table = os.path.join(folder, "dunvik.qwe")
@@ -44,9 +43,10 @@ def main():
             f.write(TABLE)
         if os.geteuid() == 0:
             os.chown(folder, NOBODY, NOBODY)
+        if os.geteuid() == 0 and not left_by_root:
             os.chown(table, NOBODY, NOBODY)
-        os.chmod(table, 0)
-        player = os.stat(table).st_uid
+        os.chmod(table, 0o600 if left_by_root else 0)
+        player = NOBODY if os.geteuid() == 0 else os.geteuid()
 
         lines = replay(tool, os.path.join(script_dir, "name_entry.replay"), folder)
         if lines[0]["high"][1][0] != "5500 h   Vintok" or lines[0]["error"] is not None:
@@ -55,7 +55,9 @@ def main():
         if errors:
             fail(f"the saves reported {errors}")
 
-        with open(os.path.join(folder, "dunvik.qwe.bad"), "rb") as f:
+        kept = os.path.join(folder, "dunvik.qwe.bad")
+        os.chmod(kept, 0o400)  # kept as it was, mode and all; its owner may look again
+        with open(kept, "rb") as f:
             if f.read() != TABLE:
                 fail("the unreadable table is not kept beside, byte for byte")
         status = os.stat(table)
@@ -67,7 +69,15 @@ def main():
             fail("the next start-up does not load the table the game saved")
         if not any(text.endswith("   Ann") for text in restarted["high"][1]):
             fail("the next start-up does not show the row typed in")
-    print("kept beside, saved readable, loaded again" + (" (as an unprivileged user)" if as_player() else ""))
+    print(("a root-owned 0600 table" if left_by_root else "a mode-000 table") +
+          ": kept beside, saved readable, loaded again" + (" (as an unprivileged user)" if as_player() else ""))
+
+
+def main():
+    tool, script_dir = (os.path.abspath(arg) for arg in sys.argv[1:3])
+    check(tool, script_dir, left_by_root=False)
+    if os.geteuid() == 0:  # the file a sudo run leaves in the player's folder
+        check(tool, script_dir, left_by_root=True)
 
 
 main()
