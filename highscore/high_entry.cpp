@@ -3,7 +3,10 @@
 
 #include "highscore/high_file.h"
 #include "highscore/high_scores.h"
+#include "ui/io_failure.h"
 #include "ui/virtual_keys.h"
+
+#include <cerrno>
 
 namespace highscore {
 
@@ -14,11 +17,20 @@ void showHighTable(HighScores& scores)
     scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
 }
 
+// As for a folder that does not exist: no table at start-up, and a save that fails.
+SaveResult saveEntry(HighScores& scores)
+{
+    if (!scores.HighScoreDir)
+        return {scores.High, ui::ioFailure(ENOENT), false, std::nullopt};
+    return saveMerging(*scores.HighScoreDir, scores.High, scores.sinceFile,
+                       [&scores] { scores.window.repaintWhileWaiting(); });
+}
+
 } // namespace
 
 std::optional<ui::Failure> loadHighScores(HighScores& scores)
 {
-    auto loaded = load(scores.HighScoreDir);
+    auto loaded = scores.HighScoreDir ? load(*scores.HighScoreDir) : LoadedTable{{startupDefaults(), {}}, {}};
     scores.High = std::move(loaded.table);
     scores.sinceFile = {std::move(loaded.seen), {}};
     showHighTable(scores);
@@ -51,8 +63,7 @@ std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
     // closes as usual and the failure goes back to be reported once, at the end. Its rows stay
     // for the next save to take in.
-    auto saved = saveMerging(scores.HighScoreDir, scores.High, scores.sinceFile,
-                             [&scores] { scores.window.repaintWhileWaiting(); });
+    auto saved = saveEntry(scores);
     if (!saved.error) {
         scores.sinceFile = {std::move(saved.seen), {}};
         if (saved.merged) {
@@ -79,7 +90,8 @@ void viewHighScores(HighScores& scores)
 
 void clearHighScores(HighScores& scores)
 {
-    clear(scores.HighScoreDir);
+    if (scores.HighScoreDir)
+        clear(*scores.HighScoreDir);
     scores.sinceFile = {};
     scores.High = resetDefaults();
     showHighTable(scores);

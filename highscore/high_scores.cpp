@@ -2,7 +2,7 @@
 
 namespace highscore {
 
-HighScores::HighScores(ui::Form& window, std::filesystem::path highScoreDir)
+HighScores::HighScores(ui::Form& window, std::optional<std::filesystem::path> highScoreDir)
     : window(window),
       PanelHigh(window.get<ui::Panel>("PanelHigh")),
       HighText(window.get<ui::Edit>("HighText")),

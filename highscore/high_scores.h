@@ -20,8 +20,8 @@ namespace highscore {
 // fast finisher's name: what the handlers of the table and of the name entry work on.
 struct HighScores {
     // Binds to the panel's controls in `window`, which its layout has built. The table is kept
-    // in `highScoreDir`.
-    HighScores(ui::Form& window, std::filesystem::path highScoreDir);
+    // in `highScoreDir`; without one the game goes on with no file, and each save fails.
+    HighScores(ui::Form& window, std::optional<std::filesystem::path> highScoreDir);
 
     ui::Form& window;
     ui::Panel& PanelHigh;
@@ -33,7 +33,7 @@ struct HighScores {
 
     // HighTimes[1..10] are High.times[0..9], the list lines its texts.
     HighTable High;
-    const std::filesystem::path HighScoreDir;
+    const std::optional<std::filesystem::path> HighScoreDir;
     bool HighForPlayer1 = false; // whose entry is open
     // What this copy last saw of the file and the rows it put in since, so that a save takes in
     // the rows another copy of the game saved meanwhile.

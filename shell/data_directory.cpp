@@ -49,23 +49,49 @@ std::optional<fs::path> dataDirectory(const CommandLine& line)
     return fs::path(".");
 }
 
+// The box names the folder and, where another path is at fault, that one too: "I/O error 20"
+// alone does not tell the player which of the paths given is a file.
+ui::Failure folderFailure(const fs::path& dir, const fs::path& atFault, int errorNumber)
+{
+    const std::string reason = errorNumber == ENOTDIR ? atFault.string() + " is not a directory"
+                                                      : std::string(ui::ioFailure(errorNumber).what()) + ": " +
+                                                            atFault.string();
+    return ui::Failure("The high scores cannot be kept in " + dir.string() + ": " + reason);
+}
+
+// The nearest of `dir` and its parents that exists and is no directory, the cause of ENOTDIR.
+fs::path nonDirectoryOnTheWay(const fs::path& dir)
+{
+    struct stat status {};
+    for (fs::path p = dir; !p.empty(); p = p.parent_path())
+        if (::stat(p.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) ? dir : p;
+    return dir;
+}
+
 std::optional<ui::Failure> createDataDirectory(const fs::path& dir)
 {
     std::vector<fs::path> missing;
     struct stat status {};
     for (fs::path p = dir; !p.empty() && ::stat(p.c_str(), &status) != 0; p = p.parent_path()) {
         if (errno != ENOENT)
-            return ui::ioFailure(errno);
+            return folderFailure(dir, errno == ENOTDIR ? nonDirectoryOnTheWay(p) : p, errno);
         missing.push_back(p);
     }
     for (auto p = missing.rbegin(); p != missing.rend(); ++p)
         if (::mkdir(p->c_str(), 0700) != 0 && errno != EEXIST)
-            return ui::ioFailure(errno);
+            return folderFailure(dir, *p, errno);
     if (::stat(dir.c_str(), &status) != 0)
-        return ui::ioFailure(errno);
+        return folderFailure(dir, dir, errno);
     if (!S_ISDIR(status.st_mode))
-        return ui::ioFailure(ENOTDIR);
+        return folderFailure(dir, dir, ENOTDIR);
     return std::nullopt;
+}
+
+ui::Failure noUserDataDirectory()
+{
+    return ui::Failure("Neither XDG_DATA_HOME nor HOME names a directory for the high scores, so they are not "
+                       "kept; choose one with --data-dir DIR");
 }
 
 } // namespace shell

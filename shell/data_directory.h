@@ -19,7 +19,11 @@ std::optional<std::filesystem::path> userDataDirectory(std::optional<std::string
 std::optional<std::filesystem::path> dataDirectory(const CommandLine& line);
 
 // Creates the directory and any missing parents, private to the user as the XDG base directory
-// rules ask. A failure gives the error box's text for it; the game goes on without the file.
+// rules ask. A failure gives the error box's text for it, naming the path at fault; the game goes
+// on without the file.
 std::optional<ui::Failure> createDataDirectory(const std::filesystem::path& dir);
+
+// The error box's text where the user's data directory was asked for and there is none.
+ui::Failure noUserDataDirectory();
 
 } // namespace shell

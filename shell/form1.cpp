@@ -45,7 +45,7 @@ EventHandlers handlersOf(TForm1* form)
 
 // The handlers keep the window's address until it is built; they run only once it is.
 TForm1::TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput,
-               std::filesystem::path highScoreDir)
+               std::optional<std::filesystem::path> highScoreDir)
     : LayoutForm(clock, handlersOf(this)),
       highscore::HighScores(*this, std::move(highScoreDir)),
       race::Race(*this, *this, std::move(soundOutput)),

@@ -16,6 +16,8 @@
 #include "ui/steady_clock.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTimer>
 
 #include <chrono>
@@ -53,9 +55,47 @@ private:
     bool seen_ = false;
 };
 
+// Qt ends the process with a page of text and an abort where no display answers; the player gets
+// one line and the usual failure status instead. What else Qt says while it starts is passed on
+// once it has started.
+class QtStartMessages {
+public:
+    QtStartMessages() : previous_(qInstallMessageHandler(&QtStartMessages::hold)) {}
+    ~QtStartMessages()
+    {
+        qInstallMessageHandler(previous_);
+        for (const QString& message : held())
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        held().clear();
+    }
+    QtStartMessages(const QtStartMessages&) = delete;
+    QtStartMessages& operator=(const QtStartMessages&) = delete;
+
+private:
+    static QStringList& held()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtFatalMsg) {
+            held().append(qFormatLogMessage(type, context, message));
+            return;
+        }
+        std::fputs("dunvik: no display to open the window on (DISPLAY or WAYLAND_DISPLAY names none that "
+                   "answers)\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    QtMessageHandler previous_;
+};
+
 void showFailure(const std::exception& failure) { ui::qt::showErrorBox(nullptr, ui::errorText(failure)); }
 
-std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, const std::filesystem::path& dataDir)
+std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, const std::optional<std::filesystem::path>& dataDir)
 {
     try {
         return std::make_unique<shell::TForm1>(clock, sound::openalOutput(), dataDir);
@@ -95,18 +135,17 @@ int main(int argc, char** argv)
     if (const auto status = readCommandLine(argc, argv, line))
         return *status;
     const auto dataDir = shell::dataDirectory(line);
-    if (!dataDir) {
-        std::fputs("dunvik: neither XDG_DATA_HOME nor HOME names a directory for the high scores; "
-                   "choose one with --data-dir DIR\n",
-                   stderr);
-        return EXIT_FAILURE;
-    }
 
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int qtArgc = 1; // Qt's own options are not the game's
-    QApplication application(qtArgc, argv);
+    std::optional<QApplication> started;
+    {
+        const QtStartMessages messages;
+        started.emplace(qtArgc, argv);
+    }
+    QApplication& application = *started;
     QApplication::setApplicationDisplayName("Dunvik");
     // The window's app id on Wayland and its class on X11, so that the desktop finds its entry.
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
@@ -116,8 +155,9 @@ int main(int argc, char** argv)
         application.installEventFilter(&probe);
 
     const ui::SteadyClock clock;
-    const auto dataDirFailure = shell::createDataDirectory(*dataDir);
-    const auto Form1 = createForm1(clock, *dataDir);
+    // Without a folder for the file the game goes on, as it does where the folder cannot be made.
+    const auto dataDirFailure = dataDir ? shell::createDataDirectory(*dataDir) : shell::noUserDataDirectory();
+    const auto Form1 = createForm1(clock, dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);

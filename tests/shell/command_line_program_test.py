@@ -22,13 +22,15 @@ def cases(version):
         (["--scale", "9"], {}, 2, lambda out: out == "",
          lambda err: err == "dunvik: --scale wants fit, whole or a whole number from 1 to 8, not '9'\n" + USAGE),
         (["scores"], {}, 2, lambda out: out == "", lambda err: err.startswith("dunvik: unexpected argument 'scores'\n")),
+        # No display to open the window on: one line, and the usual failure status.
+        ([], {}, 1, lambda out: out == "", lambda err: err.startswith("dunvik: no display") and err.count("\n") == 1),
         (["--xdg-data"], {"HOME": None, "XDG_DATA_HOME": None}, 1, lambda out: out == "",
-         lambda err: err.startswith("dunvik: neither XDG_DATA_HOME nor HOME") and err.count("\n") == 1),
+         lambda err: err.startswith("dunvik: no display") and err.count("\n") == 1),
     ]
 
 
 def environment(changes):
-    env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update({key: value for key, value in changes.items() if value is not None})
     for key in (key for key, value in changes.items() if value is None):
         env.pop(key, None)

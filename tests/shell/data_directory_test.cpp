@@ -63,15 +63,16 @@ TEST(CreateDataDirectory, MakesTheMissingParentsPrivateAndLeavesAnExistingOneAlo
     EXPECT_TRUE(fs::is_directory(temp.path() / "trailing"));
 }
 
-TEST(CreateDataDirectory, AFileInTheWayGivesTheErrorBoxText)
+TEST(CreateDataDirectory, AFileInTheWayGivesATextNamingTheFolderAndTheFile)
 {
     const test_support::TempDir temp;
-    std::ofstream(temp.path() / "file") << "not a directory";
-    const std::string expected = ui::ioFailure(ENOTDIR).what();
-    for (const auto& dir : {temp.path() / "file", temp.path() / "file" / "dunvik"}) {
+    const auto file = temp.path() / "file";
+    std::ofstream(file) << "not a directory";
+    for (const auto& dir : {file, file / "dunvik", file / "deeper" / "dunvik"}) {
         const auto failure = createDataDirectory(dir);
         ASSERT_TRUE(failure.has_value()) << dir;
-        EXPECT_EQ(failure->what(), expected) << dir;
+        EXPECT_EQ(std::string(failure->what()),
+                  "The high scores cannot be kept in " + dir.string() + ": " + file.string() + " is not a directory");
     }
 }
 
