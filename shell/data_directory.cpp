@@ -53,9 +53,9 @@ std::optional<fs::path> dataDirectory(const CommandLine& line)
 // alone does not tell the player which of the paths given is a file.
 ui::Failure folderFailure(const fs::path& dir, const fs::path& atFault, int errorNumber)
 {
-    const std::string reason = errorNumber == ENOTDIR ? atFault.string() + " is not a directory"
-                                                      : std::string(ui::ioFailure(errorNumber).what()) + ": " +
-                                                            atFault.string();
+    const std::string reason = errorNumber == ENOTDIR
+                                   ? atFault.string() + " is not a directory"
+                                   : std::string(ui::ioFailure(errorNumber).what()) + ": " + atFault.string();
     return ui::Failure("The high scores cannot be kept in " + dir.string() + ": " + reason);
 }
 

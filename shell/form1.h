@@ -23,7 +23,8 @@ public:
     // Builds the window from its layout, which ends with reading the stored sound library and
     // opening `soundOutput` with the sound bank. High scores are kept in `highScoreDir`.
     // Throws ui::Failure when the sound output cannot be opened.
-    TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput, std::optional<std::filesystem::path> highScoreDir);
+    TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput,
+           std::optional<std::filesystem::path> highScoreDir);
 
     // --- handlers of the race
     void New1Click();

@@ -17,8 +17,8 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QtGlobal>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>

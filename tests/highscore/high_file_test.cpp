@@ -46,7 +46,6 @@ std::vector<std::string> namesIn(const fs::path& dir)
     return names;
 }
 
-
 class HighFileTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -162,12 +161,13 @@ TEST_F(HighFileTest, PlantedSymlinksAreReplacedNotWrittenThrough)
         fs::path target;
         bool sharedFolder;
     };
-    for (const auto& planted : {Planted{temp(), victim, false}, Planted{temp(), absent, false},
-                                Planted{file(), victim, true}, Planted{file(), absent, false},
-                                Planted{file(), loop, false}}) {
+    for (const auto& planted :
+         {Planted{temp(), victim, false}, Planted{temp(), absent, false}, Planted{file(), victim, true},
+          Planted{file(), absent, false}, Planted{file(), loop, false}}) {
         SCOPED_TRACE(planted.at.filename().string() + " -> " + planted.target.filename().string() +
                      (planted.sharedFolder ? " in a shared folder" : ""));
-        fs::permissions(dir.path(), planted.sharedFolder ? fs::perms::all | fs::perms::sticky_bit : fs::perms::owner_all);
+        fs::permissions(dir.path(),
+                        planted.sharedFolder ? fs::perms::all | fs::perms::sticky_bit : fs::perms::owner_all);
         writeBytes(victim, "precious");
         fs::remove(planted.at);
         fs::create_symlink(planted.target, planted.at);

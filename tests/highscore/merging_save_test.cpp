@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { return withRow(TheirTable, 5000, "Mine"); }},
         MeanwhileCase{"ClearedTheTable", [](const fs::path& dir) { clear(dir); }, false,
                       [] { return withRow(resetDefaults(), 5000, "Mine"); }},
-        MeanwhileCase{"LeftADamagedTable", [](const fs::path& dir) { writeBytes(dir / FileName, "58OO\r\n"); },
-                      false, [] { return withRow(resetDefaults(), 5000, "Mine"); }}),
+        MeanwhileCase{"LeftADamagedTable", [](const fs::path& dir) { writeBytes(dir / FileName, "58OO\r\n"); }, false,
+                      [] { return withRow(resetDefaults(), 5000, "Mine"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergingSave, KeepsADamagedTableBesideWithoutMerging)
