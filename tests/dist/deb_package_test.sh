@@ -34,6 +34,7 @@ done
 lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' | tee "$scratch/lintian.log" ||
     true
 grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
+grep -q 'hardening-' "$scratch/lintian.log" && fail "lintian finds the program's hardening incomplete"
 
 # inside ROOT: installs, runs and purges the package in the overlay at ROOT.
 inside() {
