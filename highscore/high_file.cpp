@@ -136,17 +136,17 @@ struct FoundTable {
     SeenBytes seen;
 };
 
-bool isUnreadableRegularFile(const fs::path& path)
+bool isUnreadableRegularFile(const fs::path& path, int openError)
 {
     struct stat status {};
-    return (errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return (openError == EACCES || openError == EPERM) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 FoundTable findTable(const fs::path& path)
 {
     const auto file = openForReading(path);
     if (!file)
-        return {isUnreadableRegularFile(path) ? Found::KeepBeside : Found::NoTable, {}, std::nullopt};
+        return {isUnreadableRegularFile(path, errno) ? Found::KeepBeside : Found::NoTable, {}, std::nullopt};
     if (!isRegularFile(file))
         return {};
     auto read = readTable(file);

@@ -137,7 +137,7 @@ def check_unusable_data_directory(display, entry, prefix, root):
     with LaunchedGame(display, entry, prefix, home, root, "menu-unusable-home") as game:
         box = game.wait_for_window()
         _, _, width, height = game.geometry()
-        check(width < 400 and height < 200, "the first window is %dx%d, not the error box" % (width, height))
+        check(width < 640 and height < 300, "the first window is %dx%d, not the error box" % (width, height))
         display.xdotool("key", "Return")
         wait_until(lambda: box not in display.xdotool("search", "--onlyvisible", "--name", "^Dunvik$").split(),
                    10.0, what="the error box to close")

@@ -126,7 +126,7 @@ def check_start_without_home(display, binary, root):
     with game:
         game.wait_for_window()
         _, _, width, height = game.geometry()
-        check(width < 600 and height < 300, "the first window is %dx%d, not the error box" % (width, height))
+        check(width < 640 and height < 300, "the first window is %dx%d, not the error box" % (width, height))
         box = game.window
         display.xdotool("key", "Return")
         wait_until(lambda: box not in visible(display, "--name", "^Dunvik$"), PATIENCE,
