@@ -4,22 +4,8 @@
 
 #include <AL/alext.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace sound {
 namespace {
-
-// The error box only names the failed step; this line tells a player at a terminal what was
-// tried and how to play anyway.
-void reportNoDevice()
-{
-    const char* drivers = std::getenv("ALSOFT_DRIVERS");
-    std::fprintf(stderr,
-                 "dunvik: no sound device: OpenAL Soft could not open its default output (drivers tried: %s); "
-                 "to play silently, start the game with ALSOFT_DRIVERS=null\n",
-                 drivers && *drivers ? drivers : "its built-in list");
-}
 
 // The race can sound every sound at once; OpenAL Soft then turns the mix down for a moment
 // rather than clipping it. A user's own output-limiter setting still wins.
@@ -41,10 +27,8 @@ ALCdevice* openDefaultDevice()
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 {
     ALCdevice* device = openDefaultDevice();
-    if (!device) {
-        reportNoDevice();
+    if (!device)
         return nullptr;
-    }
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device));
 }
 

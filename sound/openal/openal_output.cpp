@@ -1,19 +1,38 @@
 #include "sound/openal/openal_output.h"
 
+#include "sound/openal/configured_drivers.h"
 #include "sound/openal/openal_buffer.h"
 #include "sound/openal/openal_device.h"
 
+#include <cstdio>
+
 #include <optional>
+#include <utility>
 
 namespace sound {
 
 namespace {
+
+// The error box only names the failed step; this line tells a player at a terminal what was
+// tried and how to play anyway.
+void reportNoDevice()
+{
+    std::fprintf(stderr,
+                 "dunvik: no sound device: OpenAL Soft could not open its default output (drivers tried: %s); "
+                 "to play silently, start the game with ALSOFT_DRIVERS=null\n",
+                 configuredDrivers().c_str());
+}
 
 class OpenAlOutput final : public SoundOutput {
 public:
     bool Create() override
     {
         device_ = OpenAlDevice::open();
+        // A device that stays away is tried again and again; the terminal hears of it once.
+        if (!device_ && !std::exchange(lossReported_, true))
+            reportNoDevice();
+        if (device_)
+            lossReported_ = false;
         return device_ != nullptr;
     }
     // OpenAL shares the device with other programs; there is nothing to claim.
@@ -48,6 +67,7 @@ public:
 private:
     std::unique_ptr<OpenAlDevice> device_;
     std::optional<TWaveFormatEx> mixFormat_;
+    bool lossReported_ = false;
 };
 
 } // namespace

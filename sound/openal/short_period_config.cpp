@@ -1,5 +1,7 @@
 #include "sound/openal/short_period_config.h"
 
+#include "sound/openal/real_time_rights.h"
+
 #include <stdlib.h>
 
 #include <fstream>
@@ -15,8 +17,10 @@ namespace {
 // late and the stream runs dry many times a second; shorter periods run dry on a busy machine.
 // A sound starts at the next period, and the start lights' 500 ms are 87.5 of these periods, so
 // each beep lands within 3 ms of its place whichever period it falls in, as long as the mixer is
-// on time: it asks for a real-time priority, which it gets where the user may have one.
-constexpr const char* Setting = "[general]\nperiod_size = 252\nperiods = 3\nrt-prio = 1\n";
+// on time: it asks for a real-time priority where the user may have one. Asked for anywhere
+// else, OpenAL Soft would print its refusal at every start of the mixer, each resume included.
+constexpr const char* Setting = "[general]\nperiod_size = 252\nperiods = 3\n";
+constexpr const char* RealTimeSetting = "rt-prio = 1\n";
 
 constexpr const char* ConfigDirs = "XDG_CONFIG_DIRS";
 // What the XDG base directory rules give when the variable is unset or empty.
@@ -29,7 +33,10 @@ std::optional<std::filesystem::path> writtenSetting()
     if (error || ::mkdtemp(pattern.data()) == nullptr)
         return std::nullopt;
     const std::filesystem::path dir = pattern;
-    std::ofstream(dir / "alsoft.conf") << Setting;
+    std::ofstream file(dir / "alsoft.conf");
+    file << Setting;
+    if (mayUseRealTimePriority())
+        file << RealTimeSetting;
     return dir;
 }
 
