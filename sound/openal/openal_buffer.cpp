@@ -89,6 +89,16 @@ OpenAlBuffer::OpenAlBuffer(const OpenAlDevice& device, ALenum format, const TWav
       tail_(std::move(tail)),
       samples_(static_cast<std::size_t>(size))
 {
+    device_.watch(source_.name());
+    if (tail_)
+        device_.watch(tail_->source());
+}
+
+OpenAlBuffer::~OpenAlBuffer()
+{
+    device_.forget(source_.name());
+    if (tail_)
+        device_.forget(tail_->source());
 }
 
 std::optional<std::span<std::uint8_t>> OpenAlBuffer::Lock() { return std::span(samples_); }
@@ -101,6 +111,8 @@ void OpenAlBuffer::Unlock()
 
 PlayResult OpenAlBuffer::Play()
 {
+    // A device lost while it was paused is found lost here, after its resume.
+    const auto awake = device_.awake();
     if (!device_.connected())
         return PlayResult::Lost;
     // OpenAL restarts a playing source; the game expects it to carry on.
@@ -117,8 +129,10 @@ bool OpenAlBuffer::Stop()
     alSourcePause(source_.name());
     if (!succeeded())
         return false;
-    if (wasPlaying && tail_)
+    if (wasPlaying && tail_) {
+        const auto awake = device_.awake();
         tail_->fadeOutFrom(source_.name(), samples_);
+    }
     return true;
 }
 

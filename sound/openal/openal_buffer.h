@@ -20,6 +20,9 @@ public:
     // Nothing when OpenAL has no format for it or can't make the objects.
     static std::unique_ptr<OpenAlBuffer> create(const OpenAlDevice& device, const TWaveFormatEx& format,
                                                 std::int32_t size);
+    ~OpenAlBuffer() override;
+    OpenAlBuffer(const OpenAlBuffer&) = delete;
+    OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
 
     std::optional<std::span<std::uint8_t>> Lock() override;
     void Unlock() override;

@@ -24,22 +24,24 @@ ALCdevice* openDefaultDevice()
 
 } // namespace
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open(SilentDevice whenSilent)
 {
     ALCdevice* device = openDefaultDevice();
     if (!device)
         return nullptr;
-    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device));
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, whenSilent));
 }
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device)
+OpenAlDevice::OpenAlDevice(ALCdevice* device, SilentDevice whenSilent)
     : device_(device),
+      whenSilent_(whenSilent),
       reportsDisconnect_(alcIsExtensionPresent(device, "ALC_EXT_disconnect"))
 {
 }
 
 OpenAlDevice::~OpenAlDevice()
 {
+    silencePause_.reset();
     if (context_) {
         if (alcGetCurrentContext() == context_)
             alcMakeContextCurrent(nullptr);
@@ -51,7 +53,11 @@ OpenAlDevice::~OpenAlDevice()
 bool OpenAlDevice::createContext()
 {
     context_ = alcCreateContext(device_, LimitedOutput);
-    return context_ && alcMakeContextCurrent(context_);
+    if (!context_ || !alcMakeContextCurrent(context_))
+        return false;
+    if (whenSilent_ == SilentDevice::Paused && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+        silencePause_ = std::make_unique<SilencePause>(device_);
+    return true;
 }
 
 bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
@@ -62,8 +68,29 @@ bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
     const auto reset = reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"));
     const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(format.nSamplesPerSec), ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_TRUE, 0};
+    // A reset must not meet a pause half-way.
+    const auto awake = this->awake();
     return reset && reset(device_, attributes);
 }
+
+std::unique_lock<std::mutex> OpenAlDevice::awake() const
+{
+    return silencePause_ ? silencePause_->awake() : std::unique_lock<std::mutex>();
+}
+
+void OpenAlDevice::watch(ALuint source) const
+{
+    if (silencePause_)
+        silencePause_->watch(source);
+}
+
+void OpenAlDevice::forget(ALuint source) const
+{
+    if (silencePause_)
+        silencePause_->forget(source);
+}
+
+bool OpenAlDevice::paused() const { return silencePause_ && silencePause_->paused(); }
 
 bool OpenAlDevice::current() const { return context_ && alcGetCurrentContext() == context_; }
 

@@ -2,17 +2,24 @@
 
 #include "sound/wave_format.h"
 
+#include "sound/openal/silence_pause.h"
+
+#include <AL/al.h>
 #include <AL/alc.h>
 
 #include <memory>
+#include <mutex>
 
 namespace sound {
+
+// Whether a device with nothing to play stops mixing until a sound is asked for.
+enum class SilentDevice { Paused, Running };
 
 // An open OpenAL device with its one context, made current for the process.
 class OpenAlDevice {
 public:
     // The default device, or nothing when there is no usable one.
-    static std::unique_ptr<OpenAlDevice> open();
+    static std::unique_ptr<OpenAlDevice> open(SilentDevice whenSilent);
     ~OpenAlDevice();
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
@@ -23,12 +30,24 @@ public:
     // Its context was made and is the current one.
     bool current() const;
 
+    // Keeps the device mixing while the lock is held; start a sound under it. A device that was
+    // paused for want of sound resumes first.
+    std::unique_lock<std::mutex> awake() const;
+    // The sources whose playing keeps the device from pausing; forget one before deleting it.
+    void watch(ALuint source) const;
+    void forget(ALuint source) const;
+    // Paused for want of sound.
+    bool paused() const;
+
 private:
-    explicit OpenAlDevice(ALCdevice* device);
+    OpenAlDevice(ALCdevice* device, SilentDevice whenSilent);
 
     ALCdevice* device_;
+    SilentDevice whenSilent_;
     bool reportsDisconnect_;
     ALCcontext* context_ = nullptr;
+    // Made with the context, and gone before the context and the device.
+    std::unique_ptr<SilencePause> silencePause_;
 };
 
 } // namespace sound

@@ -25,9 +25,11 @@ void reportNoDevice()
 
 class OpenAlOutput final : public SoundOutput {
 public:
+    explicit OpenAlOutput(SilentDevice whenSilent) : whenSilent_(whenSilent) {}
+
     bool Create() override
     {
-        device_ = OpenAlDevice::open();
+        device_ = OpenAlDevice::open(whenSilent_);
         // A device that stays away is tried again and again; the terminal hears of it once.
         if (!device_ && !std::exchange(lossReported_, true))
             reportNoDevice();
@@ -65,6 +67,7 @@ public:
     }
 
 private:
+    SilentDevice whenSilent_;
     std::unique_ptr<OpenAlDevice> device_;
     std::optional<TWaveFormatEx> mixFormat_;
     bool lossReported_ = false;
@@ -72,6 +75,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openalOutput() { return std::make_unique<OpenAlOutput>(); }
+std::unique_ptr<SoundOutput> openalOutput(SilentDevice whenSilent)
+{
+    return std::make_unique<OpenAlOutput>(whenSilent);
+}
 
 } // namespace sound

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/openal/openal_device.h"
 #include "sound/sound_output.h"
 
 #include <memory>
@@ -7,7 +8,8 @@
 namespace sound {
 
 // The machine's sound output through OpenAL Soft: the default device, one OpenAL buffer and one
-// source per sound. The device's disconnection is the loss of every buffer.
-std::unique_ptr<SoundOutput> openalOutput();
+// source per sound. The device's disconnection is the loss of every buffer. The game's device
+// pauses while nothing plays; a device kept running is there to compare against.
+std::unique_ptr<SoundOutput> openalOutput(SilentDevice whenSilent = SilentDevice::Paused);
 
 } // namespace sound

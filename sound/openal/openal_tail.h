@@ -25,6 +25,7 @@ public:
     // Plays on from the position `source` was just stopped at, with its pitch, gain and place,
     // fading out. What the tail can't do goes unreported: the stop itself has happened.
     void fadeOutFrom(ALuint source, std::span<const std::uint8_t> samples);
+    ALuint source() const { return source_.name(); }
 
 private:
     OpenAlTail(SampleLayout layout, ALsizei samplesPerSec, MappedBuffer buffer, AlSource source);
