@@ -148,7 +148,8 @@ class RunningGame:
         runtime = logdir / "xdg-runtime"
         runtime.mkdir(mode=0o700, exist_ok=True)
         self._env = dict(display.env, ALSOFT_DRIVERS="null", QT_QPA_PLATFORM="xcb",
-                         XDG_RUNTIME_DIR=str(runtime), **(env or {}))
+                         XDG_RUNTIME_DIR=str(runtime))
+        self._env.update(env or {})
 
     def __enter__(self):
         self._log = open(self._log_path, "wb")

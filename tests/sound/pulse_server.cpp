@@ -23,12 +23,19 @@ std::optional<std::string> serverToolOutput(const std::string& command)
     return output;
 }
 
-std::optional<std::string> lastServerLogLine(const std::string& prefix)
+namespace {
+
+std::ifstream serverLog()
 {
     const char* path = std::getenv("DUNVIK_PULSE_SERVER_LOG");
-    if (!path)
-        return std::nullopt;
-    std::ifstream log(path);
+    return path ? std::ifstream(path) : std::ifstream();
+}
+
+} // namespace
+
+std::optional<std::string> lastServerLogLine(const std::string& prefix)
+{
+    auto log = serverLog();
     std::optional<std::string> last;
     for (std::string line; std::getline(log, line);) {
         const auto at = line.find(prefix);
@@ -36,6 +43,16 @@ std::optional<std::string> lastServerLogLine(const std::string& prefix)
             last = line.substr(at + prefix.size());
     }
     return last;
+}
+
+int underrunsLogged()
+{
+    auto log = serverLog();
+    int underruns = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("Underrun on '") != std::string::npos)
+            ++underruns;
+    return underruns;
 }
 
 } // namespace sound::testing
