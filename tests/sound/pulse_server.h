@@ -14,8 +14,8 @@ std::optional<std::string> serverToolOutput(const std::string& command);
 // DUNVIK_PULSE_SERVER_LOG.
 std::optional<std::string> lastServerLogLine(const std::string& prefix);
 
-// How many times so far the server logged that a stream of a client ran dry (logged at the
-// "debug" level, which CTest asks for).
+// How many lines so far the server logged about a stream running dry, its end included ("Implicit
+// underrun of ...", "... end of underrun", at the "debug" level, which CTest asks for).
 int underrunsLogged();
 
 } // namespace sound::testing
