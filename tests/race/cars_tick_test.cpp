@@ -3,11 +3,14 @@
 
 #include "race/race_state.h"
 #include "tests/race/race_fixture.h"
+#include "tests/support/case_printer.h"
 
 #include <cmath>
 
 namespace race::testing {
 namespace {
+
+using test_support::PrintTo;
 
 // A race whose cars are all far apart; each test brings the cars it needs together. The
 // generator is set back to its first draw, Random(2) = 0, so the tick re-steers no car.

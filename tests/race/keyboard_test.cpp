@@ -2,12 +2,15 @@
 // car 6.
 
 #include "tests/race/race_fixture.h"
+#include "tests/support/case_printer.h"
 #include "ui/virtual_keys.h"
 
 #include <cmath>
 
 namespace race::testing {
 namespace {
+
+using test_support::PrintTo;
 
 struct KeyCase {
     const char* name;

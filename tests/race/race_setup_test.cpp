@@ -2,6 +2,7 @@
 
 #include "race/race_state.h"
 #include "tests/race/race_fixture.h"
+#include "tests/support/case_printer.h"
 #include "ui/virtual_keys.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 namespace race::testing {
 namespace {
+
+using test_support::PrintTo;
 
 struct Spot {
     int left;

@@ -1,4 +1,5 @@
 #include "race/race_state.h"
+#include "tests/support/case_printer.h"
 #include "ui/failure.h"
 #include "ui/numbers.h"
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 TEST(Random, FirstDrawsOfTheGameFromSeedZero)
 {

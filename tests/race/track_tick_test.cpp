@@ -3,10 +3,13 @@
 
 #include "race/race_state.h"
 #include "tests/race/race_fixture.h"
+#include "tests/support/case_printer.h"
 #include "ui/virtual_keys.h"
 
 namespace race::testing {
 namespace {
+
+using test_support::PrintTo;
 
 // A human race just past its start lights, car 6 still with the computer.
 class TrackTick : public RaceFixture {

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "tests/support/recording_platform.h"
 #include "ui/failure.h"
 #include "ui/form.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using namespace std::string_literals;
 

@@ -1,6 +1,7 @@
 // Pad controls to key-downs: which key each control stands for, the keyboard's repeat, and the
 // confirm button in a text box.
 
+#include "tests/support/case_printer.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/pad_keys.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using ui::PadInput;
 

@@ -1,5 +1,6 @@
 // Which pad plays which player as pads are plugged in and out.
 
+#include "tests/support/case_printer.h"
 #include "ui/form.h"
 #include "ui/pad_players.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 struct Step {
     bool attach;

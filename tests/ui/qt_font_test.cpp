@@ -1,5 +1,6 @@
 // The layout's font faces come out in their installed stand-ins, at their pixel heights.
 
+#include "tests/support/case_printer.h"
 #include "ui/qt/qt_font.h"
 
 #include <QFontInfo>
@@ -10,6 +11,8 @@
 
 namespace ui::qt::testing {
 namespace {
+
+using test_support::PrintTo;
 
 struct FaceCase {
     const char* face;

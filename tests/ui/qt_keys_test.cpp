@@ -1,6 +1,7 @@
 // Keys from Qt to the form: their codes, and that each press acts once, through the form only.
 
 #include "qt_small_form.h"
+#include "tests/support/case_printer.h"
 #include "ui/qt/key_map.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 
 namespace ui::qt::testing {
 namespace {
+
+using test_support::PrintTo;
 
 struct KeyCase {
     const char* name;

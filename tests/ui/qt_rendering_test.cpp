@@ -2,6 +2,7 @@
 // and without one control, so it sees exactly what that control adds.
 
 #include "qt_game_window.h"
+#include "tests/support/case_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace ui::qt::testing {
 namespace {
+
+using test_support::PrintTo;
 
 QRect areaOf(GameWindow& game, const ui::Control& control)
 {

@@ -3,6 +3,7 @@
 
 #include "qt_game_window.h"
 #include "shell/pictures.h"
+#include "tests/support/case_printer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +16,8 @@
 
 namespace ui::qt::testing {
 namespace {
+
+using test_support::PrintTo;
 
 QImage onScreen(MainWindow& window)
 {

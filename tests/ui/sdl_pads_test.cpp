@@ -1,5 +1,6 @@
 // SDL's game controllers as pad events, on virtual pads that SDL itself provides.
 
+#include "tests/support/case_printer.h"
 #include "tests/support/virtual_pad.h"
 #include "ui/sdl/sdl_pads.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using test_support::VirtualPad;
 using ui::PadInput;
