@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,10 +96,11 @@ private:
 
 void showFailure(const std::exception& failure) { ui::qt::showErrorBox(nullptr, ui::errorText(failure)); }
 
-std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, const std::optional<std::filesystem::path>& dataDir)
+std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> soundOutput,
+                                           const std::optional<std::filesystem::path>& dataDir)
 {
     try {
-        return std::make_unique<shell::TForm1>(clock, sound::openalOutput(), dataDir);
+        return std::make_unique<shell::TForm1>(clock, std::move(soundOutput), dataDir);
     } catch (const std::exception& failure) {
         showFailure(failure);
         return nullptr;
@@ -136,6 +138,11 @@ int main(int argc, char** argv)
         return *status;
     const auto dataDir = shell::dataDirectory(line);
 
+    // The sound device opens on a thread of its own while Qt starts and the window is built; the
+    // window's sound bank waits for it, before the start-up handler runs. Made before any other
+    // thread starts, as it sets OpenAL Soft's settings in the environment.
+    auto soundOutput = sound::openalOutput();
+
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -157,7 +164,7 @@ int main(int argc, char** argv)
     const ui::SteadyClock clock;
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
     const auto dataDirFailure = dataDir ? shell::createDataDirectory(*dataDir) : shell::noUserDataDirectory();
-    const auto Form1 = createForm1(clock, dataDir);
+    const auto Form1 = createForm1(clock, std::move(soundOutput), dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);

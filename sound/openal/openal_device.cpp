@@ -1,7 +1,5 @@
 #include "sound/openal/openal_device.h"
 
-#include "sound/openal/short_period_config.h"
-
 #include <AL/alext.h>
 
 namespace sound {
@@ -11,22 +9,11 @@ namespace {
 // rather than clipping it. A user's own output-limiter setting still wins.
 constexpr ALCint LimitedOutput[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
-// OpenAL Soft reads its configuration once, as the first device opens.
-ALCdevice* openDefaultDevice()
-{
-    static bool configurationRead = false;
-    if (configurationRead)
-        return alcOpenDevice(nullptr);
-    configurationRead = true;
-    const ShortPeriodConfig shortPeriod;
-    return alcOpenDevice(nullptr);
-}
-
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open(SilentDevice whenSilent)
 {
-    ALCdevice* device = openDefaultDevice();
+    ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
         return nullptr;
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, whenSilent));

@@ -1,6 +1,7 @@
 #include "sound/openal/openal_output.h"
 
 #include "sound/openal/configured_drivers.h"
+#include "sound/openal/device_opening.h"
 #include "sound/openal/openal_buffer.h"
 #include "sound/openal/openal_device.h"
 
@@ -25,11 +26,13 @@ void reportNoDevice()
 
 class OpenAlOutput final : public SoundOutput {
 public:
-    explicit OpenAlOutput(SilentDevice whenSilent) : whenSilent_(whenSilent) {}
+    explicit OpenAlOutput(SilentDevice whenSilent) : whenSilent_(whenSilent), opening_(std::in_place, whenSilent) {}
 
+    // The first device was opening since construction; a device opened again opens here.
     bool Create() override
     {
-        device_ = OpenAlDevice::open(whenSilent_);
+        device_ = opening_ ? opening_->take() : OpenAlDevice::open(whenSilent_);
+        opening_.reset();
         // A device that stays away is tried again and again; the terminal hears of it once.
         if (!device_ && !std::exchange(lossReported_, true))
             reportNoDevice();
@@ -68,6 +71,7 @@ public:
 
 private:
     SilentDevice whenSilent_;
+    std::optional<DeviceOpening> opening_;
     std::unique_ptr<OpenAlDevice> device_;
     std::optional<TWaveFormatEx> mixFormat_;
     bool lossReported_ = false;

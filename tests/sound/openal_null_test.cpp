@@ -13,8 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace sound {
 namespace {
@@ -52,6 +59,61 @@ protected:
     ui::VirtualClock clock;
     TSfxAudio audio{openalOutput(), clock};
 };
+
+std::size_t threadsOfThisProcess()
+{
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Polls until `done` holds, for as long as a busy machine may take to give a thread its turn.
+bool eventually(const std::function<bool()>& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A running device has a mixer thread; a paused one has none, until a sound is asked for.
+TEST_F(OpenAlNull, ASilentDeviceEndsItsMixerUntilASoundIsAskedFor)
+{
+    openWithTheGamesSounds();
+    const auto running = threadsOfThisProcess();
+    ASSERT_TRUE(eventually([running] { return threadsOfThisProcess() < running; })) << "the device never paused";
+    audio.Sound(0).Play();
+    EXPECT_EQ(threadsOfThisProcess(), running) << "the race start did not resume the device";
+    EXPECT_TRUE(audio.Sound(0).Playing());
+    audio.Sound(0).Stop();
+    EXPECT_TRUE(eventually([running] { return threadsOfThisProcess() < running; })) << "the device never paused again";
+}
+
+// A paused device would hold a sound at its place for good; the race start plays to its end.
+TEST_F(OpenAlNull, ALongSoundPlaysToItsEnd)
+{
+    openWithTheGamesSounds();
+    audio.Sound(0).Play();
+    EXPECT_TRUE(eventually([this] { return !audio.Sound(0).Playing(); })) << "the race start never ended";
+}
+
+// OpenAL Soft's settings are the game's own only while its first device opens: the environment is
+// the user's again once the bank has its device.
+TEST(OpenAlSettings, AreLaidUnderTheUsersOnlyWhileTheDeviceOpens)
+{
+    const char* users = ::getenv("XDG_CONFIG_DIRS");
+    const std::optional<std::string> before = users ? std::optional<std::string>(users) : std::nullopt;
+    const ui::VirtualClock clock;
+    TSfxAudio audio(openalOutput(), clock);
+    const char* opening = ::getenv("XDG_CONFIG_DIRS");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_NE(std::string(opening).find("dunvik-openal-"), std::string::npos) << opening;
+    audio.Open();
+    const char* after = ::getenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, before);
+}
 
 TEST_F(OpenAlNull, TriggeringTheGamesSoundsAllocatesNothing)
 {

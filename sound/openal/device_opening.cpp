@@ -1,0 +1,42 @@
+#include "sound/openal/device_opening.h"
+
+#include <atomic>
+#include <utility>
+
+namespace sound {
+
+namespace {
+
+// OpenAL Soft reads its configuration once, as the first device opens.
+std::optional<ShortPeriodConfig> settingsOfTheFirstOpening()
+{
+    static std::atomic<bool> laid = false;
+    if (laid.exchange(true))
+        return std::nullopt;
+    return std::optional<ShortPeriodConfig>(std::in_place);
+}
+
+} // namespace
+
+DeviceOpening::DeviceOpening(SilentDevice whenSilent)
+    : settings_(settingsOfTheFirstOpening()),
+      opening_([this, whenSilent] { device_ = OpenAlDevice::open(whenSilent); })
+{
+}
+
+DeviceOpening::~DeviceOpening() { join(); }
+
+std::unique_ptr<OpenAlDevice> DeviceOpening::take()
+{
+    join();
+    return std::move(device_);
+}
+
+void DeviceOpening::join()
+{
+    if (opening_.joinable())
+        opening_.join();
+    settings_.reset();
+}
+
+} // namespace sound
