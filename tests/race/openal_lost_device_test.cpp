@@ -169,5 +169,27 @@ TEST_F(OpenAlLostDevice, TheRaceRunsToItsEndAfterOneBoxAndTheDeviceIsUsedAgainWh
     EXPECT_EQ(boxes.errors.size(), 1u);
 }
 
+std::size_t threadsOfThisProcess()
+{
+    const auto tasks = fs::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// The silent demo pauses the device, which then goes away; the race start resumes it, and the
+// loss is found as it is on a running device: one box, and a race that runs in full.
+TEST_F(OpenAlLostDevice, ADeviceLostWhilePausedIsFoundByTheNextRace)
+{
+    const auto running = threadsOfThisProcess();
+    ASSERT_TRUE(waitFor([running] { return threadsOfThisProcess() < running; })) << "the device never paused";
+    device.unplug();
+    startHumanRace();
+    ASSERT_TRUE(waitFor([] { return !currentDeviceConnected(); })) << "the resumed wave output never failed";
+    device.allowWrites();
+
+    EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
+    EXPECT_TRUE(form->Panelval.Visible || form->PanelHigh.Visible) << "the race came to its end";
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
+}
+
 } // namespace
 } // namespace race::testing
