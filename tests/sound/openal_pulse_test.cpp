@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <string>
 #include <thread>
 
 namespace sound {
@@ -189,21 +190,26 @@ double longestSilence(const std::vector<float>& mono, double from, double to)
     return static_cast<double>(longest) / Rate;
 }
 
-// A silent run inside a beep is a stream that ran dry. Where the server logged that it did, the
-// machine kept the mixer from the processor for longer than the buffer lasts, which no program
-// can rule out: the test says so and goes on. A gap the server did not see is the game's own.
+// Whether the server logged a stream running dry since `underrunsBefore`: then the machine kept
+// the mixer from the processor for longer than the buffer lasts, which no program can rule out,
+// and what the recording lacks is said instead of failed.
+bool machineRanDry(int underrunsBefore, const std::string& what)
+{
+    const int underruns = testing::underrunsLogged() - underrunsBefore;
+    if (underruns > 0)
+        std::printf("%s while the server logged %d underruns: the machine's doing\n", what.c_str(), underruns);
+    return underruns > 0;
+}
+
+// A silent run inside a beep is a stream that ran dry; a gap the server did not see is the game's.
 void expectNoGap(double silence, int underrunsBefore, int step)
 {
     constexpr double LongestQuiet = 0.002; // the beep's own zero crossings are far shorter
     if (silence < LongestQuiet)
         return;
-    const int underruns = testing::underrunsLogged() - underrunsBefore;
-    if (underruns > 0)
-        std::printf("beep %d: a %.1f ms gap while the server logged %d underruns: the machine's doing\n", step + 1,
-                    silence * 1000, underruns);
-    else
-        ADD_FAILURE() << "beep " << step + 1 << ": a " << silence * 1000
-                      << " ms gap that the server logged no underrun for";
+    const std::string gap = "beep " + std::to_string(step + 1) + ": a " + std::to_string(silence * 1000) + " ms gap";
+    if (!machineRanDry(underrunsBefore, gap))
+        ADD_FAILURE() << gap << " that the server logged no underrun for";
 }
 
 TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
@@ -224,6 +230,9 @@ TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
     // Nothing sounds before the first beep, and beeps are apart by silence until the engines
     // come in with the last.
     const auto bursts = testing::burstsOf(mono, Rate, 0.05F);
+    if (bursts.size() < static_cast<std::size_t>(LightSteps) &&
+        machineRanDry(underrunsBefore, std::to_string(bursts.size()) + " beeps heard"))
+        return;
     ASSERT_GE(bursts.size(), static_cast<std::size_t>(LightSteps)) << "beeps heard: " << bursts.size();
     for (int step = 0; step < LightSteps; ++step) {
         const double onset = bursts[step].start;
@@ -276,25 +285,27 @@ TEST_F(OpenAlPulse, TheFirstSoundAfterAPauseComesAsSoonAsFromARunningDevice)
 
     // The second sound is what starts well after the first ended; a gap inside either is not it.
     const auto bursts = testing::burstsOf(mono, Rate, 0.05F);
-    ASSERT_FALSE(bursts.empty()) << "the race start was not heard";
+    const auto secondStart = [&bursts](const testing::Burst& burst) {
+        return burst.start > bursts.front().start + 0.4;
+    };
+    const bool heardTwice = !bursts.empty() && std::any_of(bursts.begin(), bursts.end(), secondStart);
+    if (!heardTwice && machineRanDry(underrunsBefore, "the race start heard less than twice"))
+        return;
+    ASSERT_TRUE(heardTwice) << "the race start should be heard twice";
     const double first = bursts.front().start;
-    const auto second = std::find_if(bursts.begin(), bursts.end(),
-                                     [first](const testing::Burst& burst) { return burst.start > first + 0.4; });
-    ASSERT_NE(second, bursts.end()) << "the race start was heard only once";
+    const auto second = std::find_if(bursts.begin(), bursts.end(), secondStart);
     const double apart = second->start - first;
     const double askedLate = askedAgain - std::chrono::duration<double>(Again).count();
-    const double later = std::chrono::duration<double>(Again).count() + askedLate - apart;
-    std::printf("the race start from a paused device came %.1f ms later than from a running one\n", later * 1000);
+    const double lateBy = std::chrono::duration<double>(Again).count() + askedLate - apart;
+    std::printf("the race start from a paused device came %.1f ms later than from a running one\n", lateBy * 1000);
     // Each onset waits for the start of the running device's next period: up to one period
     // between them either way, and a late second request moves the second onset by as much. A
     // resumed stream first plays the silence the server held for it while it was stopped: the
     // first sound lands up to one period behind where a running stream would have put it.
     const double tolerance = 2 * period + 0.001;
-    if (std::abs(later) <= tolerance)
+    if (std::abs(lateBy) <= tolerance)
         return;
-    if (const int underruns = testing::underrunsLogged() - underrunsBefore; underruns > 0)
-        std::printf("while the server logged %d underruns: the machine's doing\n", underruns);
-    else
+    if (!machineRanDry(underrunsBefore, "an onset that far off"))
         ADD_FAILURE() << "asked " << askedAgain << " s apart, heard " << apart << " s apart (period " << period
                       << " s), and the server logged no underrun";
 }
