@@ -14,7 +14,9 @@ BYTE_DUMP = re.compile(r"GetParam\(\) = \d+-byte object <")
 
 def test_programs(build):
     for path in sorted(Path(build, "tests").rglob("*")):
-        if path.is_file() and os.access(path, os.X_OK) and path.suffix == "" and "CMakeFiles" not in path.parts:
+        # A fuzzer would take the option for an input and start fuzzing.
+        if (path.is_file() and os.access(path, os.X_OK) and path.suffix == "" and "CMakeFiles" not in path.parts
+                and not path.name.startswith("fuzz_")):
             yield path
 
 
