@@ -18,9 +18,9 @@ std::optional<ShortPeriodConfig> settingsOfTheFirstOpening()
 
 } // namespace
 
-DeviceOpening::DeviceOpening(SilentDevice whenSilent)
+DeviceOpening::DeviceOpening()
     : settings_(settingsOfTheFirstOpening()),
-      opening_([this, whenSilent] { device_ = OpenAlDevice::open(whenSilent); })
+      opening_([this] { device_ = OpenAlDevice::open(); })
 {
 }
 

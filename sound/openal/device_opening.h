@@ -15,7 +15,7 @@ namespace sound {
 // and takes them away once the thread is done: OpenAL Soft reads them as that first device opens.
 class DeviceOpening {
 public:
-    explicit DeviceOpening(SilentDevice whenSilent);
+    DeviceOpening();
     ~DeviceOpening();
     DeviceOpening(const DeviceOpening&) = delete;
     DeviceOpening& operator=(const DeviceOpening&) = delete;

@@ -11,17 +11,16 @@ constexpr ALCint LimitedOutput[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
 } // namespace
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::open(SilentDevice whenSilent)
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
         return nullptr;
-    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, whenSilent));
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device));
 }
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device, SilentDevice whenSilent)
+OpenAlDevice::OpenAlDevice(ALCdevice* device)
     : device_(device),
-      whenSilent_(whenSilent),
       reportsDisconnect_(alcIsExtensionPresent(device, "ALC_EXT_disconnect"))
 {
 }
@@ -42,7 +41,7 @@ bool OpenAlDevice::createContext()
     context_ = alcCreateContext(device_, LimitedOutput);
     if (!context_ || !alcMakeContextCurrent(context_))
         return false;
-    if (whenSilent_ == SilentDevice::Paused && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
         silencePause_ = std::make_unique<SilencePause>(device_);
     return true;
 }
@@ -76,8 +75,6 @@ void OpenAlDevice::forget(ALuint source) const
     if (silencePause_)
         silencePause_->forget(source);
 }
-
-bool OpenAlDevice::paused() const { return silencePause_ && silencePause_->paused(); }
 
 bool OpenAlDevice::current() const { return context_ && alcGetCurrentContext() == context_; }
 

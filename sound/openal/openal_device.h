@@ -12,14 +12,11 @@
 
 namespace sound {
 
-// Whether a device with nothing to play stops mixing until a sound is asked for.
-enum class SilentDevice { Paused, Running };
-
 // An open OpenAL device with its one context, made current for the process.
 class OpenAlDevice {
 public:
     // The default device, or nothing when there is no usable one.
-    static std::unique_ptr<OpenAlDevice> open(SilentDevice whenSilent);
+    static std::unique_ptr<OpenAlDevice> open();
     ~OpenAlDevice();
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
@@ -36,14 +33,11 @@ public:
     // The sources whose playing keeps the device from pausing; forget one before deleting it.
     void watch(ALuint source) const;
     void forget(ALuint source) const;
-    // Paused for want of sound.
-    bool paused() const;
 
 private:
-    OpenAlDevice(ALCdevice* device, SilentDevice whenSilent);
+    explicit OpenAlDevice(ALCdevice* device);
 
     ALCdevice* device_;
-    SilentDevice whenSilent_;
     bool reportsDisconnect_;
     ALCcontext* context_ = nullptr;
     // Made with the context, and gone before the context and the device.

@@ -26,12 +26,12 @@ void reportNoDevice()
 
 class OpenAlOutput final : public SoundOutput {
 public:
-    explicit OpenAlOutput(SilentDevice whenSilent) : whenSilent_(whenSilent), opening_(std::in_place, whenSilent) {}
+    OpenAlOutput() : opening_(std::in_place) {}
 
     // The first device was opening since construction; a device opened again opens here.
     bool Create() override
     {
-        device_ = opening_ ? opening_->take() : OpenAlDevice::open(whenSilent_);
+        device_ = opening_ ? opening_->take() : OpenAlDevice::open();
         opening_.reset();
         // A device that stays away is tried again and again; the terminal hears of it once.
         if (!device_ && !std::exchange(lossReported_, true))
@@ -70,7 +70,6 @@ public:
     }
 
 private:
-    SilentDevice whenSilent_;
     std::optional<DeviceOpening> opening_;
     std::unique_ptr<OpenAlDevice> device_;
     std::optional<TWaveFormatEx> mixFormat_;
@@ -79,9 +78,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openalOutput(SilentDevice whenSilent)
-{
-    return std::make_unique<OpenAlOutput>(whenSilent);
-}
+std::unique_ptr<SoundOutput> openalOutput() { return std::make_unique<OpenAlOutput>(); }
 
 } // namespace sound

@@ -58,12 +58,6 @@ void SilencePause::forget(ALuint source)
     std::erase(sources_, source);
 }
 
-bool SilencePause::paused() const
-{
-    const std::lock_guard lock(mutex_);
-    return paused_;
-}
-
 void SilencePause::watchUntilStopped()
 {
     std::unique_lock lock(mutex_);

@@ -35,7 +35,6 @@ public:
     // deleted: the watcher must never ask about a source that is gone).
     void watch(ALuint source);
     void forget(ALuint source);
-    bool paused() const;
 
 private:
     void watchUntilStopped();
@@ -44,7 +43,7 @@ private:
     ALCdevice* device_;
     LPALCDEVICEPAUSESOFT pause_;
     LPALCDEVICERESUMESOFT resume_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<ALuint> sources_;
     // Looks in a row that found every source silent, since the last sound was asked for.
