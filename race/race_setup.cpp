@@ -6,6 +6,7 @@
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
+#include "ui/exact_table.h"
 #include "ui/numbers.h"
 
 namespace race {
@@ -18,7 +19,7 @@ struct StartPosition {
 };
 
 // By car index; each car stands at the same place in both views.
-constexpr std::array<StartPosition, CarCount> CarStart{{
+constexpr auto CarStart = ui::exactTable<CarCount, StartPosition>({
     {88, 64},
     {152, 72},
     {120, 96},
@@ -31,7 +32,7 @@ constexpr std::array<StartPosition, CarCount> CarStart{{
     {184, 96},
     {112, 6},
     {208, 8},
-}};
+});
 
 // Sand3 .. Sand9 and their twins. The last three wait off the view, so that the first track
 // tick places them at random near the view's right end.
