@@ -5,7 +5,10 @@
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/race_handlers.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
 
 namespace race {
 

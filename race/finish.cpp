@@ -3,11 +3,16 @@
 
 #include "race/finish.h"
 
+#include "highscore/high_scores.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/race_handlers.h"
 #include "race/track_lines.h"
+#include "ui/form.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/timer.h"
 
 namespace race {
 

@@ -4,6 +4,9 @@
 #include "race/hud_values.h"
 #include "race/player_keys.h"
 #include "race/race_handlers.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/panel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,13 @@
 #include "race/race.h"
 
 #include "race/race_sounds.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/timer.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "highscore/high_scores.h"
 #include "race/player.h"
 #include "race/race_state.h"
 #include "sound/sfx_audio.h"
 #include "sound/sfx_sound_lib.h"
-#include "sound/sound_output.h"
-#include "ui/button.h"
-#include "ui/form.h"
-#include "ui/gauge.h"
-#include "ui/image.h"
-#include "ui/label.h"
-#include "ui/panel.h"
-#include "ui/timer.h"
 
 #include <array>
 #include <memory>
 #include <string>
+
+namespace highscore {
+struct HighScores;
+}
+
+namespace ui {
+class Button;
+class Form;
+class Timer;
+} // namespace ui
 
 namespace race {
 

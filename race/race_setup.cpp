@@ -7,7 +7,13 @@
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
 #include "ui/exact_table.h"
+#include "ui/form.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
+#include "ui/timer.h"
 
 namespace race {
 

@@ -7,7 +7,11 @@
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
 
 #include <algorithm>
 #include <string>

@@ -38,6 +38,9 @@ CASES = [
     ("ui/sdl/sdl_pads.cpp", '#include "ui/qt/key_map.h"', True),
     ("race/keyboard.cpp", '#include "ui/sdl/sdl_pads.h"', True),
     ("ui/pad_keys.cpp", "#include <SDL.h>", True),
+    ("shell/pad_bindings.cpp", '#include "race/player_keys.h"', False),
+    ("shell/form1.cpp", '#include "race/finish.h"', True),
+    ("tools/replay/trace.cpp", '#include "race/hud_values.h"', True),
 ]
 
 
