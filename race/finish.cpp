@@ -24,7 +24,7 @@ double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Capt
 
 bool fastFinish(const Race& race, const Player& player)
 {
-    return highscore::beatsTenth(race.scores.High, clockValue(player.clock)) && pastGoal(player.sprite, race.Goal);
+    return highscore::beatsLastRow(race.scores.High, clockValue(player.clock)) && pastGoal(player.sprite, race.Goal);
 }
 
 // The player whose name entry is open: the table's own flag says which.
