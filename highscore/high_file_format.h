@@ -25,12 +25,12 @@ struct LoadResult {
     std::optional<ui::Failure> error;
 };
 
-// The file's twenty lines, each ended by CR LF: the ten times, then the ten texts in
-// Windows-1252.
+// The file's 2 * RowCount lines, each ended by CR LF: the RowCount times, then the RowCount
+// texts in Windows-1252.
 std::string format(const HighTable& table);
 
 // Reads the file's bytes. A CR ends a line and an LF right after it is skipped; a Ctrl-Z ends
-// the text like the end of the file; lines past the twentieth are ignored and missing ones are
+// the text like the end of the file; lines past the last text's are ignored and missing ones are
 // empty. A time line must be, as a whole, decimal digits with an optional sign that fit in 32
 // bits; anything else, blanks included, fails with "'<line>' is not a valid integer value".
 // Lines are taken in order, and one of the twenty longer than MaxLineLength fails with

@@ -1,4 +1,12 @@
+// The high scores on the window's panel: the binding to its controls and its handlers, viewing
+// and clearing the table, and the name entry after a fast finish.
+
 #include "highscore/high_scores.h"
+#include "highscore/high_file.h"
+#include "ui/io_failure.h"
+#include "ui/virtual_keys.h"
+
+#include <cerrno>
 
 namespace highscore {
 
@@ -12,6 +20,93 @@ HighScores::HighScores(ui::Form& window, std::optional<std::filesystem::path> hi
       Game1(*window.findMenuItem("Game1")),
       HighScoreDir(std::move(highScoreDir))
 {
+}
+
+namespace {
+
+void showHighTable(HighScores& scores)
+{
+    scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
+}
+
+// As for a folder that does not exist: no table at start-up, and a save that fails.
+SaveResult saveEntry(HighScores& scores)
+{
+    if (!scores.HighScoreDir)
+        return {scores.High, ui::ioFailure(ENOENT), false, std::nullopt};
+    return saveMerging(*scores.HighScoreDir, scores.High, scores.sinceFile,
+                       [&scores] { scores.window.repaintWhileWaiting(); });
+}
+
+} // namespace
+
+std::optional<ui::Failure> loadHighScores(HighScores& scores)
+{
+    auto loaded = scores.HighScoreDir ? load(*scores.HighScoreDir) : LoadedTable{{startupDefaults(), {}}, {}};
+    scores.High = std::move(loaded.table);
+    scores.sinceFile = {std::move(loaded.seen), {}};
+    showHighTable(scores);
+    return loaded.error;
+}
+
+void openHighEntry(HighScores& scores, int player)
+{
+    scores.HighForPlayer1 = player == 1;
+    scores.HighText.Enabled = true;
+    scores.Save.Visible = true;
+    scores.Game1.Enabled = false;
+    scores.HighText.Text = scores.HighForPlayer1 ? "Player1" : "Player2";
+    scores.PanelHigh.Visible = true;
+    scores.window.SetFocus(scores.HighText);
+}
+
+void nameBoxKeyDown(HighScores& scores, int key)
+{
+    if (key == ui::VK_RETURN)
+        scores.window.SetFocus(scores.OK2);
+}
+
+std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
+{
+    insert(scores.High, time, scores.HighText.Text);
+    scores.sinceFile.added.push_back({time, scores.HighText.Text});
+    showHighTable(scores);
+
+    // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
+    // closes as usual and the failure goes back to be reported once, at the end. Its rows stay
+    // for the next save to take in.
+    auto saved = saveEntry(scores);
+    if (!saved.error) {
+        scores.sinceFile = {std::move(saved.seen), {}};
+        if (saved.merged) {
+            scores.High = std::move(saved.table);
+            showHighTable(scores);
+        }
+    }
+
+    scores.HighText.Text.clear();
+    scores.Game1.Enabled = true;
+    scores.Save.Visible = false;
+    scores.HighText.Enabled = false;
+    return saved.error;
+}
+
+void closeHighScores(HighScores& scores) { scores.PanelHigh.Visible = false; }
+
+void viewHighScores(HighScores& scores)
+{
+    scores.PanelHigh.Visible = true;
+    scores.HighText.Enabled = false;
+    scores.HighText.Text.clear();
+}
+
+void clearHighScores(HighScores& scores)
+{
+    if (scores.HighScoreDir)
+        clear(*scores.HighScoreDir);
+    scores.sinceFile = {};
+    scores.High = resetDefaults();
+    showHighTable(scores);
 }
 
 } // namespace highscore

@@ -1,13 +1,15 @@
 #include "highscore/high_table.h"
 
 #include "highscore/row_text.h"
+#include "ui/exact_table.h"
 
 #include <utility>
 
 namespace highscore {
 namespace {
 
-constexpr std::array<std::int32_t, RowCount> BuiltInTimes{5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600};
+constexpr auto BuiltInTimes =
+    ui::exactTable<RowCount, std::int32_t>({5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600});
 constexpr std::string_view BuiltInName = "Vintok";
 
 HighTable builtInTable(std::string_view unit)
@@ -32,7 +34,7 @@ HighTable startupDefaults() { return builtInTable("h"); }
 
 HighTable resetDefaults() { return builtInTable("ms"); }
 
-bool beatsTenth(const HighTable& table, double clockValue) { return clockValue < table.times.back(); }
+bool beatsLastRow(const HighTable& table, double clockValue) { return clockValue < table.times.back(); }
 
 void insert(HighTable& table, std::int32_t t, std::string_view name)
 {

@@ -10,7 +10,7 @@ namespace highscore {
 
 inline constexpr std::size_t RowCount = 10;
 
-// The ten best times and the list line shown for each. A row's text is made once, when the row
+// The RowCount best times and the list line shown for each. A row's text is made once, when the row
 // is made, and then moves with its time; it is never rebuilt from the time or parsed for it.
 // Index 0 is row 1, the best time; texts are UTF-8, as the name box shows them.
 struct HighTable {
@@ -25,11 +25,11 @@ HighTable startupDefaults();
 // The table that "Clear" puts in place: the same times with the unit "ms".
 HighTable resetDefaults();
 
-// A finish qualifies for an entry when its clock value is below the tenth time.
-bool beatsTenth(const HighTable& table, double clockValue);
+// A finish qualifies for an entry when its clock value is below the last row's time.
+bool beatsLastRow(const HighTable& table, double clockValue);
 
-// Puts time `t` with `name` into row 10 and lets it rise past larger times in one upward pass.
-// A time above the tenth changes nothing; an equal time stays below the rows that hold it.
+// Puts time `t` with `name` into the last row and lets it rise past larger times in one upward
+// pass. A time above the last row's changes nothing; an equal time stays below the rows that hold it.
 void insert(HighTable& table, std::int32_t t, std::string_view name);
 
 } // namespace highscore

@@ -5,19 +5,16 @@
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/race_handlers.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
 
 namespace race {
 
 namespace {
 
-// How close to the track's top and bottom a car may come before this tick turns it.
-struct EdgeMargins {
-    int top;    // turned down when Top <= this
-    int bottom; // turned up when Bottom > track height - this
-};
-constexpr EdgeMargins Player1Edges{0, 3};
-constexpr EdgeMargins Player2CpuEdges{10, 13};
+constexpr EdgeMargins ComputerPlayerEdges{10, 13}; // car 6 while the computer drives it
 constexpr EdgeMargins OpponentEdges{15, 18};
 
 constexpr int SecondCarCount = 8; // cars 8 to 11 are never the second car of a contact
@@ -26,8 +23,9 @@ constexpr double PlayerEdgeHitDamageSpeed = 3.0;
 constexpr double PushSpeed = 2.0;
 constexpr int PlayerContactDamage = 10;
 
-bool isOpponent(int car) { return car != Player1Car && car != Player2Car; }
-bool isPlayer(int car) { return !isOpponent(car); }
+const Player* playerDriving(const Race& race, int car) { return playerDriving(race.players, car); }
+bool isPlayer(const Race& race, int car) { return playerDriving(race, car) != nullptr; }
+bool isOpponent(const Race& race, int car) { return !isPlayer(race, car); }
 bool wrecked(const Race& race, int car) { return race.CarDamage[car] > DamageLimit; }
 ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
 int trackHeight(const Race& race) { return race.PanelSpel.Height; }
@@ -35,19 +33,25 @@ int trackHeight(const Race& race) { return race.PanelSpel.Height; }
 // Car 6 keeps to the computer's margins only while the computer drives it.
 const EdgeMargins* edgesOf(const Race& race, int car)
 {
-    if (car == Player1Car)
-        return &Player1Edges;
-    if (car == Player2Car)
-        return race.Player2Cpu ? &Player2CpuEdges : nullptr;
-    return &OpponentEdges;
+    const Player* player = playerDriving(race, car);
+    if (!player)
+        return &OpponentEdges;
+    return computerDrives(race, *player) ? &ComputerPlayerEdges : player->edges;
 }
 
+bool steeredByHuman(const Race& race, int car)
+{
+    const Player* player = playerDriving(race, car);
+    return player && !computerDrives(race, *player);
+}
+
+// One of cars 1 to 11, perhaps, gets a new direction, unless a human steers it.
 void resteerOneCarAtRandom(Race& race)
 {
     if (race.Random(2) != 1)
         return;
     const int k = 1 + race.Random(11);
-    if (k != Player2Car || race.Player2Cpu)
+    if (!steeredByHuman(race, k))
         race.CarDir[k] = race.Random(2);
 }
 
@@ -93,13 +97,9 @@ void flashFromBelow(Race& race, int m, int o)
         layOver(race.BilT, sprite(race, m));
 }
 
-ui::Gauge& speedGauge(Race& race, int playerCar) { return playerCar == Player1Car ? race.Gauge1 : race.Gauge4; }
-
-ui::Gauge& conditionGauge(Race& race, int playerCar) { return playerCar == Player1Car ? race.Gauge3 : race.Gauge6; }
-
 void showSpeed(Race& race, int playerCar)
 {
-    speedGauge(race, playerCar).SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
+    playerDriving(race, playerCar)->speedGauge.SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
 }
 
 // A player car in a contact as first car: flashed again, damaged above `damageSpeed`.
@@ -108,7 +108,7 @@ void playerCarHit(Race& race, int m, int o, double damageSpeed)
     flash(race, m, o);
     if (race.CarSpeed[m] > damageSpeed)
         race.CarDamage[m] += PlayerContactDamage;
-    conditionGauge(race, m).SetProgress(conditionGaugeValue(race.CarDamage[m]));
+    playerDriving(race, m)->conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[m]));
     showSpeed(race, m);
 }
 
@@ -123,10 +123,10 @@ void overlapContact(Race& race, int m, int o)
     if (rearHit) {
         speed[m] = (speed[o] == 0.0 ? 1.0 : speed[o]) / 2;
         speed[o] += PushSpeed;
-        if (isOpponent(m))
+        if (isOpponent(race, m))
             opponentDamage(race, m);
     }
-    if (isPlayer(m))
+    if (isPlayer(race, m))
         playerCarHit(race, m, o, RearHitSpeed);
 }
 
@@ -141,10 +141,10 @@ void edgeContact(Race& race, int m, int o, int awayDir)
     if (speed[m] > RearHitSpeed) {
         if (behind)
             speed[m] /= f;
-        if (isOpponent(m))
+        if (isOpponent(race, m))
             opponentDamage(race, m);
     }
-    if (isPlayer(m)) {
+    if (isPlayer(race, m)) {
         playerCarHit(race, m, o, PlayerEdgeHitDamageSpeed);
         if (behind)
             speed[m] /= 1.08;
@@ -175,12 +175,12 @@ void racingSpeedStep(Race& race, int m)
     double& speed = race.CarSpeed[m];
     const double opponentTop = race.MaxSpeed - 2;
     const int r = race.Random(3);
-    if (isOpponent(m) && speed < opponentTop) {
+    if (isOpponent(race, m) && speed < opponentTop) {
         speed *= 1 + 0.01 * r;
-    } else if (isPlayer(m) && speed < race.MaxSpeed) {
+    } else if (isPlayer(race, m) && speed < race.MaxSpeed) {
         speed *= 1.005;
         showSpeed(race, m);
-    } else if (isOpponent(m) && speed > opponentTop) {
+    } else if (isOpponent(race, m) && speed > opponentTop) {
         speed /= 1.02;
     }
 }

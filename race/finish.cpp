@@ -3,11 +3,16 @@
 
 #include "race/finish.h"
 
+#include "highscore/high_scores.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/race_handlers.h"
 #include "race/track_lines.h"
+#include "ui/form.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/timer.h"
 
 namespace race {
 
@@ -17,10 +22,13 @@ constexpr const char* ComputerTime = "999";
 
 double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Caption); }
 
-bool qualifies(const Race& race, const ui::Label& clock, const ui::Image& car)
+bool fastFinish(const Race& race, const Player& player)
 {
-    return highscore::beatsTenth(race.scores.High, clockValue(clock)) && pastGoal(car, race.Goal) && !race.DemoMode;
+    return highscore::beatsLastRow(race.scores.High, clockValue(player.clock)) && pastGoal(player.sprite, race.Goal);
 }
+
+// The player whose name entry is open: the table's own flag says which.
+std::size_t entryPlayer(const Race& race) { return race.scores.HighForPlayer1 ? 0 : 1; }
 
 } // namespace
 
@@ -35,31 +43,35 @@ void endRace(Race& race)
     race.window.KeyPreview = false;
     park(race.BilT);
     park(race.BilT2);
-    if (race.Player2Cpu)
-        race.KlockTy.Caption = ComputerTime;
-    // At most one entry opens here; player 2's follows player 1's confirmed one.
-    if (qualifies(race, race.KlockT, race.BilX))
-        highscore::openHighEntry(race.scores, 1);
-    else if (qualifies(race, race.KlockTy, race.Bil6))
-        highscore::openHighEntry(race.scores, 2);
-    else
+    for (const Player& player : race.players)
+        if (computerDrives(race, player))
+            player.clock.Caption = ComputerTime;
+    // At most one entry opens here; the next player's follows the confirmed one.
+    if (race.DemoMode) {
         showMenu(race);
+        return;
+    }
+    for (const Player& player : race.players) {
+        if (fastFinish(race, player)) {
+            highscore::openHighEntry(race.scores, player.number);
+            return;
+        }
+    }
+    showMenu(race);
 }
 
 // Anything that takes the focus from the name box confirms the entry.
 void confirmHighEntry(Race& race)
 {
     highscore::HighScores& scores = race.scores;
-    const ui::Label& clock = scores.HighForPlayer1 ? race.KlockT : race.KlockTy;
-    const auto saveFailure = highscore::closeHighEntry(scores, ui::rounded(clockValue(clock)));
+    const std::size_t current = entryPlayer(race);
+    const auto saveFailure = highscore::closeHighEntry(scores, ui::rounded(clockValue(race.players[current].clock)));
     race.window.KeyPreview = true;
 
-    const bool player2Qualifies = scores.HighForPlayer1 &&
-                                  highscore::beatsTenth(scores.High, clockValue(race.KlockTy)) &&
-                                  pastGoal(race.Bil6, race.Goal);
-    if (player2Qualifies) {
+    const std::size_t next = current + 1;
+    if (next < race.players.size() && fastFinish(race, race.players[next])) {
         race.window.KeyPreview = false;
-        highscore::openHighEntry(scores, 2);
+        highscore::openHighEntry(scores, race.players[next].number);
     } else {
         showMenu(race);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The race's own: only the files of race/ include this header.
+
 namespace race {
 
 // What the gauges and the distance strip show, computed in the order the game has always

@@ -2,8 +2,11 @@
 // look at the race's phase: the keys act in the start lights, in a race, in a demo and in the menu.
 
 #include "race/hud_values.h"
+#include "race/player_keys.h"
 #include "race/race_handlers.h"
-#include "ui/virtual_keys.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/panel.h"
 
 #include <algorithm>
 
@@ -23,77 +26,52 @@ bool mayDriftDown(const Race& race, const ui::Image& car)
     return car.Top + car.Height < race.PanelSpel.Height - BottomLimitGap;
 }
 
-void brake(Race& race, int car, ui::Gauge& speedGauge)
+// Any key of player 2's that acts takes car 6 from the computer for the rest of the race.
+void brake(Race& race, const Player& player)
 {
-    double& speed = race.CarSpeed[car];
+    takeWheel(race, player);
+    double& speed = race.CarSpeed[player.car];
     if (speed > BrakeFloor)
         speed -= BrakeStep;
-    speedGauge.SetProgress(speedGaugeValue(speed, race.MaxSpeed));
+    player.speedGauge.SetProgress(speedGaugeValue(speed, race.MaxSpeed));
 }
 
-void brakePlayer1(Race& race) { brake(race, Player1Car, race.Gauge1); }
-
-void steerPlayer1Up(Race& race)
+void steer(Race& race, const Player& player, bool mayDrift, int direction)
 {
-    if (mayDriftUp(race.BilX))
-        race.CarDir[Player1Car] = 0;
-}
-
-void steerPlayer1Down(Race& race)
-{
-    if (mayDriftDown(race, race.BilX))
-        race.CarDir[Player1Car] = 1;
-}
-
-// Any player-2 key that acts takes car 6 from the computer for the rest of the race.
-void brakePlayer2(Race& race)
-{
-    race.Player2Cpu = false;
-    brake(race, Player2Car, race.Gauge4);
-}
-
-void steerPlayer2Up(Race& race)
-{
-    if (!mayDriftUp(race.Bil6))
+    if (!mayDrift)
         return;
-    race.Player2Cpu = false;
-    race.CarDir[Player2Car] = 0;
+    takeWheel(race, player);
+    race.CarDir[player.car] = direction;
 }
 
-void steerPlayer2Down(Race& race)
+void act(Race& race, const Player& player, PlayerAction action)
 {
-    if (!mayDriftDown(race, race.Bil6))
+    switch (action) {
+    case PlayerAction::Brake:
+        brake(race, player);
         return;
-    race.Player2Cpu = false;
-    race.CarDir[Player2Car] = 1;
+    case PlayerAction::SteerUp:
+        steer(race, player, mayDriftUp(player.sprite), 0);
+        return;
+    case PlayerAction::SteerDown:
+        steer(race, player, mayDriftDown(race, player.sprite), 1);
+        return;
+    }
 }
-
-struct KeyBinding {
-    int code;
-    void (*action)(Race&);
-};
-
-// Player 1's keys, then player 2's, then Esc. Every other key does nothing.
-constexpr std::array<KeyBinding, 9> KeyTable{{
-    {ui::VK_LEFT, brakePlayer1},
-    {ui::VK_UP, steerPlayer1Up},
-    {ui::VK_DOWN, steerPlayer1Down},
-    {ui::VK_A, brakePlayer2},
-    {ui::VK_Z, brakePlayer2},
-    {ui::VK_S, steerPlayer2Up},
-    {ui::VK_D, steerPlayer2Up},
-    {ui::VK_X, steerPlayer2Down},
-    {ui::VK_ESCAPE, startDemo},
-}};
 
 } // namespace
 
-// Every key-down acts, auto-repeats included: a held brake key brakes once per repeat.
+// Every key-down acts, auto-repeats included: a held brake key brakes once per repeat. Esc
+// starts the demo; every other key does nothing.
 void playerKeyDown(Race& race, int key)
 {
-    const auto binding = std::ranges::find(KeyTable, key, &KeyBinding::code);
-    if (binding != KeyTable.end())
-        binding->action(race);
+    if (key == ui::VK_ESCAPE) {
+        startDemo(race);
+        return;
+    }
+    const auto binding = std::ranges::find(PlayerKeyTable, key, &PlayerKey::code);
+    if (binding != PlayerKeyTable.end())
+        act(race, race.players[static_cast<std::size_t>(binding->player)], binding->action);
 }
 
 } // namespace race

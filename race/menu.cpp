@@ -1,4 +1,7 @@
 #include "race/menu.h"
+#include "ui/button.h"
+#include "ui/panel.h"
+#include "ui/timer.h"
 
 namespace race {
 

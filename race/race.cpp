@@ -1,5 +1,14 @@
 #include "race/race.h"
 
+#include "race/race_sounds.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/timer.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -24,6 +33,58 @@ ui::Timer& timer(ui::Form& window, std::string_view name)
     throw std::logic_error("The layout has no timer " + std::string(name));
 }
 
+constexpr EdgeMargins Player1Edges{0, 3};
+
+std::array<Player, PlayerCount> bindPlayers(Race& race)
+{
+    return {{
+        {.number = 1,
+         .car = Player1Car,
+         .caption = "Player1",
+         .view = race.PanelSpel,
+         .sprite = race.BilX,
+         .viewSprite = race.BilX,
+         .flash = race.BilT,
+         .flash2 = race.BilT2,
+         .startLine = race.Start,
+         .goalLine = race.Goal,
+         .sand = race.Sand,
+         .speedGauge = race.Gauge1,
+         .distanceGauge = race.Gauge2,
+         .conditionGauge = race.Gauge3,
+         .place = race.Place,
+         .clock = race.KlockT,
+         .markerPicture = race.BGul,
+         .engineSound = SoundEngLow,
+         .engineRate = 1200,
+         .edges = &Player1Edges,
+         .turnsAtWall = false,
+         .computerMayDrive = false},
+        {.number = 2,
+         .car = Player2Car,
+         .caption = "Player2",
+         .view = race.PanelSpely,
+         .sprite = race.Bil6,
+         .viewSprite = race.bil6y,
+         .flash = race.bilty,
+         .flash2 = race.bilt2y,
+         .startLine = race.starty,
+         .goalLine = race.goaly,
+         .sand = race.SandY,
+         .speedGauge = race.Gauge4,
+         .distanceGauge = race.Gauge5,
+         .conditionGauge = race.Gauge6,
+         .place = race.Placey,
+         .clock = race.KlockTy,
+         .markerPicture = race.bb,
+         .engineSound = SoundEngine,
+         .engineRate = 1500,
+         .edges = nullptr,
+         .turnsAtWall = true,
+         .computerMayDrive = true},
+    }};
+}
+
 } // namespace
 
 Race::Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<sound::SoundOutput> soundOutput)
@@ -34,11 +95,11 @@ Race::Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<soun
       PanelSpely(window.get<ui::Panel>("PanelSpely")),
       PanelStart(window.get<ui::Panel>("PanelStart")),
       Panelval(window.get<ui::Panel>("Panelval")),
-      Car(images<12>(
+      Car(images<CarCount>(
           window, {"BilX", "Bil1", "Bil2", "Bil3", "Bil4", "Bil5", "Bil6", "Bil7", "Bil8", "Bil9", "Bil10", "Bil11"})),
-      CarY(images<12>(window, {"bilxy", "bil1y", "bil2y", "bil3y", "bil4y", "bil5y", "bil6y", "bil7y", "bil8y", "bil9y",
-                               "bil10y", "bil11y"})),
-      Marker(images<12>(window, {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12"})),
+      CarY(images<CarCount>(window, {"bilxy", "bil1y", "bil2y", "bil3y", "bil4y", "bil5y", "bil6y", "bil7y", "bil8y",
+                                     "bil9y", "bil10y", "bil11y"})),
+      Marker(images<CarCount>(window, {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12"})),
       BilX(window.get<ui::Image>("BilX")),
       Bil6(window.get<ui::Image>("Bil6")),
       bil6y(window.get<ui::Image>("bil6y")),
@@ -46,8 +107,8 @@ Race::Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<soun
       starty(window.get<ui::Image>("starty")),
       Goal(window.get<ui::Image>("Goal")),
       goaly(window.get<ui::Image>("goaly")),
-      Sand(images<7>(window, {"Sand3", "Sand4", "Sand5", "Sand6", "Sand7", "Sand8", "Sand9"})),
-      SandY(images<7>(window, {"sand3y", "sand4y", "sand5y", "sand6y", "sand7y", "sand8y", "sand9y"})),
+      Sand(images<SandDotCount>(window, {"Sand3", "Sand4", "Sand5", "Sand6", "Sand7", "Sand8", "Sand9"})),
+      SandY(images<SandDotCount>(window, {"sand3y", "sand4y", "sand5y", "sand6y", "sand7y", "sand8y", "sand9y"})),
       BilT(window.get<ui::Image>("BilT")),
       BilT2(window.get<ui::Image>("BilT2")),
       bilty(window.get<ui::Image>("bilty")),
@@ -74,7 +135,8 @@ Race::Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<soun
       TimerBana(timer(window, "TimerBana")),
       TimerStart(timer(window, "TimerStart")),
       TimerClock(timer(window, "TimerClock")),
-      TimerDemo(timer(window, "TimerDemo"))
+      TimerDemo(timer(window, "TimerDemo")),
+      players(bindPlayers(*this))
 {
 }
 

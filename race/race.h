@@ -1,21 +1,23 @@
 #pragma once
 
-#include "highscore/high_scores.h"
+#include "race/player.h"
 #include "race/race_state.h"
 #include "sound/sfx_audio.h"
 #include "sound/sfx_sound_lib.h"
-#include "sound/sound_output.h"
-#include "ui/button.h"
-#include "ui/form.h"
-#include "ui/gauge.h"
-#include "ui/image.h"
-#include "ui/label.h"
-#include "ui/panel.h"
-#include "ui/timer.h"
 
 #include <array>
 #include <memory>
 #include <string>
+
+namespace highscore {
+struct HighScores;
+}
+
+namespace ui {
+class Button;
+class Form;
+class Timer;
+} // namespace ui
 
 namespace race {
 
@@ -53,8 +55,8 @@ struct Race : RaceState {
     ui::Image& starty;
     ui::Image& Goal;
     ui::Image& goaly;
-    std::array<ui::Image*, 7> Sand;  // Sand3 .. Sand9
-    std::array<ui::Image*, 7> SandY; // sand3y .. sand9y
+    std::array<ui::Image*, SandDotCount> Sand;  // Sand3 .. Sand9
+    std::array<ui::Image*, SandDotCount> SandY; // sand3y .. sand9y
     ui::Image& BilT;
     ui::Image& BilT2;
     ui::Image& bilty;
@@ -90,6 +92,10 @@ struct Race : RaceState {
     ui::Timer& TimerStart;
     ui::Timer& TimerClock;
     ui::Timer& TimerDemo;
+
+    // --- the players, on the controls above: player 1 (car 0, top view), player 2 (car 6,
+    // bottom view)
+    std::array<Player, PlayerCount> players;
 };
 
 } // namespace race

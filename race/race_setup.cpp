@@ -6,7 +6,14 @@
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
+#include "ui/exact_table.h"
+#include "ui/form.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
+#include "ui/timer.h"
 
 namespace race {
 
@@ -18,7 +25,7 @@ struct StartPosition {
 };
 
 // By car index; each car stands at the same place in both views.
-constexpr std::array<StartPosition, CarCount> CarStart{{
+constexpr auto CarStart = ui::exactTable<CarCount, StartPosition>({
     {88, 64},
     {152, 72},
     {120, 96},
@@ -31,25 +38,33 @@ constexpr std::array<StartPosition, CarCount> CarStart{{
     {184, 96},
     {112, 6},
     {208, 8},
-}};
+});
 
 // Sand3 .. Sand9 and their twins. The last three wait off the view, so that the first track
 // tick places them at random near the view's right end.
-constexpr std::array<int, 7> SandStartLeft{600, 1600, 2000, 2100, -100, -100, -100};
+constexpr auto SandStartLeft = ui::exactTable<SandDotCount>({600, 1600, 2000, 2100, -100, -100, -100});
 
 constexpr int MarkerWaitingTop = -10;    // above the visible part of the strip until the first tick
 constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines further left
 
-void setViewCaptions(Race& race, const char* top, const char* bottom)
+void setViewCaptions(Race& race, const char* caption)
 {
-    race.PanelSpel.Caption = top;
-    race.PanelSpely.Caption = bottom;
+    for (const Player& player : race.players)
+        player.view.Caption = caption;
+}
+
+void showPlayerCaptions(Race& race)
+{
+    for (const Player& player : race.players)
+        player.view.Caption = player.caption;
 }
 
 void parkFlashSprites(Race& race)
 {
-    for (ui::Image* flash : {&race.BilT, &race.BilT2, &race.bilty, &race.bilt2y})
-        park(*flash);
+    for (const Player& player : race.players) {
+        park(player.flash);
+        park(player.flash2);
+    }
 }
 
 void resetSpeedsAndDirections(Race& race)
@@ -65,18 +80,24 @@ void resetSpeedsAndDirections(Race& race)
 void resetDamage(Race& race)
 {
     race.CarDamage.fill(0);
-    race.Gauge3.SetProgress(DamageLimit);
-    race.Gauge6.SetProgress(DamageLimit);
+    for (const Player& player : race.players)
+        player.conditionGauge.SetProgress(DamageLimit);
 }
 
 void resetHud(Race& race)
 {
-    for (ui::Gauge* gauge : {&race.Gauge1, &race.Gauge2, &race.Gauge4, &race.Gauge5})
-        gauge->SetProgress(0);
-    race.Place.Caption = "12";
-    race.Placey.Caption = "12";
-    race.KlockT.Caption = "000";
-    race.KlockTy.Caption = "000";
+    for (const Player& player : race.players) {
+        player.speedGauge.SetProgress(0);
+        player.distanceGauge.SetProgress(0);
+        player.place.Caption = "12";
+        player.clock.Caption = "000";
+    }
+}
+
+void placeGoalLines(Race& race)
+{
+    for (const Player& player : race.players)
+        player.goalLine.Left = GoalLine;
 }
 
 void stopRaceTimers(Race& race)
@@ -95,13 +116,11 @@ void turnLightsRed(Race& race)
 
 void placeTrackSprites(Race& race)
 {
-    race.Start.Left = StartLine;
-    race.starty.Left = StartLine;
-    race.Goal.Left = GoalLine;
-    race.goaly.Left = GoalLine;
-    for (std::size_t i = 0; i < SandStartLeft.size(); ++i) {
-        race.Sand[i]->Left = SandStartLeft[i];
-        race.SandY[i]->Left = SandStartLeft[i];
+    placeGoalLines(race);
+    for (const Player& player : race.players) {
+        player.startLine.Left = StartLine;
+        for (std::size_t i = 0; i < SandStartLeft.size(); ++i)
+            player.sand[i]->Left = SandStartLeft[i];
     }
 }
 
@@ -122,8 +141,8 @@ void resetMarkers(Race& race)
         marker->SetPicture(race.bg.Picture());
     }
     // The grey of the others also clears the red of a car wrecked in an earlier race.
-    race.Marker[Player1Car]->SetPicture(race.BGul.Picture());
-    race.Marker[Player2Car]->SetPicture(race.bb.Picture());
+    for (const Player& player : race.players)
+        race.Marker[static_cast<std::size_t>(player.car)]->SetPicture(player.markerPicture.Picture());
 }
 
 void setUpRace(Race& race)
@@ -136,10 +155,9 @@ void setUpRace(Race& race)
     race.DemoMode = false;
     race.Player2Cpu = true;
     hideMenu(race);
-    setViewCaptions(race, "", "");
+    setViewCaptions(race, "");
     race.window.KeyPreview = true;
-    race.Goal.Left = GoalLine;
-    race.goaly.Left = GoalLine;
+    placeGoalLines(race);
     resetHud(race);
     stopRaceTimers(race);
     race.StartTick = 0;
@@ -171,9 +189,9 @@ void startLightStep(Race& race)
         return;
     }
     if (step == 1 && !race.DemoMode)
-        setViewCaptions(race, "Player1", "Player2");
+        showPlayerCaptions(race);
     if (step == LightSteps && !race.DemoMode)
-        setViewCaptions(race, "", "");
+        setViewCaptions(race, "");
     race.Lights[static_cast<std::size_t>(step - 1)]->SetPicture(race.LG.Picture());
     // The race starts before the last beep: a beep that fails must not leave the race standing
     // behind a green light.
@@ -184,10 +202,10 @@ void startLightStep(Race& race)
 }
 
 // A clock counts the 100 ms ticks in which its car is moving and short of the goal.
-void advanceClock(Race& race, ui::Label& clock, const ui::Image& car, double speed)
+void advanceClock(Race& race, const Player& player)
 {
-    if (!race.DemoMode && shortOfGoal(car, race.Goal) && speed > 0)
-        clock.Caption = ui::textFromNumber(ui::numberFromText(clock.Caption) + 1);
+    if (!race.DemoMode && shortOfGoal(player.sprite, race.Goal) && race.CarSpeed[player.car] > 0)
+        player.clock.Caption = ui::textFromNumber(ui::numberFromText(player.clock.Caption) + 1);
 }
 
 } // namespace
@@ -202,7 +220,7 @@ void startDemo(Race& race)
 {
     newRace(race);
     race.DemoMode = true;
-    setViewCaptions(race, "Demo", "Demo");
+    setViewCaptions(race, "Demo");
     showMenu(race);
 }
 
@@ -214,8 +232,8 @@ void startLightsTick(Race& race)
 
 void clocksTick(Race& race)
 {
-    advanceClock(race, race.KlockT, race.BilX, race.CarSpeed[Player1Car]);
-    advanceClock(race, race.KlockTy, race.Bil6, race.CarSpeed[Player2Car]);
+    for (const Player& player : race.players)
+        advanceClock(race, player);
 }
 
 } // namespace race

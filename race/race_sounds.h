@@ -1,5 +1,7 @@
 #pragma once
 
+// The race's own: only the files of race/ include this header.
+
 #include "race/race.h"
 #include "ui/failure.h"
 

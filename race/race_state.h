@@ -36,7 +36,7 @@ struct RaceState {
     int Random(int n)
     {
         RandSeed = RandSeed * 134775813u + 1u;
-        return static_cast<int>((std::uint64_t{RandSeed} * static_cast<std::uint32_t>(n)) >> 32);
+        return static_cast<int>((static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint32_t>(n)) >> 32);
     }
 };
 

@@ -7,8 +7,13 @@
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/panel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace race {
@@ -16,8 +21,6 @@ namespace race {
 namespace {
 
 constexpr double SoundSpeed = 1.0; // at or below it a car is silent and its wall contact unflashed
-constexpr int Player1EngineRate = 1200;
-constexpr int Player2EngineRate = 1500;
 constexpr int WallBottomGap = 4;
 constexpr double WallSlowDown = 0.2;
 constexpr double WallSlowDownSpeed = 0.5;
@@ -31,17 +34,19 @@ constexpr const char* StoppedPlace = "W.O.";
 constexpr const char* StoppedClock = "998";
 
 ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
+double speedOf(const Race& race, const Player& player) { return race.CarSpeed[player.car]; }
+int scrollStep(const Race& race, const Player& player) { return ui::rounded(speedOf(race, player)); }
 
+// Only a car a human drives has an engine sound.
 void playEngineSounds(Race& race)
 {
     if (race.DemoMode)
         return;
-    const double speed0 = race.CarSpeed[Player1Car];
-    if (speed0 > SoundSpeed)
-        replayEngine(race, SoundEngLow, ui::rounded(speed0 * Player1EngineRate));
-    const double speed6 = race.CarSpeed[Player2Car];
-    if (!race.Player2Cpu && speed6 > SoundSpeed)
-        replayEngine(race, SoundEngine, ui::rounded(speed6 * Player2EngineRate));
+    for (const Player& player : race.players) {
+        const double speed = speedOf(race, player);
+        if (!computerDrives(race, player) && speed > SoundSpeed)
+            replayEngine(race, player.engineSound, ui::rounded(speed * player.engineRate));
+    }
 }
 
 bool atWall(const Race& race, const ui::Image& car)
@@ -50,34 +55,29 @@ bool atWall(const Race& race, const ui::Image& car)
 }
 
 // Each view flashes its own player's car: car 0 in the top view, car 6 in the bottom one.
-void wallHit(Race& race, int car, ui::Image& flash, ui::Image& flash2, const ui::Image& shown, ui::Gauge& condition)
+void wallHit(Race& race, const Player& player)
 {
-    double& speed = race.CarSpeed[car];
+    double& speed = race.CarSpeed[player.car];
     if (speed > SoundSpeed) {
         if (!race.DemoMode)
             playSound(race, SoundHitWall);
-        layOver(flash, shown);
-        layOver(flash2, shown);
+        layOver(player.flash, player.viewSprite);
+        layOver(player.flash2, player.viewSprite);
     }
     if (speed > WallSlowDownSpeed)
         speed *= WallSlowDown;
-    race.CarDamage[car] += WallDamage;
-    condition.SetProgress(conditionGaugeValue(race.CarDamage[car]));
-}
-
-void wallContactOfCar0(Race& race)
-{
-    if (atWall(race, race.BilX))
-        wallHit(race, Player1Car, race.BilT, race.BilT2, race.BilX, race.Gauge3);
+    race.CarDamage[player.car] += WallDamage;
+    player.conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[player.car]));
 }
 
 // While the computer drives car 6 it turns before it reaches a wall.
-void wallContactOfCar6(Race& race)
+void wallContact(Race& race, const Player& player)
 {
-    if (race.Player2Cpu || !atWall(race, race.Bil6))
+    if (computerDrives(race, player) || !atWall(race, player.sprite))
         return;
-    race.CarDir[Player2Car] = race.Bil6.Top <= 0 ? 1 : 0;
-    wallHit(race, Player2Car, race.bilty, race.bilt2y, race.bil6y, race.Gauge6);
+    if (player.turnsAtWall)
+        race.CarDir[player.car] = player.sprite.Top <= 0 ? 1 : 0;
+    wallHit(race, player);
 }
 
 void scrollStartLine(ui::Image& line, int step)
@@ -87,7 +87,7 @@ void scrollStartLine(ui::Image& line, int step)
 }
 
 // A dot that has left the view is placed again ahead of it, and does not move in this tick.
-void scrollSandDots(Race& race, const std::array<ui::Image*, 7>& dots, int step)
+void scrollSandDots(Race& race, const std::array<ui::Image*, SandDotCount>& dots, int step)
 {
     for (ui::Image* dot : dots) {
         if (dot->Left > ScrollStopLeft) {
@@ -99,40 +99,40 @@ void scrollSandDots(Race& race, const std::array<ui::Image*, 7>& dots, int step)
     }
 }
 
+// Each view scrolls by its own player's speed. Only the top view's goal line moves here: the
+// cars tick places the bottom one from it.
 void scrollTrack(Race& race)
 {
-    const int s0 = ui::rounded(race.CarSpeed[Player1Car]);
-    const int s6 = ui::rounded(race.CarSpeed[Player2Car]);
-    scrollStartLine(race.Start, s0);
-    scrollStartLine(race.starty, s6);
-    race.Goal.Left -= s0;
-    scrollSandDots(race, race.Sand, s0);
-    scrollSandDots(race, race.SandY, s6);
+    for (const Player& player : race.players)
+        scrollStartLine(player.startLine, scrollStep(race, player));
+    race.Goal.Left -= scrollStep(race, race.players[0]);
+    for (const Player& player : race.players)
+        scrollSandDots(race, player.sand, scrollStep(race, player));
 }
 
 void setDistanceGauges(Race& race)
 {
-    race.Gauge2.SetProgress(distanceGaugeValue(race.Goal.Left));
-    race.Gauge5.SetProgress(distanceGaugeValue(race.goaly.Left));
+    for (const Player& player : race.players)
+        player.distanceGauge.SetProgress(distanceGaugeValue(player.goalLine.Left));
 }
 
 // Cars level with the player's car do not count as ahead of it. Once past the goal the place
 // and clock keep what they showed.
-void showPlace(Race& race, int player, ui::Label& place, ui::Label& clock)
+void showPlace(Race& race, const Player& player)
 {
-    const ui::Image& car = sprite(race, player);
+    const ui::Image& car = player.sprite;
     if (!shortOfGoal(car, race.Goal))
         return;
     int ahead = 0;
     for (int i = 0; i < CarCount; ++i)
-        if (i != player && sprite(race, i).Left > car.Left)
+        if (i != player.car && sprite(race, i).Left > car.Left)
             ++ahead;
-    const double speed = race.CarSpeed[player];
+    const double speed = speedOf(race, player);
     if (speed > 0) {
-        place.Caption = std::to_string(ahead + 1);
+        player.place.Caption = std::to_string(ahead + 1);
     } else if (speed == 0.0) {
-        place.Caption = StoppedPlace;
-        clock.Caption = StoppedClock;
+        player.place.Caption = StoppedPlace;
+        player.clock.Caption = StoppedClock;
     }
 }
 
@@ -148,27 +148,31 @@ void placeMarkers(Race& race)
     }
 }
 
-bool player1Done(const Race& race) { return pastGoal(race.BilX, race.Goal) || race.CarSpeed[Player1Car] == 0.0; }
-
-bool player2Done(const Race& race)
+// A player is done past the goal or standing; a car the computer drives waits for nobody.
+bool playerDone(const Race& race, const Player& player)
 {
-    return pastGoal(race.Bil6, race.Goal) || race.CarSpeed[Player2Car] == 0.0 || race.Player2Cpu;
+    return pastGoal(player.sprite, race.Goal) || speedOf(race, player) == 0.0 || computerDrives(race, player);
+}
+
+bool allPlayersDone(const Race& race)
+{
+    return std::ranges::all_of(race.players, [&race](const Player& player) { return playerDone(race, player); });
 }
 
 void trackTickSteps(Race& race)
 {
     playEngineSounds(race);
-    wallContactOfCar0(race);
-    wallContactOfCar6(race);
+    for (const Player& player : race.players)
+        wallContact(race, player);
     // Both lines are shown or hidden by where they stood before this tick's scroll.
     showLineInside(race.Goal, LineHiddenLeft, race.PanelSpel.Width);
     showLineInside(race.Start, LineHiddenLeft, race.PanelSpel.Width);
     scrollTrack(race);
     setDistanceGauges(race);
-    showPlace(race, Player1Car, race.Place, race.KlockT);
-    showPlace(race, Player2Car, race.Placey, race.KlockTy);
+    for (const Player& player : race.players)
+        showPlace(race, player);
     placeMarkers(race);
-    if (player1Done(race) && player2Done(race))
+    if (allPlayersDone(race))
         endRace(race);
 }
 

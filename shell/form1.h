@@ -4,9 +4,14 @@
 #include "race/race.h"
 #include "shell/layout_form.h"
 #include "sound/sound_output.h"
+#include "ui/button.h"
 #include "ui/clock.h"
 #include "ui/failure.h"
+#include "ui/gauge.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/timer.h"
 
 #include <filesystem>
 #include <memory>

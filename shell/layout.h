@@ -10,7 +10,7 @@
 #include <string_view>
 
 // The main window's layout as data: every control with its parent, geometry, look and event
-// bindings, in creation order. Building the window (form1_build.cpp) turns these rows into
+// bindings, in creation order. Building the window (layout_form.cpp) turns these rows into
 // controls; nothing in the game creates a control any other way.
 namespace shell {
 

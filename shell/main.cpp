@@ -17,10 +17,8 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTimer>
 #include <QtGlobal>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -32,29 +30,6 @@
 #include <vector>
 
 namespace {
-
-// DUNVIK_EXIT_AFTER_FIRST_FRAME=1, for the start-up benchmark: once the first frame is on the
-// screen, print the steady clock's time in microseconds and quit.
-class FirstFrameProbe final : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] { // after the paint has been flushed to the screen
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-frame-us %lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
 
 // Qt ends the process with a page of text and an abort where no display answers; the player gets
 // one line and the usual failure status instead. What else Qt says while it starts is passed on
@@ -152,14 +127,9 @@ int main(int argc, char** argv)
         const QtStartMessages messages;
         started.emplace(qtArgc, argv);
     }
-    QApplication& application = *started;
     QApplication::setApplicationDisplayName("Dunvik");
     // The window's app id on Wayland and its class on X11, so that the desktop finds its entry.
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
-
-    FirstFrameProbe probe;
-    if (const char* flag = std::getenv("DUNVIK_EXIT_AFTER_FIRST_FRAME"); flag && *flag == '1')
-        application.installEventFilter(&probe);
 
     const ui::SteadyClock clock;
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.

@@ -1,16 +1,26 @@
 #include "shell/pad_bindings.h"
 
+#include "race/player_keys.h"
 #include "ui/virtual_keys.h"
 
 namespace shell {
 
+namespace {
+
+ui::PlayerKeys padKeysOf(int player)
+{
+    using race::PlayerAction;
+    return {.up = race::firstKey(player, PlayerAction::SteerUp),
+            .down = race::firstKey(player, PlayerAction::SteerDown),
+            .brake = race::firstKey(player, PlayerAction::Brake)};
+}
+
+} // namespace
+
 ui::PadKeyMap padKeyMap()
 {
     return {
-        .players = {{
-            {.up = ui::VK_UP, .down = ui::VK_DOWN, .brake = ui::VK_LEFT},
-            {.up = ui::VK_S, .down = ui::VK_X, .brake = ui::VK_A},
-        }},
+        .players = {{padKeysOf(0), padKeysOf(1)}},
         .back = ui::VK_ESCAPE,
         .confirm = ui::VK_RETURN,
     };

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-PadKeys::PadKeys(Form& form, PadKeyMap keys, KeyRepeat repeat, std::function<void()> start)
+PadKeys::PadKeys(Form& form, const PadKeyMap& keys, KeyRepeat repeat, std::function<void()> start)
     : form_(form),
       keys_(keys),
       start_(std::move(start)),

@@ -39,7 +39,7 @@ struct KeyRepeat {
 // Start is no key: it runs `start`.
 class PadKeys {
 public:
-    PadKeys(Form& form, PadKeyMap keys, KeyRepeat repeat, std::function<void()> start);
+    PadKeys(Form& form, const PadKeyMap& keys, KeyRepeat repeat, std::function<void()> start);
     PadKeys(const PadKeys&) = delete;
     PadKeys& operator=(const PadKeys&) = delete;
 

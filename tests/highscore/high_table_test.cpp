@@ -86,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
             "EqualToBothRowsOfATie", BuiltIn, 6800, {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "new", "r8", "r9"}},
         InsertCase{
             "BestTimeRisesToTheTop", BuiltIn, 999, {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
-        InsertCase{
-            "EqualToTheTenthReplacesIt", BuiltIn, 8600, {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
-        InsertCase{"SlowerThanTheTenthChangesNothing",
+        InsertCase{"EqualToTheLastRowReplacesIt",
+                   BuiltIn,
+                   8600,
+                   {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
+        InsertCase{"SlowerThanTheLastRowChangesNothing",
                    BuiltIn,
                    8601,
                    {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}},
@@ -116,29 +118,29 @@ void PrintTo(const BothPlayersCase& c, std::ostream* os) { *os << c.name; }
 class BothPlayersTest : public ::testing::TestWithParam<BothPlayersCase> {};
 
 // Player 2 is tested against the table that already holds player 1's new row.
-TEST_P(BothPlayersTest, SecondEntryIsTestedAgainstTheNewTenth)
+TEST_P(BothPlayersTest, SecondEntryIsTestedAgainstTheNewLastRow)
 {
     const auto& c = GetParam();
     auto table = resetDefaults();
-    ASSERT_TRUE(beatsTenth(table, c.player1));
-    ASSERT_TRUE(beatsTenth(table, c.player2));
+    ASSERT_TRUE(beatsLastRow(table, c.player1));
+    ASSERT_TRUE(beatsLastRow(table, c.player2));
     insert(table, c.player1, "Player1");
-    EXPECT_EQ(beatsTenth(table, c.player2), c.player2Qualifies);
+    EXPECT_EQ(beatsLastRow(table, c.player2), c.player2Qualifies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BothPlayersTest,
-                         ::testing::Values(BothPlayersCase{"BelowTheNewTenth", 5000, 7000, true},
-                                           BothPlayersCase{"EqualToTheNewTenth", 5000, 7800, false},
-                                           BothPlayersCase{"BetweenOldAndNewTenth", 5000, 8000, false},
+                         ::testing::Values(BothPlayersCase{"BelowTheNewLastRow", 5000, 7000, true},
+                                           BothPlayersCase{"EqualToTheNewLastRow", 5000, 7800, false},
+                                           BothPlayersCase{"BetweenOldAndNewLastRow", 5000, 8000, false},
                                            BothPlayersCase{"ComputerTime", 5000, 999, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BeatsTenth, OnlyATimeBelowTheTenthOpensAnEntry)
+TEST(BeatsLastRow, OnlyATimeBelowTheLastRowOpensAnEntry)
 {
     const auto table = resetDefaults();
-    EXPECT_TRUE(beatsTenth(table, 8599));
-    EXPECT_TRUE(beatsTenth(table, 8599.6));
-    EXPECT_FALSE(beatsTenth(table, 8600));
+    EXPECT_TRUE(beatsLastRow(table, 8599));
+    EXPECT_TRUE(beatsLastRow(table, 8599.6));
+    EXPECT_FALSE(beatsLastRow(table, 8600));
 }
 
 TEST(Insert, ComputerTimeForPlayer2GoesToTheTopWithTwoSpaces)

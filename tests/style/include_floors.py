@@ -5,7 +5,7 @@ usage: include_floors.py SOURCE_DIR
 The game's folders are floors: a file may include from its own folder and from the folders
 below it, never from above or from a folder beside it on the same floor. Outside libraries
 have their own rooms: Qt only in ui/qt/, OpenAL only in sound/openal/, and both in the program
-entries, which put the game together.
+entries, which put the game together. A folder's own headers (OWN_HEADERS) serve its files alone.
 """
 
 import pathlib
@@ -35,6 +35,10 @@ LIBRARIES = {
     "Qt": (re.compile(r"<Q"), {"ui/qt", "tools"}, set(ENTRY_POINTS)),
     "OpenAL": (re.compile(r"<AL/"), {"sound/openal", "tools"}, set(ENTRY_POINTS)),
     "SDL": (re.compile(r"<SDL"), {"ui/sdl", "tools"}, set()),
+}
+# Headers a folder keeps to itself: only its own files include them.
+OWN_HEADERS = {
+    "race": {"contact.h", "finish.h", "flash_sprites.h", "hud_values.h", "menu.h", "race_sounds.h", "track_lines.h"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*("([^"]+)"|<[^>]+>)')
 SOURCE_SUFFIXES = {".h", ".cpp"}
@@ -67,6 +71,8 @@ def problems_in(root, relative):
                 yield f"{where}: includes {match.group(2)}, from a folder on no floor"
             elif target not in allowed:
                 yield f"{where}: {folder}/ includes {match.group(2)} from {target}/, which is not below it"
+            elif folder != target and pathlib.PurePosixPath(included).name in OWN_HEADERS.get(target, ()):
+                yield f"{where}: includes {match.group(2)}, which {target}/ keeps to itself"
         else:
             for library, (pattern, folders, files) in LIBRARIES.items():
                 if pattern.match(match.group(1)) and folder not in folders and relative not in files:

@@ -25,8 +25,8 @@ CASES = [
     ("ui/sdl/sdl_pads.h", "#include <SDL.h>", False),
     ("ui/form.cpp", '#include "race/race.h"', True),
     ("ui/form.cpp", '#include "ui/qt/key_map.h"', True),
-    ("highscore/high_entry.cpp", '#include "race/arithmetic.h"', True),
-    ("highscore/high_entry.cpp", '#include "sound/sfx_audio.h"', True),
+    ("highscore/high_scores.cpp", '#include "race/arithmetic.h"', True),
+    ("highscore/high_scores.cpp", '#include "sound/sfx_audio.h"', True),
     ("sound/sfx_audio.cpp", '#include "highscore/high_file.h"', True),
     ("sound/sfx_audio.cpp", '#include "sound/openal/openal_output.h"', True),
     ("race/track_tick.cpp", '#include "shell/form1.h"', True),
@@ -38,6 +38,9 @@ CASES = [
     ("ui/sdl/sdl_pads.cpp", '#include "ui/qt/key_map.h"', True),
     ("race/keyboard.cpp", '#include "ui/sdl/sdl_pads.h"', True),
     ("ui/pad_keys.cpp", "#include <SDL.h>", True),
+    ("shell/pad_bindings.cpp", '#include "race/player_keys.h"', False),
+    ("shell/form1.cpp", '#include "race/finish.h"', True),
+    ("tools/replay/trace.cpp", '#include "race/hud_values.h"', True),
 ]
 
 

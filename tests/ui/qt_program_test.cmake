@@ -1,11 +1,11 @@
-# Starts the real program on Qt's offscreen platform and OpenAL Soft's silent output in an empty
-# working directory, and expects it to paint its window, exit with status 0 and write nothing.
-# Usage: cmake -DGAME=path/to/dunvik -DWORKDIR=scratch/dir -P qt_program_test.cmake
+# Starts the real program, built with the first-frame probe, on Qt's offscreen platform and OpenAL
+# Soft's silent output in an empty working directory, and expects it to paint its window, exit
+# with status 0 and write nothing.
+# Usage: cmake -DGAME=path/to/dunvik-first-frame -DWORKDIR=scratch/dir -P qt_program_test.cmake
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
-            DUNVIK_EXIT_AFTER_FIRST_FRAME=1 ${GAME}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null ${GAME}
     WORKING_DIRECTORY ${WORKDIR}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output

@@ -1,6 +1,7 @@
 // Measures the game's window from the outside: the time from starting the process to its first
 // painted frame, its resident memory once it is up, and the CPU it takes while it sits there
-// showing the demo race. Usage: window_probe GAME [RUNS]
+// showing the demo race. Usage: window_probe GAME FIRST_FRAME_GAME [RUNS]; FIRST_FRAME_GAME is
+// the game built with the probe that reports its first frame (dunvik-first-frame).
 // Needs a display (tools/bench/measure-window starts one).
 
 #include <signal.h>
@@ -32,7 +33,7 @@ struct Game {
 
 // Starts the game in a fresh working directory, so no high-score file of the user is touched,
 // on OpenAL Soft's silent output (there may be no sound card).
-Game start(const std::string& game, const std::filesystem::path& workdir, bool exitAfterFirstFrame)
+Game start(const std::string& game, const std::filesystem::path& workdir)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -47,8 +48,6 @@ Game start(const std::string& game, const std::filesystem::path& workdir, bool e
         if (chdir(workdir.c_str()) != 0)
             _exit(127);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        if (exitAfterFirstFrame)
-            setenv("DUNVIK_EXIT_AFTER_FIRST_FRAME", "1", 1);
         execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -69,7 +68,7 @@ int finish(Game& game)
 double startToFirstFrame(const std::string& path, const std::filesystem::path& workdir)
 {
     const auto started = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch());
-    Game game = start(path, workdir, true);
+    Game game = start(path, workdir);
     long long frame = -1;
     const int read = std::fscanf(game.output, "first-frame-us %lld", &frame);
     const int status = finish(game);
@@ -115,25 +114,26 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: window_probe GAME [RUNS]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_probe GAME FIRST_FRAME_GAME [RUNS]\n");
         return 2;
     }
     const std::string game = std::filesystem::absolute(argv[1]).string();
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 21;
+    const std::string firstFrameGame = std::filesystem::absolute(argv[2]).string();
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     char pattern[] = "/tmp/dunvik-bench-XXXXXX";
     const std::filesystem::path workdir = mkdtemp(pattern);
 
     try {
-        startToFirstFrame(game, workdir); // warms the file cache
+        startToFirstFrame(firstFrameGame, workdir); // warms the file cache
         std::vector<double> times;
         for (int run = 0; run < runs; ++run)
-            times.push_back(startToFirstFrame(game, workdir));
+            times.push_back(startToFirstFrame(firstFrameGame, workdir));
         std::printf(
             "start to first painted frame: median %.1f ms, min %.1f ms, max %.1f ms (%d runs; target < 100 ms)\n",
             median(times), *std::ranges::min_element(times), *std::ranges::max_element(times), runs);
 
-        Game running = start(game, workdir, false);
+        Game running = start(game, workdir);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         std::printf("resident memory 2 s after start: %.1f MB (target < 45 MB)\n", residentMegabytes(running.pid));
         constexpr double WindowSeconds = 10.0;

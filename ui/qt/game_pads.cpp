@@ -12,7 +12,7 @@ constexpr int StartDelay = 500;
 
 } // namespace
 
-GamePads::GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
+GamePads::GamePads(ui::Form& form, const QWidget& window, const ui::PadKeyMap& keys, ui::KeyRepeat repeat,
                    std::function<void()> onStart)
     : keys_(form, keys, repeat, std::move(onStart)),
       players_(keys_),

@@ -29,7 +29,7 @@ class GamePads {
 public:
     // `window` is the form's: while it is not the active window, the pads do nothing, as the
     // keyboard does nothing there.
-    GamePads(ui::Form& form, const QWidget& window, ui::PadKeyMap keys, ui::KeyRepeat repeat,
+    GamePads(ui::Form& form, const QWidget& window, const ui::PadKeyMap& keys, ui::KeyRepeat repeat,
              std::function<void()> onStart);
     GamePads(const GamePads&) = delete;
     GamePads& operator=(const GamePads&) = delete;

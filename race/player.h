@@ -1,0 +1,76 @@
+#pragma once
+
+#include "race/race_state.h"
+
+#include <array>
+
+namespace ui {
+class Gauge;
+class Image;
+class Label;
+class Panel;
+} // namespace ui
+
+namespace race {
+
+inline constexpr int PlayerCount = 2;
+inline constexpr int SandDotCount = 7; // Sand3 .. Sand9 in each view
+
+// How close to the track's top and bottom a car may come before the cars tick turns it.
+struct EdgeMargins {
+    int top;    // turned down when Top <= this
+    int bottom; // turned up when Bottom > track height - this
+};
+
+// One player: the car it drives and what of the window shows it, bound once to the window's
+// controls (the names in the comments are player 1's, then player 2's). Where the rules are the
+// same for both players the race loops over its players; what differs is data here.
+struct Player {
+    int number; // 1 or 2: the caption, the name entry
+    int car;    // Player1Car, Player2Car
+    const char* caption;
+    ui::Panel& view;       // PanelSpel, PanelSpely
+    ui::Image& sprite;     // BilX, Bil6: the car in the top view, where every rule measures it
+    ui::Image& viewSprite; // BilX, bil6y: the car as the player's own view shows it
+    ui::Image& flash;      // BilT, bilty: the flashes over a wall contact in the player's view
+    ui::Image& flash2;     // BilT2, bilt2y
+    ui::Image& startLine;  // Start, starty
+    ui::Image& goalLine;   // Goal, goaly
+    const std::array<ui::Image*, SandDotCount>& sand; // Sand, SandY
+    ui::Gauge& speedGauge;                            // Gauge1, Gauge4
+    ui::Gauge& distanceGauge;                         // Gauge2, Gauge5
+    ui::Gauge& conditionGauge;                        // Gauge3, Gauge6
+    ui::Label& place;                                 // Place, Placey
+    ui::Label& clock;                                 // KlockT, KlockTy
+    ui::Image& markerPicture;                         // BGul, bb: the colour of the player's marker on the strip
+    int engineSound;
+    int engineRate; // the engine's samples per second at speed 1
+    // The margins of a human driver; none for player 2, who may drive into the walls.
+    const EdgeMargins* edges;
+    // Player 2's car turns away from a wall it hits; player 1's is turned by its margins.
+    bool turnsAtWall;
+    // Car 6 is the computer's until player 2 presses a key that acts (RaceState::Player2Cpu).
+    bool computerMayDrive;
+};
+
+inline bool computerDrives(const RaceState& race, const Player& player)
+{
+    return player.computerMayDrive && race.Player2Cpu;
+}
+
+inline void takeWheel(RaceState& race, const Player& player)
+{
+    if (player.computerMayDrive)
+        race.Player2Cpu = false;
+}
+
+// The player whose car `car` is, or null for one of the computer's cars.
+inline const Player* playerDriving(const std::array<Player, PlayerCount>& players, int car)
+{
+    for (const Player& player : players)
+        if (player.car == car)
+            return &player;
+    return nullptr;
+}
+
+} // namespace race
