@@ -2,11 +2,7 @@
 // and clearing the table, and the name entry after a fast finish.
 
 #include "highscore/high_scores.h"
-#include "highscore/high_file.h"
-#include "ui/io_failure.h"
 #include "ui/virtual_keys.h"
-
-#include <cerrno>
 
 namespace highscore {
 
@@ -18,7 +14,8 @@ HighScores::HighScores(ui::Form& window, std::optional<std::filesystem::path> hi
       OK2(window.get<ui::Button>("OK2")),
       Save(window.get<ui::Button>("Save")),
       Game1(*window.findMenuItem("Game1")),
-      HighScoreDir(std::move(highScoreDir))
+      HighScoreDir(std::move(highScoreDir)),
+      file(tableFileIn(HighScoreDir))
 {
 }
 
@@ -29,20 +26,16 @@ void showHighTable(HighScores& scores)
     scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
 }
 
-// As for a folder that does not exist: no table at start-up, and a save that fails.
 SaveResult saveEntry(HighScores& scores)
 {
-    if (!scores.HighScoreDir)
-        return {scores.High, ui::ioFailure(ENOENT), false, std::nullopt};
-    return saveMerging(*scores.HighScoreDir, scores.High, scores.sinceFile,
-                       [&scores] { scores.window.repaintWhileWaiting(); });
+    return scores.file->save(scores.High, scores.sinceFile, [&scores] { scores.window.repaintWhileWaiting(); });
 }
 
 } // namespace
 
 std::optional<ui::Failure> loadHighScores(HighScores& scores)
 {
-    auto loaded = scores.HighScoreDir ? load(*scores.HighScoreDir) : LoadedTable{{startupDefaults(), {}}, {}};
+    auto loaded = scores.file->load();
     scores.High = std::move(loaded.table);
     scores.sinceFile = {std::move(loaded.seen), {}};
     showHighTable(scores);
@@ -102,8 +95,7 @@ void viewHighScores(HighScores& scores)
 
 void clearHighScores(HighScores& scores)
 {
-    if (scores.HighScoreDir)
-        clear(*scores.HighScoreDir);
+    scores.file->clear();
     scores.sinceFile = {};
     scores.High = resetDefaults();
     showHighTable(scores);

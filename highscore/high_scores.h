@@ -2,6 +2,7 @@
 
 #include "highscore/high_table.h"
 #include "highscore/save_result.h"
+#include "highscore/table_file.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/failure.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace highscore {
@@ -34,7 +36,8 @@ struct HighScores {
     // HighTimes[1..10] are High.times[0..9], the list lines its texts.
     HighTable High;
     const std::optional<std::filesystem::path> HighScoreDir;
-    bool HighForPlayer1 = false; // whose entry is open
+    std::unique_ptr<TableFile> file; // in HighScoreDir
+    bool HighForPlayer1 = false;     // whose entry is open
     // What this copy last saw of the file and the rows it put in since, so that a save takes in
     // the rows another copy of the game saved meanwhile.
     SaveBasis sinceFile;

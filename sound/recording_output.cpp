@@ -35,14 +35,27 @@ std::string line(OutputCall call, const std::string& arguments)
     return text;
 }
 
+const char* outcomeSuffix(CallOutcome outcome)
+{
+    switch (outcome) {
+    case CallOutcome::Failed:
+        return " -> failed";
+    case CallOutcome::Lost:
+        return " -> lost";
+    case CallOutcome::Done:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
 std::string formatText(const TWaveFormatEx& f)
 {
     return std::to_string(f.wFormatTag) + '/' + std::to_string(f.nChannels) + '/' + std::to_string(f.nSamplesPerSec) +
            '/' + std::to_string(f.nAvgBytesPerSec) + '/' + std::to_string(f.nBlockAlign) + '/' +
            std::to_string(f.wBitsPerSample) + '/' + std::to_string(f.cbSize);
 }
-
-} // namespace
 
 class RecordingBuffer final : public OutputBuffer {
 public:
@@ -68,12 +81,14 @@ public:
 
     PlayResult Play() override
     {
-        if (!recorder_.connected()) {
-            recorder_.recordLost(OutputCall::Play, handle());
+        switch (recorder_.recordPlay(handle())) {
+        case CallOutcome::Lost:
             return PlayResult::Lost;
-        }
-        if (!recorder_.record(OutputCall::Play, handle()))
+        case CallOutcome::Failed:
             return PlayResult::Failed;
+        case CallOutcome::Done:
+            break;
+        }
         playing_ = true;
         return PlayResult::Started;
     }
@@ -143,25 +158,51 @@ std::unique_ptr<SoundOutput> recordingOutput(OutputRecorder& recorder)
 
 void OutputRecorder::failCall(OutputCall call, int nth) { failCountdown_[slot(call)] = nth; }
 
+std::optional<CallOutcome> OutputRecorder::takeScripted()
+{
+    const auto found = scripted_.find(callCount_);
+    if (found == scripted_.end())
+        return std::nullopt;
+    const CallOutcome outcome = found->second;
+    scripted_.erase(found);
+    return outcome;
+}
+
+std::uint64_t OutputRecorder::note(OutputCall call, const std::string& arguments, CallOutcome outcome)
+{
+    calls_.push_back(line(call, arguments) + outcomeSuffix(outcome));
+    return callCount_++;
+}
+
 bool OutputRecorder::record(OutputCall call, const std::string& arguments)
 {
     auto& countdown = failCountdown_[slot(call)];
     const bool fails = countdown > 0 && --countdown == 0;
-    calls_.push_back(line(call, arguments) + (fails ? " -> failed" : ""));
-    return !fails;
+    const CallOutcome outcome = takeScripted().value_or(fails ? CallOutcome::Failed : CallOutcome::Done);
+    note(call, arguments, outcome);
+    return outcome == CallOutcome::Done;
+}
+
+CallOutcome OutputRecorder::recordPlay(const std::string& arguments)
+{
+    if (const auto scripted = takeScripted()) {
+        note(OutputCall::Play, arguments, *scripted);
+        return *scripted;
+    }
+    if (!connected()) {
+        note(OutputCall::Play, arguments, CallOutcome::Lost);
+        return CallOutcome::Lost;
+    }
+    return record(OutputCall::Play, arguments) ? CallOutcome::Done : CallOutcome::Failed;
 }
 
 bool OutputRecorder::recordOnDevice(OutputCall call, const std::string& arguments)
 {
     if (device_ != Device::Unplugged)
         return record(call, arguments);
-    calls_.push_back(line(call, arguments) + " -> failed");
-    return false;
-}
-
-void OutputRecorder::recordLost(OutputCall call, const std::string& arguments)
-{
-    calls_.push_back(line(call, arguments) + " -> lost");
+    const CallOutcome outcome = takeScripted().value_or(CallOutcome::Failed);
+    note(call, arguments, outcome);
+    return outcome == CallOutcome::Done;
 }
 
 int OutputRecorder::takeBufferNumber()

@@ -174,7 +174,9 @@ void Form::choose(MenuItem& item)
 void Form::typeText(Edit& edit, std::string text)
 {
     // Only a box that could take the focus can be typed into.
-    dispatch({EventKind::Text, text}, [&] {
+    Event typed{EventKind::Text, text};
+    typed.control = edit.Name;
+    dispatch(typed, [&] {
         if (edit.focusable())
             edit.Text = std::move(text);
     });
@@ -195,7 +197,10 @@ void Form::activate()
 
 void Form::resize(int width, int height)
 {
-    dispatch({EventKind::Resize, {}}, [&] {
+    Event resized{EventKind::Resize, {}};
+    resized.width = width;
+    resized.height = height;
+    dispatch(resized, [&] {
         Width = width;
         Height = height;
         if (OnResize)
@@ -203,23 +208,36 @@ void Form::resize(int width, int height)
     });
 }
 
-std::optional<std::string> Form::report(std::exception_ptr failure)
+void Form::wakeUp(std::int64_t time)
 {
-    std::string text;
+    const auto due = scheduler_.nextDue();
+    if (!due || *due > time)
+        return;
+    const ClockHold hold(eventClock_, time);
+    if (beforeWakeUp)
+        beforeWakeUp(time);
+    scheduler_.runDue(time, [this](Timer& timer) { fireTimer(timer); });
+}
+
+std::string Form::textOf(std::exception_ptr failure)
+{
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        text = errorText(e);
+        return errorText(e);
     } catch (...) {
-        text = "Unknown error.";
+        return "Unknown error.";
     }
+}
+
+void Form::showError(const std::string& text)
+{
     // Timers keep running under a modal box; their failures are not stacked into more boxes.
     if (!errorBoxOpen_ && platform_) {
         errorBoxOpen_ = true;
         platform_->showError(text);
         errorBoxOpen_ = false;
     }
-    return text;
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/button.h"
 #include "ui/control.h"
 #include "ui/edit.h"
+#include "ui/event_clock.h"
 #include "ui/font.h"
 #include "ui/menu_item.h"
 #include "ui/platform.h"
@@ -24,8 +25,11 @@ enum class EventKind { Create, Timer, Key, Click, Text, Focus, Activate, Resize 
 // One input from the outside world, as it reaches the window.
 struct Event {
     EventKind kind;
-    std::string arg; // timer, control or menu item name; the text for Text
-    int key = 0;     // virtual-key code for Key
+    std::string arg;          // timer, control or menu item name; the text for Text
+    int key = 0;              // virtual-key code for Key
+    std::string control = {}; // the edit box for Text
+    int width = 0;            // the new size for Resize
+    int height = 0;
 };
 
 // The main window without any windowing system: its controls, menu and timers, the keyboard
@@ -85,11 +89,21 @@ public:
     void moveFocus(Control& target);
     void activate();
     void resize(int width, int height);
+    // A wake-up of the timers at `time`: dispatches every timer due by then, each at that time.
+    void wakeUp(std::int64_t time);
+
+    // While set, the clock stands still through each event's dispatch (see EventClock); the
+    // form's timers must run on it.
+    void setEventClock(EventClock* clock) { eventClock_ = clock; }
+    EventClock* eventClock() const { return eventClock_; }
 
     // Runs one event's handler, then brings the screen up to date; a failure of either goes to
-    // the error box. `afterEvent` observers see every dispatched event with the error text it
-    // showed, if any.
+    // the error box. `beforeEvent` sees every event before its handler runs, `beforeWakeUp` every
+    // wake-up that fires a timer. `afterEvent` sees every dispatched event with the error text it
+    // shows, if any, before the box opens: what runs under the box comes after the event.
     template <class Handler> void dispatch(const Event& event, Handler&& handler);
+    std::function<void(const Event&)> beforeEvent;
+    std::function<void(std::int64_t time)> beforeWakeUp;
     std::function<void(const Event&, const std::optional<std::string>& error)> afterEvent;
     void setPlatform(Platform* platform) { platform_ = platform; }
     // For a handler that waits: the window goes on repainting, and no other handler runs.
@@ -107,7 +121,8 @@ private:
     std::vector<Control*> tabOrder() const;
     static void runExit(Control& leaving);
     template <class Step> static std::exception_ptr failureOf(Step&& step);
-    std::optional<std::string> report(std::exception_ptr failure);
+    static std::string textOf(std::exception_ptr failure);
+    void showError(const std::string& text);
 
     Scheduler scheduler_;
     std::vector<std::unique_ptr<Control>> controls_;
@@ -117,6 +132,7 @@ private:
     Control* active_ = nullptr;
     WindowState windowState_ = WindowState::Normal;
     Platform* platform_ = nullptr;
+    EventClock* eventClock_ = nullptr;
     bool errorBoxOpen_ = false;
     bool closed_ = false;
 };
@@ -153,6 +169,9 @@ template <class Step> std::exception_ptr Form::failureOf(Step&& step)
 
 template <class Handler> void Form::dispatch(const Event& event, Handler&& handler)
 {
+    const ClockHold hold(eventClock_);
+    if (beforeEvent)
+        beforeEvent(event);
     std::exception_ptr failure = failureOf(handler);
     // The screen shows what a failed handler left too. One event shows one box: a failure of the
     // refresh is reported only when the handler did not fail first.
@@ -164,9 +183,11 @@ template <class Handler> void Form::dispatch(const Event& event, Handler&& handl
         failure = refreshFailure;
     std::optional<std::string> error;
     if (failure)
-        error = report(failure);
+        error = textOf(failure);
     if (afterEvent)
         afterEvent(event, error);
+    if (error)
+        showError(*error);
 }
 
 } // namespace ui

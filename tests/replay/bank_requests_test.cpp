@@ -1,4 +1,4 @@
-#include "tools/replay/bank_requests.h"
+#include "shell/bank_requests.h"
 
 #include "shell/form1.h"
 #include "sound/recording_output.h"
@@ -18,7 +18,7 @@ protected:
     shell::TForm1 form{clock, sound::recordingOutput(recorder), "no-such-directory"};
 
     void SetUp() override { recorder.clearCalls(); }
-    Requests asked() const { return replay::bankRequests(recorder.calls()); }
+    Requests asked() const { return shell::bankRequests(recorder.calls()); }
 };
 
 TEST_F(BankRequests, ReadsBackWhatTheGameAskedInOrder)

@@ -1,4 +1,4 @@
-#include "tools/replay/json_line.h"
+#include "shell/json_line.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 std::string single(double value)
 {
-    replay::JsonLine json;
+    shell::JsonLine json;
     json.value(value);
     return json.text();
 }
@@ -42,14 +42,14 @@ INSTANTIATE_TEST_SUITE_P(Speeds, DoubleText,
 
 TEST(JsonLine, RefusesANumberJsonCannotHold)
 {
-    replay::JsonLine json;
+    shell::JsonLine json;
     EXPECT_THROW(json.value(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
     EXPECT_THROW(json.value(std::numeric_limits<double>::infinity()), std::domain_error);
 }
 
 TEST(JsonLine, EscapesQuotesBackslashesAndControlCharacters)
 {
-    replay::JsonLine json;
+    shell::JsonLine json;
     json.value(std::string_view("a\"b\\c\td\n\x01\x1f"
                                 "é\x7f",
                                 13));
@@ -58,7 +58,7 @@ TEST(JsonLine, EscapesQuotesBackslashesAndControlCharacters)
 
 TEST(JsonLine, PlacesCommasBetweenItemsAndKeepsTheKeyOrder)
 {
-    replay::JsonLine json;
+    shell::JsonLine json;
     json.beginObject().key("t").value(0).key("z").beginArray();
     json.beginArray().value(88).value(true).endArray().beginArray().endArray().null().value("x");
     json.endArray().key("a").value(std::uint32_t{4294967295u}).key("b").beginObject().endObject().endObject();

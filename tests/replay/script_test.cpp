@@ -1,4 +1,4 @@
-#include "tools/replay/script.h"
+#include "ui/replay_script.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using replay::CommandKind;
+using ui::CommandKind;
 
 // Test names show the script text on one line, with its unprintable bytes spelled out.
 std::string printable(const std::string& text)
@@ -26,10 +26,10 @@ std::string printable(const std::string& text)
     return shown;
 }
 
-std::vector<replay::Command> parse(const std::string& text)
+std::vector<ui::Command> parse(const std::string& text)
 {
     std::istringstream in(text);
-    return replay::parseScript(in);
+    return ui::parseScript(in);
 }
 
 struct GoodLine {
@@ -98,7 +98,7 @@ TEST_P(RefusedScript, NamesTheLine)
     try {
         parse(bad.text);
         FAIL() << "accepted: " << bad.text;
-    } catch (const replay::ScriptError& error) {
+    } catch (const ui::ScriptError& error) {
         EXPECT_EQ(error.line(), bad.line);
         const std::string message = error.what();
         EXPECT_TRUE(message.starts_with("line " + std::to_string(bad.line) + ": ")) << message;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Script, LongestWaitIsAccepted)
 {
-    EXPECT_EQ(parse("wait " + std::to_string(replay::MaxWait) + "\n").at(0).number, replay::MaxWait);
+    EXPECT_EQ(parse("wait " + std::to_string(ui::MaxWait) + "\n").at(0).number, ui::MaxWait);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "sound/recording_output.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_pad.h"
-#include "tools/replay/bank_requests.h"
-#include "tools/replay/trace.h"
+#include "shell/bank_requests.h"
+#include "shell/trace.h"
 #include "ui/pad_keys.h"
 #include "ui/pad_players.h"
 #include "ui/sdl/sdl_pads.h"
@@ -98,10 +98,10 @@ private:
 
     void traceEvent(const ui::Event& event, const std::optional<std::string>& error)
     {
-        replay::TracedEvent traced{.t = clock_.now(),
+        shell::TracedEvent traced{.t = clock_.now(),
                                    .event = {},
                                    .arg = {},
-                                   .sounds = replay::bankRequests(recorder_.calls()),
+                                   .sounds = shell::bankRequests(recorder_.calls()),
                                    .error = error};
         recorder_.clearCalls();
         switch (event.kind) {
@@ -117,7 +117,7 @@ private:
             traced.arg = event.arg;
             break;
         }
-        trace_.push_back(replay::traceLine(form_, traced));
+        trace_.push_back(shell::traceLine(form_, traced));
     }
 
     test_support::TempDir dir_;

@@ -1,13 +1,17 @@
 // dunvik-replay SCRIPT: runs a replay script against the game, headless, and prints the trace,
-// one JSON line per event. Exit status 2 for a script that cannot be run.
+// one JSON line per event. A recording of the window plays back on a private copy of its
+// high-score table; any other script uses the table in the working directory. Exit status 2 for
+// a script that cannot be run.
 
-#include "tools/replay/replay.h"
-#include "tools/replay/script.h"
+#include "shell/private_folder.h"
+#include "shell/replay.h"
+#include "ui/replay_script.h"
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -21,20 +25,21 @@ void writeLine(const std::string& line)
 
 int replayScript(const char* path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::cerr << "dunvik-replay: cannot open the script " << path << '\n';
         return ScriptRefused;
     }
     try {
-        const auto script = replay::parseScript(file);
-        replay::Replay replay(".", writeLine);
-        replay.check(script);
+        auto script = ui::parseScript(file);
+        std::unique_ptr<shell::PrivateFolder> folder;
+        if (shell::isRecording(script))
+            folder = std::make_unique<shell::PrivateFolder>();
+        shell::Replay replay(folder ? folder->path() : ".", std::move(script), writeLine);
+        replay.check();
         replay.start();
-        for (const replay::Command& command : script)
-            if (!replay.run(command))
-                break;
-    } catch (const replay::ScriptError& error) {
+        replay.runAll();
+    } catch (const ui::ScriptError& error) {
         std::cerr << "dunvik-replay: " << path << ": " << error.what() << '\n';
         return ScriptRefused;
     }

@@ -5,13 +5,35 @@
 
 namespace ui::qt {
 
-TimerPump::TimerPump(ui::Form& form) : TimerPump(form.scheduler(), [&form](ui::Timer& timer) { form.fireTimer(timer); })
+namespace {
+
+// The time that passes, even while an event holds the form's clock.
+std::function<std::int64_t()> realTime(const ui::Form& form)
+{
+    if (const ui::EventClock* clock = form.eventClock())
+        return [clock] { return clock->sourceNow(); };
+    return [&form] { return form.scheduler().clock().now(); };
+}
+
+} // namespace
+
+TimerPump::TimerPump(ui::Form& form)
+    : TimerPump(form.scheduler(), realTime(form), [&form](std::int64_t time) { form.wakeUp(time); })
 {
 }
 
 TimerPump::TimerPump(ui::Scheduler& scheduler, std::function<void(ui::Timer&)> fire)
+    : TimerPump(
+          scheduler, [&scheduler] { return scheduler.clock().now(); },
+          [&scheduler, fire = std::move(fire)](std::int64_t time) { scheduler.runDue(time, fire); })
+{
+}
+
+TimerPump::TimerPump(ui::Scheduler& scheduler, std::function<std::int64_t()> now,
+                     std::function<void(std::int64_t)> wakeUp)
     : scheduler_(scheduler),
-      fire_(std::move(fire))
+      now_(std::move(now)),
+      wakeUp_(std::move(wakeUp))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -25,13 +47,13 @@ void TimerPump::rearm()
         timer_.stop();
         return;
     }
-    const std::int64_t wait = *due - scheduler_.clock().now();
+    const std::int64_t wait = *due - now_();
     timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max())));
 }
 
 void TimerPump::runDue()
 {
-    scheduler_.runDue(scheduler_.clock().now(), fire_);
+    wakeUp_(now_());
     rearm();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 
 namespace ui::qt {
@@ -14,7 +15,7 @@ namespace ui::qt {
 // timer's grid, so re-arming for each of them adds no drift.
 class TimerPump {
 public:
-    // A form's timers, each tick dispatched by the form.
+    // A form's timers: each wake-up is the form's, on the real time behind its event clock.
     explicit TimerPump(ui::Form& form);
     TimerPump(ui::Scheduler& scheduler, std::function<void(ui::Timer&)> fire);
     TimerPump(const TimerPump&) = delete;
@@ -24,10 +25,12 @@ public:
     void rearm();
 
 private:
+    TimerPump(ui::Scheduler& scheduler, std::function<std::int64_t()> now, std::function<void(std::int64_t)> wakeUp);
     void runDue();
 
     ui::Scheduler& scheduler_;
-    std::function<void(ui::Timer&)> fire_;
+    std::function<std::int64_t()> now_;
+    std::function<void(std::int64_t)> wakeUp_;
     QTimer timer_;
 };
 

@@ -1,11 +1,11 @@
-#include "tools/replay/json_line.h"
+#include "shell/json_line.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
-namespace replay {
+namespace shell {
 
 void JsonLine::separate()
 {
@@ -120,4 +120,4 @@ JsonLine& JsonLine::null()
     return *this;
 }
 
-} // namespace replay
+} // namespace shell

@@ -1,10 +1,10 @@
-#include "tools/replay/trace.h"
+#include "shell/trace.h"
 
-#include "tools/replay/json_line.h"
+#include "shell/json_line.h"
 
 #include <array>
 
-namespace replay {
+namespace shell {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::string traceLine(shell::TForm1& form, const TracedEvent& event)
     return json.text();
 }
 
-} // namespace replay
+} // namespace shell

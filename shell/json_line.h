@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace replay {
+namespace shell {
 
 // Builds one compact JSON value on one line. Commas are placed by the writer, so callers only
 // say what comes next; keys keep the order in which they are written.
@@ -39,4 +39,4 @@ private:
     bool afterKey_ = false;
 };
 
-} // namespace replay
+} // namespace shell

@@ -1,9 +1,9 @@
-#include "tools/replay/bank_requests.h"
+#include "shell/bank_requests.h"
 
 #include <sstream>
 #include <string_view>
 
-namespace replay {
+namespace shell {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::vector<std::string> bankRequests(const std::vector<std::string>& outputCall
     return requests;
 }
 
-} // namespace replay
+} // namespace shell

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace replay {
+namespace shell {
 
 // A trace line's `arg`: null, a key code, or a control name or text.
 using TracedArg = std::variant<std::monostate, int, std::string>;
@@ -25,4 +25,4 @@ struct TracedEvent {
 // One JSON object, without the line end, with the keys in the trace's fixed order.
 std::string traceLine(shell::TForm1& form, const TracedEvent& event);
 
-} // namespace replay
+} // namespace shell
