@@ -84,6 +84,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
             line.dataDir = dir;
         } else if (option == "--scale") {
             line.scale = parseScale(reader.value(option));
+        } else if (option == "--record" || option == "--trace" || option == "--play") {
+            const auto file = reader.value(option);
+            if (file.empty())
+                throw UsageError("option " + std::string(option) + " wants a file");
+            (option == "--record" ? line.record : option == "--trace" ? line.trace : line.play) = file;
         } else {
             reader.expectNoValue(option);
             if (option == "--help")
@@ -98,12 +103,15 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
                 throw UsageError("unexpected argument '" + std::string(option) + "'");
         }
     }
+    if (!line.play.empty() && !line.record.empty())
+        throw UsageError("--play and --record exclude each other");
     return line;
 }
 
 std::string_view usageLine()
 {
-    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--help] [--version]\n";
+    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--record FILE | --play FILE]\n"
+           "              [--trace FILE] [--help] [--version]\n";
 }
 
 std::string helpText()
@@ -117,6 +125,9 @@ std::string helpText()
            "  --scale fit     draw the playfield as large as the window allows, sharp (the default)\n"
            "  --scale whole   draw it at the largest whole multiple of its size that fits the screen\n"
            "  --scale N       draw it at N times its size, N a whole number from 1 to 8\n"
+           "  --record FILE   write the session to FILE as a recording, which holds the names typed\n"
+           "  --trace FILE    write the session's trace to FILE, one JSON line per event\n"
+           "  --play FILE     show the recording in FILE at its own pace; Esc ends it\n"
            "  --help          show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"

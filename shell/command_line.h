@@ -20,6 +20,9 @@ struct CommandLine {
     DataPlace dataPlace = DataPlace::WorkingDirectory;
     std::filesystem::path dataDir; // for DataPlace::Explicit
     ui::ScaleRule scale;           // how large the playfield is drawn
+    std::filesystem::path record;  // where to write a recording of the session; empty: none
+    std::filesystem::path trace;   // where to write the session's trace; empty: none
+    std::filesystem::path play;    // a recording to show instead of a game; empty: none
 };
 
 // A command line the game does not understand; what() is the one-line complaint.

@@ -3,16 +3,25 @@
 
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
+#include "shell/event_trace.h"
 #include "shell/form1.h"
+#include "shell/line_file.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
+#include "shell/private_folder.h"
+#include "shell/replay.h"
+#include "shell/session_recorder.h"
+#include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
+#include "ui/event_clock.h"
 #include "ui/failure.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_boxes.h"
+#include "ui/qt/playback.h"
+#include "ui/replay_script.h"
 #include "ui/steady_clock.h"
 
 #include <QApplication>
@@ -23,6 +32,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -82,6 +92,60 @@ std::unique_ptr<shell::TForm1> createForm1(const ui::Clock& clock, std::unique_p
     }
 }
 
+// What --record and --trace write while the game is played.
+struct SessionFiles {
+    std::unique_ptr<shell::SessionRecorder> recorder;
+    std::unique_ptr<shell::LineFile> trace;
+    sound::OutputRecorder soundCalls; // what the game asked of the device, for the trace
+};
+
+// The sound output, observed when the session is recorded or traced.
+std::unique_ptr<sound::SoundOutput> sessionOutput(std::unique_ptr<sound::SoundOutput> output, SessionFiles& files)
+{
+    if (!files.recorder && !files.trace)
+        return output;
+    sound::OutcomeObserver onOutcome;
+    if (files.recorder)
+        onOutcome = [recorder = files.recorder.get()](std::uint64_t call, sound::CallOutcome outcome) {
+            recorder->soundOutcome(call, outcome);
+        };
+    return sound::observedOutput(std::move(output), files.soundCalls, std::move(onOutcome));
+}
+
+std::function<void(const std::string&)> writerTo(shell::LineFile* file)
+{
+    if (!file)
+        return [](const std::string&) {};
+    return [file](const std::string& line) { file->write(line); };
+}
+
+// --play: the recording in the window, on a private copy of its table, silently.
+int play(const shell::CommandLine& line, shell::LineFile* trace)
+{
+    std::ifstream file(line.play, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "dunvik: cannot open the recording %s\n", line.play.c_str());
+        return 2;
+    }
+    try {
+        const shell::PrivateFolder folder;
+        shell::Replay replay(folder.path(), ui::parseScript(file), writerTo(trace));
+        replay.check();
+        ui::qt::MainWindow window(replay.form(), pictures::icon(), line.scale);
+        window.leaveTimersAlone();
+        replay.showOn(&window);
+        ui::qt::Playback playback(
+            window, [&replay] { return replay.nextTime(); }, [&replay] { return replay.runNext(); });
+        replay.start();
+        window.showActive();
+        playback.start();
+        return QApplication::exec();
+    } catch (const ui::ScriptError& error) {
+        std::fprintf(stderr, "dunvik: %s: %s\n", line.play.c_str(), error.what());
+        return 2;
+    }
+}
+
 // The command line is read before Qt sees it, so --help and --version need no display. Gives the
 // exit status when the program is to end here.
 std::optional<int> readCommandLine(int argc, char** argv, shell::CommandLine& line)
@@ -131,15 +195,36 @@ int main(int argc, char** argv)
     // The window's app id on Wayland and its class on X11, so that the desktop finds its entry.
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
 
-    const ui::SteadyClock clock;
+    SessionFiles files;
+    try {
+        if (!line.trace.empty())
+            files.trace = std::make_unique<shell::LineFile>(line.trace);
+        if (!line.record.empty())
+            files.recorder = std::make_unique<shell::SessionRecorder>(line.record);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "dunvik: %s\n", failure.what());
+        return 2;
+    }
+    if (!line.play.empty())
+        return play(line, files.trace.get());
+
+    const ui::SteadyClock realClock;
+    ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
     const auto dataDirFailure = dataDir ? shell::createDataDirectory(*dataDir) : shell::noUserDataDirectory();
-    const auto Form1 = createForm1(clock, std::move(soundOutput), dataDir);
+    const auto Form1 = createForm1(clock, sessionOutput(std::move(soundOutput), files), dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
+    Form1->setEventClock(&clock);
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
+    std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
+    if (files.trace || files.recorder)
+        trace.emplace(*Form1, files.soundCalls, writerTo(files.trace.get()));
+    if (files.recorder)
+        files.recorder->attach(*Form1, window);
+    clock.startAtZero(); // the session's time starts with the window's creation, as a replay's does
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file

@@ -6,6 +6,12 @@ namespace shell {
 
 namespace {
 
+bool isOutcome(ui::CommandKind kind)
+{
+    using enum ui::CommandKind;
+    return kind == Recording || kind == Table || kind == Save || kind == Sound;
+}
+
 bool endsTheProgram(const std::string& clicked) { return clicked == "Quit1" || clicked == "Button5"; }
 
 // The sound output answers as the recording says it answered in the session.
@@ -100,6 +106,8 @@ void Replay::runAll()
 
 void Replay::runUnderBox()
 {
+    while (next_ < script_.size() && isOutcome(script_[next_].kind))
+        ++next_; // read before the start
     if (ended_ || next_ >= script_.size() || script_[next_].kind != ui::CommandKind::Box)
         return; // no box in the session here: nothing ran under it
     ++next_;

@@ -46,7 +46,11 @@ public:
 
     TForm1& form() { return form_; }
     // The window that shows the session, if any: it is brought up to date after every event.
-    void showOn(ui::Platform* screen) { screen_ = screen; }
+    void showOn(ui::Platform* screen)
+    {
+        screen_ = screen;
+        form_.setPlatform(&boxes_);
+    }
 
 private:
     // Under a box the recording goes on with what ran under it, until the box was closed.

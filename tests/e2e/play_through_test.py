@@ -186,7 +186,7 @@ class Player:
             name = NAME % (len(self.names) + 1)
             self.shot("entry%d-1-opened" % (len(self.names) + 1))
             self.display.xdotool("type", "--delay", "40", name)
-            self.display.xdotool("key", "Return")
+            self.confirm_name()
             self.names.append(name)
             image = wait_until(lambda: self.after_entry(listed), PATIENCE,
                                what="the row of %r and then the menu or the next entry" % name)
@@ -197,6 +197,9 @@ class Player:
                 check(not self.screen.name_box_enabled(image), "the name box is still enabled")
                 return listed
         raise Failure("a name entry opened after player 2's")
+
+    def confirm_name(self):
+        self.display.xdotool("key", "Return")
 
     def after_entry(self, listed):
         """The screen once the confirmed entry's row shows in the list (until then the screen may

@@ -122,7 +122,8 @@ void MainWindow::showActive()
 void MainWindow::refresh()
 {
     // First, so that the timers go on even when the screen cannot be brought up to date.
-    timers_.rearm();
+    if (pumpsTimers_)
+        timers_.rearm();
     widgets_.sync(*this);
     repaints_.repaintChanges();
     accessibility_.report();

@@ -40,6 +40,8 @@ public:
     // Window pixels per layout pixel.
     const LayoutScale& scale() const { return scale_; }
     QWidget& client() { return *client_; }
+    // Someone else runs the form's timers, as a playback does at its recording's pace.
+    void leaveTimersAlone() { pumpsTimers_ = false; }
 
     // ui::Platform
     void showError(const std::string& text) override;
@@ -72,6 +74,7 @@ private:
     WidgetTree widgets_;
     RepaintTracker repaints_;
     TimerPump timers_;
+    bool pumpsTimers_ = true;
     InputFilter input_;
     AccessibleChanges accessibility_;
 };

@@ -1,0 +1,80 @@
+#include "ui/qt/playback.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace ui::qt {
+
+namespace {
+
+bool isPlayersInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Playback::Playback(QWidget& window, std::function<std::optional<std::int64_t>()> nextTime, std::function<bool()> step)
+    : window_(window),
+      nextTime_(std::move(nextTime)),
+      step_(std::move(step))
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { runDueSteps(); });
+    // Installed after the window's own input filter, so it sees every input first.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Playback::start()
+{
+    elapsed_.start();
+    runDueSteps();
+}
+
+void Playback::runDueSteps()
+{
+    for (;;) {
+        const auto due = nextTime_();
+        if (!due) {
+            window_.close();
+            return;
+        }
+        const std::int64_t wait = *due - elapsed_.elapsed();
+        if (wait > 0) {
+            timer_.start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+            return;
+        }
+        if (!step_()) {
+            window_.close();
+            return;
+        }
+    }
+}
+
+bool Playback::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != &window_ ||
+        !isPlayersInput(event->type()))
+        return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        window_.close();
+    return true;
+}
+
+} // namespace ui::qt
