@@ -74,7 +74,7 @@ def check_session_trace(trace):
     lines = trace_lines(trace)
     events = [(line["event"], line["arg"]) for line in lines]
     check(events and events[0] == ("start", None) and lines[0]["t"] == 0, "the trace starts with the start line")
-    check(("click", "New") in events, "the trace holds the New Race click")
+    check(("click", "Button1") in events, "the trace holds the New Race click")
     typed = [line for line in lines if line["event"] == "text"]
     check(typed and typed[-1]["arg"].startswith("E2E Driver"), "the trace holds the typed names")
     check(any(line["event"] == "key" and line["arg"] == 27 for line in lines), "the trace holds Esc")

@@ -11,6 +11,7 @@ the digest table afresh, for a change that is meant to change a trace.
 import hashlib
 import json
 import pathlib
+import resource
 import subprocess
 import sys
 import tempfile
@@ -74,12 +75,15 @@ class Replayer:
         self.script_dir = pathlib.Path(script_dir).resolve()
         self.workdir = pathlib.Path(workdir)
 
-    def run(self, script_name=None, text=None):
+    def run(self, script_name=None, text=None, limited=False):
         script = self.script_dir / script_name if script_name else self.workdir / "inline.replay"
         if text is not None:
-            script.write_text(text, encoding="utf-8")
+            script.write_bytes(text.encode("utf-8") if isinstance(text, str) else text)
         done = subprocess.run([self.tool, str(script)], cwd=self.workdir, capture_output=True,
-                              text=True, timeout=600)
+                              text=True, timeout=120 if limited else 600,
+                              preexec_fn=limit_memory if limited else None)
+        if text is not None:
+            script.unlink()
         return Run(done.returncode, done.stdout, done.stderr, self.workdir)
 
     def replay(self, script_name):
@@ -87,6 +91,13 @@ class Replayer:
         expect(run.returncode == 0, f"{script_name}: exit status {run.returncode}: {run.stderr}")
         check_format(run)
         return run
+
+
+MEMORY_LIMIT = 2 << 30  # bytes of address space for one replay of a damaged recording
+
+
+def limit_memory():
+    resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
 
 
 def rounded(value):
@@ -484,9 +495,101 @@ def bad_scripts(replayer):
     expect(missing.returncode == 2 and "no-such-script" in missing.stderr, "a missing script is refused")
 
 
+SAVE_FAILURE = "File access denied."
+# A recording of the name entries of name_entry.replay in which both saves failed.
+FAILING_SAVES = ("recording\ntable none\nsave failed File%20access%20denied.\n"
+                 "save failed File%20access%20denied.\n")
+
+
+def failing_saves_recording(replayer):
+    return FAILING_SAVES + (replayer.script_dir / "name_entry.replay").read_text(encoding="utf-8")
+
+
+def recorded_outcomes(replayer):
+    """A recording gives back the session's save outcomes, on a private table: the saves fail
+    as they did, with the error on the events that saved, and the working directory stays
+    empty; everything else is the session as the script plays it."""
+    plain = replayer.replay("name_entry.replay")
+    (replayer.workdir / "dunvik.qwe").unlink()
+    (replayer.workdir / "dunvik.$$$").unlink(missing_ok=True)
+    run = replayer.run(text=failing_saves_recording(replayer))
+    expect(run.returncode == 0, f"exit status {run.returncode}: {run.stderr}")
+    expect(sorted(p.name for p in replayer.workdir.iterdir()) == [], "the replay wrote into the working directory")
+    saving = [("key", ENTER), ("focus", "OK2")]
+    expect(len(run.lines) == len(plain.lines), "the failed saves change the session's length")
+    for line, expected in zip(run.lines, plain.lines):
+        saved = (line["event"], line["arg"]) in saving
+        expect(line["error"] == (SAVE_FAILURE if saved else None), "the save's recorded outcome", line)
+        expect({**line, "error": None} == expected, "the session apart from its failed saves", line)
+
+
+def late_ticks_under_a_box(replayer):
+    """Timers fire at the pump's recorded wake-ups only: late by less than a period they fire
+    once and keep their grid, late by more they fire once and skip; what ran under the start-up
+    error box comes after the start line."""
+    run = replayer.replay("recordings/late_ticks_under_a_box.recording")
+    wakes = {500, 1000, 1730, 2600, 3000}
+    start = run.lines[0]
+    expect(start["error"] == "'fast' is not a valid integer value.", "the recorded table is damaged", start)
+    expect([line["t"] for _, line in run.events("TimerStart")] == [500, 1000, 1730, 2600, 3000],
+           "the start lights step at the wake-ups only")
+    for line in run.lines[1:]:
+        expect(line["t"] in wakes, "a timer fired without a wake-up", line)
+    fourth = run.events("TimerStart")[3][1]
+    expect(all(fourth["timers"][i] for i in RACE_TIMERS), "the fourth step starts the race timers", fourth)
+    expect([line["t"] for _, line in run.events("TimerCars")] == [3000], "the race timers' first tick", run.lines[-1])
+    expect(list(replayer.workdir.iterdir()) == [], "the recorded table stays out of the working directory")
+
+
+def cut_recordings(replayer):
+    """A recording cut at any line boundary, or inside a line after its first one, replays to the
+    first part of the whole recording's trace, in bounded time and memory."""
+    whole = failing_saves_recording(replayer).encode("utf-8")
+    full = replayer.run(text=whole, limited=True)
+    expect(full.returncode == 0, f"the whole recording: exit status {full.returncode}: {full.stderr}")
+    ends = [i + 1 for i, byte in enumerate(whole) if byte == ord("\n")]
+    cuts = sorted(set(ends) | {end - 2 for end in ends[1:]})
+    for cut in cuts:
+        run = replayer.run(text=whole[:cut], limited=True)
+        expect(run.returncode == 0, f"cut at byte {cut}: exit status {run.returncode}: {run.stderr}")
+        expect(run.lines == full.lines[:len(run.lines)], f"cut at byte {cut}: the trace is not the session's start")
+
+
+BAD_RECORDINGS = [
+    ("recording\nat 100\nwake 50\n", 3, "cannot go back"),
+    ("recording\nclosed\n", 2, "closed comes after no box"),
+    ("wait 10\nrecording\n", 2, "first command"),
+    ("recording\ntable maybe\n", 2, "table needs"),
+    ("recording\ntable none %41\n", 2, "takes nothing"),
+    ("recording\ntyped HighText A%2\nat 5\n", 2, "two hex digits"),
+    ("recording\ntyped HighText %C3\nat 5\n", 2, "UTF-8"),
+    ("recording\nsound x failed\n", 2, "sound needs"),
+    ("recording\nsound 4 quiet\n", 2, "sound needs"),
+    ("recording\nresize 10\n", 2, "resize needs"),
+    ("recording\nat 31708800001\n", 2, "up to a year"),
+    ("recording\nactivate now\n", 2, "takes nothing"),
+    ("recording\nat 1\n" + "#" * (300 * 1024) + "\n", 3, "longer than"),
+    ("recording\nat 5\nclick Nothing\nat 10\n", 3, "no button or menu item"),
+]
+
+
+def bad_recordings(replayer):
+    for text, line, saying in BAD_RECORDINGS:
+        run = replayer.run(text=text, limited=True)
+        shown = text[:60]
+        expect(run.returncode == 2, f"{shown!r}: exit status {run.returncode}, not 2")
+        expect(f"line {line}:" in run.stderr and saying in run.stderr,
+               f"{shown!r}: the message must name line {line} and say {saying!r}: {run.stderr!r}")
+        expect(run.lines == [], f"{shown!r}: a refused recording runs nothing")
+    cut = replayer.run(text="recording\nat 100\nclick Button5")
+    expect(cut.returncode == 0 and [line["event"] for line in cut.lines] == ["start"],
+           "a recording's last line without its line end was cut short and does not run")
+
+
 CHECKS = {check.__name__: check for check in
           (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
-           bad_scripts, wrecks, player2_finish, digests)}
+           bad_scripts, wrecks, player2_finish, digests, recorded_outcomes, late_ticks_under_a_box, cut_recordings,
+           bad_recordings)}
 
 
 def main():
