@@ -69,7 +69,47 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"text HighText Zoë # not a comment", CommandKind::Text, 0, "HighText", "Zoë # not a comment"},
         GoodLine{"text HighText", CommandKind::Text, 0, "HighText", ""},
         GoodLine{"text HighText ", CommandKind::Text, 0, "HighText", ""},
-        GoodLine{"text HighText Ann\r", CommandKind::Text, 0, "HighText", "Ann"}));
+        GoodLine{"text HighText Ann\r", CommandKind::Text, 0, "HighText", "Ann"},
+        // What a recording of the window adds.
+        GoodLine{"recording", CommandKind::Recording, 0, "", ""}, GoodLine{"at 1234", CommandKind::At, 1234, "", ""},
+        GoodLine{"wake 50", CommandKind::WakeUp, 50, "", ""}, GoodLine{"activate", CommandKind::Activate, 0, "", ""},
+        GoodLine{"resize 801 558", CommandKind::Resize, 801, "", ""},
+        GoodLine{"typed HighText Zo%C3%AB%20%25%0A", CommandKind::Text, 0, "HighText", "Zoë %\n"},
+        GoodLine{"typed HighText", CommandKind::Text, 0, "HighText", ""}, GoodLine{"box", CommandKind::Box, 0, "", ""},
+        GoodLine{"table none", CommandKind::Table, 0, "none", ""},
+        GoodLine{"table bytes 12%0D%0A%00", CommandKind::Table, 0, "bytes", std::string("12\r\n\0", 5)},
+        GoodLine{"table failed Out%20of%20memory", CommandKind::Table, 0, "failed", "Out of memory"},
+        GoodLine{"save done", CommandKind::Save, 0, "done", ""},
+        GoodLine{"save failed File%20access%20denied.", CommandKind::Save, 0, "failed", "File access denied."},
+        GoodLine{"sound 17 lost", CommandKind::Sound, 17, "lost", ""},
+        GoodLine{"sound 0 failed", CommandKind::Sound, 0, "failed", ""}));
+
+TEST(Script, ReadsTheSizeOfAResize) { EXPECT_EQ(parse("resize 801 558\n").at(0).height, 558); }
+
+TEST(Script, BoxesNestAndCloseInOrder)
+{
+    EXPECT_EQ(parse("box\nwake 5\nbox\nclosed\nclosed\n").size(), 5u);
+    EXPECT_EQ(parse("recording\nbox\nwake 5\n").size(), 3u); // a session ended under a box
+}
+
+TEST(Script, DropsARecordingsLastLineCutShort)
+{
+    EXPECT_EQ(parse("recording\nat 10\nkey 2").size(), 2u);
+    EXPECT_EQ(parse("recording\nat 10\nwake 1").size(), 2u);
+    EXPECT_EQ(parse("recording\nat 10\n").size(), 2u);
+}
+
+TEST(Script, EscapedBytesComeBackAsTheyWere)
+{
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    const std::string escaped = ui::escapedBytes(every);
+    EXPECT_EQ(escaped.find_first_of(std::string(" \r\n\t\0", 5)), std::string::npos);
+    EXPECT_EQ(ui::unescapedBytes(escaped), every);
+    EXPECT_EQ(ui::unescapedBytes("%4"), std::nullopt);
+    EXPECT_EQ(ui::unescapedBytes("%G0"), std::nullopt);
+}
 
 TEST(Script, SkipsBlankAndCommentLinesAndKeepsTheLineNumbers)
 {
@@ -108,19 +148,30 @@ TEST_P(RefusedScript, NamesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     BadLines, RefusedScript,
-    ::testing::Values(BadScript{"wait 10\njump 3\n", 2, "unknown command 'jump'"},
-                      BadScript{"Wait 10\n", 1, "unknown command 'Wait'"}, BadScript{"wait\n", 1, "wait needs"},
-                      BadScript{"wait ten\n", 1, "'ten'"}, BadScript{"wait -5\n", 1, "'-5'"},
-                      BadScript{"wait 5ms\n", 1, "'5ms'"}, BadScript{"wait 1 2\n", 1, "'1 2'"},
-                      BadScript{"wait 99999999999999999999\n", 1, "wait needs"},
-                      BadScript{"wait 86400001\n", 1, "up to a day"},            // just over the longest wait
-                      BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
-                      BadScript{"# fine\n\nkey 65536\n", 3, "key needs"}, BadScript{"key 0x1B\n", 1, "key needs"},
-                      BadScript{"click\n", 1, "click needs"}, BadScript{"click New Demo1\n", 1, "click needs"},
-                      BadScript{"focus\n", 1, "focus needs"}, BadScript{"text\n", 1, "text needs"},
-                      BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
-                      BadScript{"text HighText \xC0\xAF\n", 1, "not valid UTF-8"},
-                      BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"}));
+    ::testing::Values(
+        BadScript{"wait 10\njump 3\n", 2, "unknown command 'jump'"},
+        BadScript{"Wait 10\n", 1, "unknown command 'Wait'"}, BadScript{"wait\n", 1, "wait needs"},
+        BadScript{"wait ten\n", 1, "'ten'"}, BadScript{"wait -5\n", 1, "'-5'"}, BadScript{"wait 5ms\n", 1, "'5ms'"},
+        BadScript{"wait 1 2\n", 1, "'1 2'"}, BadScript{"wait 99999999999999999999\n", 1, "wait needs"},
+        BadScript{"wait 86400001\n", 1, "up to a day"},            // just over the longest wait
+        BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
+        BadScript{"# fine\n\nkey 65536\n", 3, "key needs"}, BadScript{"key 0x1B\n", 1, "key needs"},
+        BadScript{"click\n", 1, "click needs"}, BadScript{"click New Demo1\n", 1, "click needs"},
+        BadScript{"focus\n", 1, "focus needs"}, BadScript{"text\n", 1, "text needs"},
+        BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
+        BadScript{"text HighText \xC0\xAF\n", 1, "not valid UTF-8"},
+        BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"},
+        BadScript{"at 10\nrecording\n", 2, "must be the first"},
+        BadScript{"at 100\nwait 5\nwake 104\n", 3, "cannot go back from 105 to 104"},
+        BadScript{"at 31708800001\n", 1, "up to a year"}, BadScript{"closed\n", 1, "after no box"},
+        BadScript{"box\nclosed\nclosed\n", 3, "after no box"}, BadScript{"activate 1\n", 1, "takes nothing"},
+        BadScript{"resize 10\n", 1, "resize needs"}, BadScript{"typed HighText %ZZ\n", 1, "two hex digits"},
+        BadScript{"typed HighText %C0%AF\n", 1, "not valid UTF-8"},
+        BadScript{"table\n", 1, "table needs one of none, failed, bytes"},
+        BadScript{"table none 1\n", 1, "takes nothing"}, BadScript{"save lost\n", 1, "save needs one of done, failed"},
+        BadScript{"sound 3\n", 1, "sound needs one of failed, lost"},
+        BadScript{"sound -3 lost\n", 1, "sound needs a call number"},
+        BadScript{"recording\nat 1\n" + std::string(300 * 1024, 'x') + "\n", 3, "longer than"}));
 
 TEST(Script, LongestWaitIsAccepted)
 {
