@@ -23,6 +23,7 @@
 #include "ui/qt/playback.h"
 #include "ui/replay_script.h"
 #include "ui/steady_clock.h"
+#include "ui/virtual_keys.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -119,23 +120,44 @@ std::function<void(const std::string&)> writerTo(shell::LineFile* file)
     return [file](const std::string& line) { file->write(line); };
 }
 
-// --play: the recording in the window, on a private copy of its table, silently.
-int play(const shell::CommandLine& line, shell::LineFile* trace)
+// The recording that --play shows, read whole before any window exists. Gives the exit status
+// when it cannot be played.
+std::optional<int> readRecording(const std::filesystem::path& path, std::vector<ui::Command>& recording)
 {
-    std::ifstream file(line.play, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "dunvik: cannot open the recording %s\n", line.play.c_str());
+        std::fprintf(stderr, "dunvik: cannot open the recording %s\n", path.c_str());
         return 2;
     }
     try {
+        recording = ui::parseScript(file);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dunvik: %s: %s\n", path.c_str(), error.what());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// --play: the recording in the window, on a private copy of its table, silently.
+int play(const shell::CommandLine& line, std::vector<ui::Command> recording, shell::LineFile* trace)
+{
+    try {
         const shell::PrivateFolder folder;
-        shell::Replay replay(folder.path(), ui::parseScript(file), writerTo(trace));
+        shell::Replay replay(folder.path(), std::move(recording), writerTo(trace));
         replay.check();
         ui::qt::MainWindow window(replay.form(), pictures::icon(), line.scale);
         window.leaveTimersAlone();
         replay.showOn(&window);
         ui::qt::Playback playback(
             window, [&replay] { return replay.nextTime(); }, [&replay] { return replay.runNext(); });
+        // A pad's Back ends the playback as Esc does; nothing else of the pads reaches the game.
+        const ui::qt::SteadyClock padClock;
+        ui::Form padBack("PadBack", padClock);
+        padBack.OnKeyDown = [&window](int key) {
+            if (key == ui::VK_ESCAPE)
+                window.close();
+        };
+        const ui::qt::GamePads pads(padBack, window, shell::padKeyMap(), ui::qt::keyboardRepeat(), [] {});
         replay.start();
         window.showActive();
         playback.start();
@@ -177,10 +199,26 @@ int main(int argc, char** argv)
         return *status;
     const auto dataDir = shell::dataDirectory(line);
 
+    // Files of the session are made, and a recording read, before any window exists.
+    SessionFiles files;
+    try {
+        if (!line.trace.empty())
+            files.trace = std::make_unique<shell::LineFile>(line.trace);
+        if (!line.record.empty())
+            files.recorder = std::make_unique<shell::SessionRecorder>(line.record);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "dunvik: %s\n", failure.what());
+        return 2;
+    }
+    std::vector<ui::Command> recording;
+    if (!line.play.empty())
+        if (const auto status = readRecording(line.play, recording))
+            return *status;
+
     // The sound device opens on a thread of its own while Qt starts and the window is built; the
     // window's sound bank waits for it, before the start-up handler runs. Made before any other
-    // thread starts, as it sets OpenAL Soft's settings in the environment.
-    auto soundOutput = sound::openalOutput();
+    // thread starts, as it sets OpenAL Soft's settings in the environment. A playback is silent.
+    auto soundOutput = line.play.empty() ? sound::openalOutput() : nullptr;
 
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
@@ -195,18 +233,8 @@ int main(int argc, char** argv)
     // The window's app id on Wayland and its class on X11, so that the desktop finds its entry.
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
 
-    SessionFiles files;
-    try {
-        if (!line.trace.empty())
-            files.trace = std::make_unique<shell::LineFile>(line.trace);
-        if (!line.record.empty())
-            files.recorder = std::make_unique<shell::SessionRecorder>(line.record);
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "dunvik: %s\n", failure.what());
-        return 2;
-    }
     if (!line.play.empty())
-        return play(line, files.trace.get());
+        return play(line, std::move(recording), files.trace.get());
 
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);

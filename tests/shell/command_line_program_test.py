@@ -25,6 +25,10 @@ def cases(version):
         (["scores"], {}, 2, lambda out: out == "", lambda err: err.startswith("dunvik: unexpected argument 'scores'\n")),
         # No display to open the window on: one line, and the usual failure status.
         ([], {}, 1, lambda out: out == "", lambda err: err.startswith("dunvik: no display") and err.count("\n") == 1),
+        (["--record", "/nonexistent/dir/a.recording"], {}, 2, lambda out: out == "",
+         lambda err: err.startswith("dunvik: cannot write /nonexistent/dir/a.recording: ")),
+        (["--play", "/nonexistent/a.recording"], {}, 2, lambda out: out == "",
+         lambda err: err == "dunvik: cannot open the recording /nonexistent/a.recording\n"),
         (["--xdg-data"], {"HOME": None, "XDG_DATA_HOME": None}, 1, lambda out: out == "",
          lambda err: err.startswith("dunvik: no display") and err.count("\n") == 1),
     ]

@@ -63,6 +63,18 @@ TEST(CommandLine, ScaleIsFitWholeOrAWholeNumberFromOneToEight)
             << bad;
 }
 
+TEST(CommandLine, RecordTraceAndPlayTakeAFileEach)
+{
+    const auto recorded = parse({"--record", "a.rec", "--trace=a.trace"});
+    EXPECT_EQ(recorded.record, "a.rec");
+    EXPECT_EQ(recorded.trace, "a.trace");
+    EXPECT_TRUE(recorded.play.empty());
+    const auto played = parse({"--play", "a.rec", "--trace", "b.trace"});
+    EXPECT_EQ(played.play, "a.rec");
+    EXPECT_EQ(played.trace, "b.trace");
+    EXPECT_TRUE(parse({}).record.empty() && parse({}).trace.empty() && parse({}).play.empty());
+}
+
 TEST(CommandLine, Complaints)
 {
     const struct {
@@ -80,6 +92,9 @@ TEST(CommandLine, Complaints)
         {{"--data-dir="}, "--data-dir wants a directory"},
         {{"--data-dir", "a", "--xdg-data"}, "--data-dir and --xdg-data exclude each other"},
         {{"--xdg-data", "--data-dir", "a"}, "--data-dir and --xdg-data exclude each other"},
+        {{"--record"}, "option --record needs a value"},
+        {{"--trace="}, "option --trace wants a file"},
+        {{"--play", "a", "--record", "b"}, "--play and --record exclude each other"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(complaint(c.arguments), c.complaint) << c.complaint;
@@ -89,8 +104,8 @@ TEST(CommandLine, HelpNamesEveryOption)
 {
     const auto help = helpText();
     EXPECT_TRUE(help.starts_with(usageLine()));
-    for (const char* option :
-         {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--help", "--version"})
+    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--record FILE",
+                               "--trace FILE", "--play FILE", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
