@@ -2,13 +2,13 @@
 // window and handlers, the pads' keys and repeats. A session played with pads leaves the same
 // trace, event for event and state for state, as the same session typed on the keyboard.
 
+#include "shell/bank_requests.h"
 #include "shell/form1.h"
 #include "shell/pad_bindings.h"
+#include "shell/trace.h"
 #include "sound/recording_output.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_pad.h"
-#include "shell/bank_requests.h"
-#include "shell/trace.h"
 #include "ui/pad_keys.h"
 #include "ui/pad_players.h"
 #include "ui/sdl/sdl_pads.h"
@@ -99,10 +99,10 @@ private:
     void traceEvent(const ui::Event& event, const std::optional<std::string>& error)
     {
         shell::TracedEvent traced{.t = clock_.now(),
-                                   .event = {},
-                                   .arg = {},
-                                   .sounds = shell::bankRequests(recorder_.calls()),
-                                   .error = error};
+                                  .event = {},
+                                  .arg = {},
+                                  .sounds = shell::bankRequests(recorder_.calls()),
+                                  .error = error};
         recorder_.clearCalls();
         switch (event.kind) {
         case ui::EventKind::Timer:
