@@ -237,6 +237,89 @@ TEST_F(FormTest, AFailureEndsTheHandlerAndIsShownWithAFullStop)
     EXPECT_EQ(seen, std::vector<std::optional<std::string>>{"Play Failed."});
 }
 
+TEST_F(FormTest, AnEventIsSeenBeforeItsHandlerAndAfterItBeforeTheBoxItOpens)
+{
+    ui::Timer& timer = form.createTimer("TimerBana", 50);
+    ui::Timer& clockTimer = form.createTimer("TimerClock", 100);
+    timer.OnTimer = [&] {
+        log.push_back("handler");
+        throw ui::Failure("Play Failed");
+    };
+    clockTimer.OnTimer = [&] { log.push_back("under the box"); };
+    form.beforeEvent = [&](const ui::Event& event) { log.push_back("before " + event.arg); };
+    form.afterEvent = [&](const ui::Event& event, const std::optional<std::string>&) {
+        log.push_back("after " + event.arg);
+    };
+    platform.onError = [&] { form.fireTimer(clockTimer); };
+    form.fireTimer(timer);
+    EXPECT_EQ(log, (std::vector<std::string>{"before TimerBana", "handler", "after TimerBana", "before TimerClock",
+                                             "under the box", "after TimerClock"}));
+}
+
+// A clock that moves by 7 ms whenever it is read, as a real one may while a handler runs.
+class RunningClock final : public ui::Clock {
+public:
+    std::int64_t now() const override { return time_ += 7; }
+
+private:
+    mutable std::int64_t time_ = 0;
+};
+
+TEST(EventClock, StandsStillThroughAnEventAndAWakeUpsEventsShareItsTime)
+{
+    RunningClock running;
+    ui::EventClock clock(running);
+    ui::Form form("Form1", clock);
+    form.setEventClock(&clock);
+    ui::Timer& first = form.createTimer("First", 50);
+    ui::Timer& second = form.createTimer("Second", 50);
+    std::vector<std::int64_t> seen;
+    for (ui::Timer* timer : {&first, &second})
+        timer->OnTimer = [&] {
+            seen.push_back(clock.now());
+            seen.push_back(clock.now());
+        };
+    form.OnKeyDown = [&](int) {
+        seen.push_back(clock.now());
+        seen.push_back(clock.now());
+    };
+    clock.startAtZero(); // reads 7
+    form.keyDown(13);    // held at 7
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
+    first.SetEnabled(true); // due at now + 50
+    second.SetEnabled(true);
+    seen.clear();
+    std::vector<std::int64_t> wakeUps;
+    form.beforeWakeUp = [&](std::int64_t time) { wakeUps.push_back(time); };
+    form.wakeUp(1000);
+    EXPECT_EQ(wakeUps, std::vector<std::int64_t>{1000});
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1000, 1000, 1000, 1000}));
+    // Overdue by more than a period, each fired once and went on from the wake-up's grid point.
+    EXPECT_GT(*first.due(), 1000);
+    EXPECT_LE(*first.due(), 1050);
+    form.wakeUp(1001); // nothing due: no wake-up to tell of
+    EXPECT_EQ(wakeUps.size(), 1u);
+}
+
+TEST(EventClock, AnEventUnderAnotherOneHasATimeOfItsOwn)
+{
+    ui::VirtualClock source;
+    ui::EventClock clock(source);
+    source.set(100);
+    clock.holdForWakeUp(100);
+    clock.holdForEvent(); // a timer of the wake-up
+    source.set(160);
+    EXPECT_EQ(clock.now(), 100);
+    clock.holdForEvent(); // an input that came under the timer's box
+    EXPECT_EQ(clock.now(), 160);
+    clock.release();
+    EXPECT_EQ(clock.now(), 100);
+    clock.release();
+    clock.release();
+    EXPECT_EQ(clock.now(), 160);
+}
+
 TEST_F(FormTest, FailuresWhileAnErrorBoxIsOpenAreNotStacked)
 {
     ui::Timer& timer = form.createTimer("TimerBana", 50);
