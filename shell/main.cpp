@@ -151,7 +151,7 @@ int play(const shell::CommandLine& line, std::vector<ui::Command> recording, she
         ui::qt::Playback playback(
             window, [&replay] { return replay.nextTime(); }, [&replay] { return replay.runNext(); });
         // A pad's Back ends the playback as Esc does; nothing else of the pads reaches the game.
-        const ui::qt::SteadyClock padClock;
+        const ui::SteadyClock padClock;
         ui::Form padBack("PadBack", padClock);
         padBack.OnKeyDown = [&window](int key) {
             if (key == ui::VK_ESCAPE)

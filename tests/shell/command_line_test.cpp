@@ -104,8 +104,8 @@ TEST(CommandLine, HelpNamesEveryOption)
 {
     const auto help = helpText();
     EXPECT_TRUE(help.starts_with(usageLine()));
-    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--record FILE",
-                               "--trace FILE", "--play FILE", "--help", "--version"})
+    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N",
+                               "--record FILE", "--trace FILE", "--play FILE", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
