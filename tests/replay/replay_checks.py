@@ -80,10 +80,11 @@ class Replayer:
         if text is not None:
             script.write_bytes(text.encode("utf-8") if isinstance(text, str) else text)
         done = subprocess.run([self.tool, str(script)], cwd=self.workdir, capture_output=True,
-                              text=True, timeout=120 if limited else 600,
-                              preexec_fn=limit_memory if limited else None)
+                              text=True, timeout=120 if limited else 600)
         if text is not None:
             script.unlink()
+        if limited:
+            check_memory()
         return Run(done.returncode, done.stdout, done.stderr, self.workdir)
 
     def replay(self, script_name):
@@ -93,11 +94,13 @@ class Replayer:
         return run
 
 
-MEMORY_LIMIT = 2 << 30  # bytes of address space for one replay of a damaged recording
+MEMORY_LIMIT = 1 << 30  # bytes of memory that a replay of a damaged recording may take at most
 
 
-def limit_memory():
-    resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
+def check_memory():
+    """The largest resident size of any replay so far, sanitizers' shadow memory included."""
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+    expect(peak < MEMORY_LIMIT, f"a replay took {peak >> 20} MiB")
 
 
 def rounded(value):
