@@ -170,8 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"table\n", 1, "table needs one of none, failed, bytes"},
         BadScript{"table none 1\n", 1, "takes nothing"}, BadScript{"save lost\n", 1, "save needs one of done, failed"},
         BadScript{"sound 3\n", 1, "sound needs one of failed, lost"},
-        BadScript{"sound -3 lost\n", 1, "sound needs a call number"},
-        BadScript{"recording\nat 1\n" + std::string(300 * 1024, 'x') + "\n", 3, "longer than"}));
+        BadScript{"sound -3 lost\n", 1, "sound needs a call number"}));
+
+TEST(Script, RefusesALineTooLongBeforeReadingItAll)
+{
+    try {
+        parse("recording\nat 1\n" + std::string(300 * 1024, 'x') + "\n");
+        FAIL() << "accepted";
+    } catch (const ui::ScriptError& error) {
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_NE(std::string(error.what()).find("longer than 262144 bytes"), std::string::npos) << error.what();
+    }
+}
 
 TEST(Script, LongestWaitIsAccepted)
 {
