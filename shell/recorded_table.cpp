@@ -1,40 +1,39 @@
 #include "shell/recorded_table.h"
 
-#include "highscore/high_file.h"
-#include "ui/failure.h"
 #include "ui/replay_script.h"
 
 namespace shell {
 
-RecordedTable::RecordedTable(std::unique_ptr<highscore::TableFile> file, std::filesystem::path dir,
+RecordedTable::RecordedTable(std::unique_ptr<highscore::TableFile> file,
                              std::function<void(const std::string&)> writeLine)
     : file_(std::move(file)),
-      dir_(std::move(dir)),
       writeLine_(std::move(writeLine))
 {
 }
 
-highscore::LoadResult RecordedTable::load()
+highscore::LoadedTable RecordedTable::load()
 {
-    const auto stored = highscore::readStoredTable(dir_);
-    if (stored.failure)
-        writeLine_("table failed " + ui::escapedBytes(stored.failure->text()));
-    else if (stored.bytes)
-        writeLine_("table bytes " + ui::escapedBytes(*stored.bytes));
+    auto loaded = file_->load();
+    if (loaded.seen)
+        writeLine_("table bytes " + ui::escapedBytes(*loaded.seen));
+    else if (loaded.error)
+        writeLine_("table failed " + ui::escapedBytes(loaded.error->text()));
     else
         writeLine_("table none");
-    return file_->load();
+    return loaded;
 }
 
-void RecordedTable::save(const highscore::HighTable& table)
+highscore::SaveResult RecordedTable::save(const highscore::HighTable& table, const highscore::SaveBasis& basis,
+                                          const std::function<void()>& whileWaiting)
 {
-    try {
-        file_->save(table);
-    } catch (const ui::Failure& failure) {
-        writeLine_("save failed " + ui::escapedBytes(failure.text()));
-        throw;
-    }
-    writeLine_("save done");
+    auto saved = file_->save(table, basis, whileWaiting);
+    if (saved.error)
+        writeLine_("save failed " + ui::escapedBytes(saved.error->text()));
+    else if (saved.merged)
+        writeLine_("save merged " + ui::escapedBytes(saved.seen.value_or(std::string())));
+    else
+        writeLine_("save done");
+    return saved;
 }
 
 } // namespace shell

@@ -17,34 +17,43 @@ ReplayedTable::ReplayedTable(std::filesystem::path dir, const std::vector<ui::Co
     }
 }
 
-highscore::LoadResult ReplayedTable::load()
+// The folder's file holds `bytes`, as the session's did.
+void ReplayedTable::holds(const std::string& bytes) const
+{
+    std::ofstream file(dir_ / highscore::FileName, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush())
+        throw ui::Failure("The recorded high-score table could not be written to " + dir_.string());
+}
+
+highscore::LoadedTable ReplayedTable::load()
 {
     if (!tables_.empty()) {
         const ui::Command table = std::move(tables_.front());
         tables_.pop_front();
         if (table.name == "failed")
-            return {highscore::startupDefaults(), ui::Failure(table.text)};
-        const auto path = dir_ / highscore::FileName;
-        std::filesystem::remove(path);
-        if (table.name == "bytes") {
-            std::ofstream file(path, std::ios::binary);
-            file.write(table.text.data(), static_cast<std::streamsize>(table.text.size()));
-            if (!file.flush())
-                throw ui::Failure("The recorded high-score table could not be written to " + dir_.string());
-        }
+            return {{highscore::startupDefaults(), ui::Failure(table.text)}, {}};
+        std::filesystem::remove(dir_ / highscore::FileName);
+        if (table.name == "bytes")
+            holds(table.text);
     }
     return highscore::load(dir_);
 }
 
-void ReplayedTable::save(const highscore::HighTable& table)
+highscore::SaveResult ReplayedTable::save(const highscore::HighTable& table, const highscore::SaveBasis& basis,
+                                          const std::function<void()>& whileWaiting)
 {
     if (!saves_.empty()) {
         const ui::Command outcome = std::move(saves_.front());
         saves_.pop_front();
-        if (outcome.name == "failed")
-            throw ui::Failure(outcome.text); // the session's file stayed as it was
+        if (outcome.name == "failed") // the session's file stayed as it was
+            return {table, ui::Failure(outcome.text), false, std::nullopt};
+        if (outcome.name == "merged") {
+            holds(outcome.text);
+            return {highscore::parse(outcome.text).table, std::nullopt, true, outcome.text};
+        }
     }
-    highscore::save(dir_, table);
+    return highscore::saveMerging(dir_, table, basis, whileWaiting);
 }
 
 void ReplayedTable::clear() { highscore::clear(dir_); }

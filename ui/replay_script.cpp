@@ -211,7 +211,7 @@ Command parseLine(int line, std::string_view text)
     if (word == "table")
         return outcomeCommand(line, CommandKind::Table, word, argument, {"none", "failed", "bytes"}, "failed bytes");
     if (word == "save")
-        return outcomeCommand(line, CommandKind::Save, word, argument, {"done", "failed"}, "failed");
+        return outcomeCommand(line, CommandKind::Save, word, argument, {"done", "failed", "merged"}, "failed merged");
     if (word == "sound")
         return soundCommand(line, argument);
     throw ScriptError(line, "unknown command '" + std::string(word) + "'");

@@ -26,7 +26,7 @@ enum class CommandKind {
     Box,       // a modal box opens: what follows runs under it ...
     Closed,    // ... until it is closed
     Table,     // the high-score file at start-up: `name` none, failed (error `text`), bytes (`text`)
-    Save,      // a save's outcome: `name` done, or failed with the error `text`
+    Save,      // a save's outcome: `name` done, failed (error `text`), merged (leaving the file `text`)
     Sound,     // call `number` of the sound output ends as `name`: failed or lost
 };
 

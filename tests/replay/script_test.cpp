@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"table bytes 12%0D%0A%00", CommandKind::Table, 0, "bytes", std::string("12\r\n\0", 5)},
         GoodLine{"table failed Out%20of%20memory", CommandKind::Table, 0, "failed", "Out of memory"},
         GoodLine{"save done", CommandKind::Save, 0, "done", ""},
+        GoodLine{"save merged 5400%0D%0A", CommandKind::Save, 0, "merged", "5400\r\n"},
         GoodLine{"save failed File%20access%20denied.", CommandKind::Save, 0, "failed", "File access denied."},
         GoodLine{"sound 17 lost", CommandKind::Sound, 17, "lost", ""},
         GoodLine{"sound 0 failed", CommandKind::Sound, 0, "failed", ""}));
@@ -148,29 +149,31 @@ TEST_P(RefusedScript, NamesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     BadLines, RefusedScript,
-    ::testing::Values(
-        BadScript{"wait 10\njump 3\n", 2, "unknown command 'jump'"},
-        BadScript{"Wait 10\n", 1, "unknown command 'Wait'"}, BadScript{"wait\n", 1, "wait needs"},
-        BadScript{"wait ten\n", 1, "'ten'"}, BadScript{"wait -5\n", 1, "'-5'"}, BadScript{"wait 5ms\n", 1, "'5ms'"},
-        BadScript{"wait 1 2\n", 1, "'1 2'"}, BadScript{"wait 99999999999999999999\n", 1, "wait needs"},
-        BadScript{"wait 86400001\n", 1, "up to a day"},            // just over the longest wait
-        BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
-        BadScript{"# fine\n\nkey 65536\n", 3, "key needs"}, BadScript{"key 0x1B\n", 1, "key needs"},
-        BadScript{"click\n", 1, "click needs"}, BadScript{"click New Demo1\n", 1, "click needs"},
-        BadScript{"focus\n", 1, "focus needs"}, BadScript{"text\n", 1, "text needs"},
-        BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
-        BadScript{"text HighText \xC0\xAF\n", 1, "not valid UTF-8"},
-        BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"},
-        BadScript{"at 10\nrecording\n", 2, "must be the first"},
-        BadScript{"at 100\nwait 5\nwake 104\n", 3, "cannot go back from 105 to 104"},
-        BadScript{"at 31708800001\n", 1, "up to a year"}, BadScript{"closed\n", 1, "after no box"},
-        BadScript{"box\nclosed\nclosed\n", 3, "after no box"}, BadScript{"activate 1\n", 1, "takes nothing"},
-        BadScript{"resize 10\n", 1, "resize needs"}, BadScript{"typed HighText %ZZ\n", 1, "two hex digits"},
-        BadScript{"typed HighText %C0%AF\n", 1, "not valid UTF-8"},
-        BadScript{"table\n", 1, "table needs one of none, failed, bytes"},
-        BadScript{"table none 1\n", 1, "takes nothing"}, BadScript{"save lost\n", 1, "save needs one of done, failed"},
-        BadScript{"sound 3\n", 1, "sound needs one of failed, lost"},
-        BadScript{"sound -3 lost\n", 1, "sound needs a call number"}));
+    ::testing::Values(BadScript{"wait 10\njump 3\n", 2, "unknown command 'jump'"},
+                      BadScript{"Wait 10\n", 1, "unknown command 'Wait'"}, BadScript{"wait\n", 1, "wait needs"},
+                      BadScript{"wait ten\n", 1, "'ten'"}, BadScript{"wait -5\n", 1, "'-5'"},
+                      BadScript{"wait 5ms\n", 1, "'5ms'"}, BadScript{"wait 1 2\n", 1, "'1 2'"},
+                      BadScript{"wait 99999999999999999999\n", 1, "wait needs"},
+                      BadScript{"wait 86400001\n", 1, "up to a day"},            // just over the longest wait
+                      BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
+                      BadScript{"# fine\n\nkey 65536\n", 3, "key needs"}, BadScript{"key 0x1B\n", 1, "key needs"},
+                      BadScript{"click\n", 1, "click needs"}, BadScript{"click New Demo1\n", 1, "click needs"},
+                      BadScript{"focus\n", 1, "focus needs"}, BadScript{"text\n", 1, "text needs"},
+                      BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
+                      BadScript{"text HighText \xC0\xAF\n", 1, "not valid UTF-8"},
+                      BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"},
+                      BadScript{"at 10\nrecording\n", 2, "must be the first"},
+                      BadScript{"at 100\nwait 5\nwake 104\n", 3, "cannot go back from 105 to 104"},
+                      BadScript{"at 31708800001\n", 1, "up to a year"}, BadScript{"closed\n", 1, "after no box"},
+                      BadScript{"box\nclosed\nclosed\n", 3, "after no box"},
+                      BadScript{"activate 1\n", 1, "takes nothing"}, BadScript{"resize 10\n", 1, "resize needs"},
+                      BadScript{"typed HighText %ZZ\n", 1, "two hex digits"},
+                      BadScript{"typed HighText %C0%AF\n", 1, "not valid UTF-8"},
+                      BadScript{"table\n", 1, "table needs one of none, failed, bytes"},
+                      BadScript{"table none 1\n", 1, "takes nothing"},
+                      BadScript{"save lost\n", 1, "save needs one of done, failed, merged"},
+                      BadScript{"sound 3\n", 1, "sound needs one of failed, lost"},
+                      BadScript{"sound -3 lost\n", 1, "sound needs a call number"}));
 
 TEST(Script, RefusesALineTooLongBeforeReadingItAll)
 {
