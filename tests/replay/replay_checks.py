@@ -526,6 +526,24 @@ def recorded_outcomes(replayer):
         expect({**line, "error": None} == expected, "the session apart from its failed saves", line)
 
 
+def merged_save(replayer):
+    """A save that took in another copy's rows in the session does so again: the table shown is
+    the one the session's file was left with, and the next save builds on it."""
+    defaults = [5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600]
+    times = [4000] + defaults[:9]
+    texts = ["4000 ms   Other"] + [f"{t} h   Vintok" for t in defaults[:9]]
+    left = "".join(f"{line}\r\n" for line in [str(t) for t in times] + texts).encode("cp1252")
+    escaped = "".join(chr(b) if b > 32 and b not in (0x25, 0x7F) else f"%{b:02X}" for b in left)
+    header = f"recording\ntable none\nsave merged {escaped}\n"
+    run = replayer.run(text=header + (replayer.script_dir / "name_entry.replay").read_text(encoding="utf-8"))
+    expect(run.returncode == 0, f"exit status {run.returncode}: {run.stderr}")
+    first = run.only("key", ENTER)[1]
+    expect(first["high"][TIMES] == times and first["high"][LIST] == texts, "the merged table is shown", first)
+    last = run.only("focus", "OK2")[1]
+    check_row_inserted(last, 999, "Bea")
+    expect(4000 in last["high"][TIMES], "the next save keeps the other copy's row", last)
+
+
 def late_ticks_under_a_box(replayer):
     """Timers fire at the pump's recorded wake-ups only: late by less than a period they fire
     once and keep their grid, late by more they fire once and skip; what ran under the start-up
@@ -592,7 +610,7 @@ def bad_recordings(replayer):
 CHECKS = {check.__name__: check for check in
           (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
            bad_scripts, wrecks, player2_finish, digests, recorded_outcomes, late_ticks_under_a_box, cut_recordings,
-           bad_recordings)}
+           bad_recordings, merged_save)}
 
 
 def main():
