@@ -8,8 +8,7 @@
 #include "shell/line_file.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
-#include "shell/private_folder.h"
-#include "shell/replay.h"
+#include "shell/play_entry.h"
 #include "shell/session_recorder.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
@@ -20,65 +19,25 @@
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_boxes.h"
-#include "ui/qt/playback.h"
+#include "ui/qt/start_messages.h"
 #include "ui/replay_script.h"
 #include "ui/steady_clock.h"
-#include "ui/virtual_keys.h"
 
 #include <QApplication>
-#include <QStringList>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Qt ends the process with a page of text and an abort where no display answers; the player gets
-// one line and the usual failure status instead. What else Qt says while it starts is passed on
-// once it has started.
-class QtStartMessages {
-public:
-    QtStartMessages() : previous_(qInstallMessageHandler(&QtStartMessages::hold)) {}
-    ~QtStartMessages()
-    {
-        qInstallMessageHandler(previous_);
-        for (const QString& message : held())
-            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        held().clear();
-    }
-    QtStartMessages(const QtStartMessages&) = delete;
-    QtStartMessages& operator=(const QtStartMessages&) = delete;
-
-private:
-    static QStringList& held()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type != QtFatalMsg) {
-            held().append(qFormatLogMessage(type, context, message));
-            return;
-        }
-        std::fputs("dunvik: no display to open the window on (DISPLAY or WAYLAND_DISPLAY names none that "
-                   "answers)\n",
-                   stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
-
-    QtMessageHandler previous_;
-};
 
 void showFailure(const std::exception& failure) { ui::qt::showErrorBox(nullptr, ui::errorText(failure)); }
 
@@ -118,54 +77,6 @@ std::function<void(const std::string&)> writerTo(shell::LineFile* file)
     if (!file)
         return [](const std::string&) {};
     return [file](const std::string& line) { file->write(line); };
-}
-
-// The recording that --play shows, read whole before any window exists. Gives the exit status
-// when it cannot be played.
-std::optional<int> readRecording(const std::filesystem::path& path, std::vector<ui::Command>& recording)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "dunvik: cannot open the recording %s\n", path.c_str());
-        return 2;
-    }
-    try {
-        recording = ui::parseScript(file);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "dunvik: %s: %s\n", path.c_str(), error.what());
-        return 2;
-    }
-    return std::nullopt;
-}
-
-// --play: the recording in the window, on a private copy of its table, silently.
-int play(const shell::CommandLine& line, std::vector<ui::Command> recording, shell::LineFile* trace)
-{
-    try {
-        const shell::PrivateFolder folder;
-        shell::Replay replay(folder.path(), std::move(recording), writerTo(trace));
-        replay.check();
-        ui::qt::MainWindow window(replay.form(), pictures::icon(), line.scale);
-        window.leaveTimersAlone();
-        replay.showOn(&window);
-        ui::qt::Playback playback(
-            window, [&replay] { return replay.nextTime(); }, [&replay] { return replay.runNext(); });
-        // A pad's Back ends the playback as Esc does; nothing else of the pads reaches the game.
-        const ui::SteadyClock padClock;
-        ui::Form padBack("PadBack", padClock);
-        padBack.OnKeyDown = [&window](int key) {
-            if (key == ui::VK_ESCAPE)
-                window.close();
-        };
-        const ui::qt::GamePads pads(padBack, window, shell::padKeyMap(), ui::qt::keyboardRepeat(), [] {});
-        replay.start();
-        window.showActive();
-        playback.start();
-        return QApplication::exec();
-    } catch (const ui::ScriptError& error) {
-        std::fprintf(stderr, "dunvik: %s: %s\n", line.play.c_str(), error.what());
-        return 2;
-    }
 }
 
 // The command line is read before Qt sees it, so --help and --version need no display. Gives the
@@ -212,7 +123,7 @@ int main(int argc, char** argv)
     }
     std::vector<ui::Command> recording;
     if (!line.play.empty())
-        if (const auto status = readRecording(line.play, recording))
+        if (const auto status = shell::readRecording(line.play, recording))
             return *status;
 
     // The sound device opens on a thread of its own while Qt starts and the window is built; the
@@ -226,7 +137,7 @@ int main(int argc, char** argv)
     int qtArgc = 1; // Qt's own options are not the game's
     std::optional<QApplication> started;
     {
-        const QtStartMessages messages;
+        const ui::qt::StartMessages messages;
         started.emplace(qtArgc, argv);
     }
     QApplication::setApplicationDisplayName("Dunvik");
@@ -234,7 +145,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
 
     if (!line.play.empty())
-        return play(line, std::move(recording), files.trace.get());
+        return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()));
 
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);

@@ -1,0 +1,69 @@
+#include "shell/play_entry.h"
+
+#include "shell/pad_bindings.h"
+#include "shell/pictures.h"
+#include "shell/private_folder.h"
+#include "shell/replay.h"
+#include "ui/form.h"
+#include "ui/qt/game_pads.h"
+#include "ui/qt/key_repeat.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/playback.h"
+#include "ui/steady_clock.h"
+#include "ui/virtual_keys.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+namespace shell {
+
+std::optional<int> readRecording(const std::filesystem::path& path, std::vector<ui::Command>& recording)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "dunvik: cannot open the recording %s\n", path.c_str());
+        return 2;
+    }
+    try {
+        recording = ui::parseScript(file);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dunvik: %s: %s\n", path.c_str(), error.what());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+int playRecording(const CommandLine& line, std::vector<ui::Command> recording,
+                  std::function<void(const std::string&)> writeTrace)
+{
+    try {
+        const PrivateFolder folder;
+        Replay replay(folder.path(), std::move(recording), std::move(writeTrace));
+        replay.check();
+        ui::qt::MainWindow window(replay.form(), pictures::icon(), line.scale);
+        window.leaveTimersAlone();
+        replay.showOn(&window);
+        ui::qt::Playback playback(
+            window, [&replay] { return replay.nextTime(); }, [&replay] { return replay.runNext(); });
+        // A pad's Back ends the playback as Esc does; nothing else of the pads reaches the game.
+        const ui::SteadyClock padClock;
+        ui::Form padBack("PadBack", padClock);
+        padBack.OnKeyDown = [&window](int key) {
+            if (key == ui::VK_ESCAPE)
+                window.close();
+        };
+        const ui::qt::GamePads pads(padBack, window, padKeyMap(), ui::qt::keyboardRepeat(), [] {});
+        replay.start();
+        window.showActive();
+        playback.start();
+        return QApplication::exec();
+    } catch (const ui::ScriptError& error) {
+        std::fprintf(stderr, "dunvik: %s: %s\n", line.play.c_str(), error.what());
+        return 2;
+    }
+}
+
+} // namespace shell
