@@ -1,7 +1,7 @@
 #include "ui/qt/painting.h"
 
+#include "ui/qt/caption_image.h"
 #include "ui/qt/qt_color.h"
-#include "ui/qt/qt_font.h"
 
 namespace ui::qt {
 
@@ -13,12 +13,10 @@ void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale)
     if (label.Caption.empty())
         return;
     const Qt::Alignment across = label.Alignment == ui::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.setFont(qtFont(label.Font, scale));
-    painter.setPen(qtColor(label.Font.color));
     // The stand-in fonts run a little wider than the faces the layout was made for, so a caption
     // may reach past its box rather than lose its last letters.
-    painter.drawText(box, across | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     QString::fromStdString(label.Caption));
+    drawCaption(painter, box, across | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, label.Caption, label.Font,
+                scale);
 }
 
 } // namespace ui::qt

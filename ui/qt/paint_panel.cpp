@@ -1,7 +1,7 @@
 #include "ui/qt/painting.h"
 
+#include "ui/qt/caption_image.h"
 #include "ui/qt/qt_color.h"
-#include "ui/qt/qt_font.h"
 
 namespace ui::qt {
 
@@ -36,9 +36,7 @@ void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, 
     const QRect inside = paintBevel(painter, outside, panel.BevelInner, thickness);
     if (panel.Caption.empty())
         return;
-    painter.setFont(qtFont(panel.Font, scale));
-    painter.setPen(qtColor(panel.Font.color));
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(panel.Caption));
+    drawCaption(painter, inside, Qt::AlignCenter | Qt::TextSingleLine, panel.Caption, panel.Font, scale);
 }
 
 } // namespace ui::qt
