@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The demo and the menu cost the sound nothing: once the game is up, over 5 s of its silent
+"""The demo and the menu cost the sound nothing: once the game is up, over 10 s of its silent
 demo race the threads other than the window's take no more than a few ticks of CPU, counted in
-/proc for the whole process (a thread that ended within the 5 s counts too), and a game that may not
+/proc for the whole process (a thread that ended within them counts too), and a game that may not
 have a real-time priority says nothing about one on stderr.
 
 Usage: silent_demo_test.py GAME_BINARY, with ALSOFT_DRIVERS naming the sound output to use (null
@@ -21,9 +21,10 @@ from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, run_test, w
 
 # The sound device pauses within a second of its last sound; the demo's set-up plays none.
 SETTLE_SECONDS = 2.0
-MEASURED_SECONDS = 5.0
-# A running mixer takes 7 or more ticks in 5 s; Qt's own helper threads wake now and then.
-OTHER_THREADS_TICKS = 4
+MEASURED_SECONDS = 10.0
+# A running mixer alone takes 14 or more ticks in 10 s; Qt's own helper threads wake now and then,
+# and take a tick or two more on a busy machine, where every thread pays for its lost caches.
+OTHER_THREADS_TICKS = 7
 
 
 def ticks(stat_path):
