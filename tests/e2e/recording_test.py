@@ -73,7 +73,9 @@ def trace_lines(path):
 def check_session_trace(trace):
     lines = trace_lines(trace)
     events = [(line["event"], line["arg"]) for line in lines]
-    check(events and events[0] == ("start", None) and lines[0]["t"] == 0, "the trace starts with the start line")
+    # The start-up handler runs at the session's first millisecond, or later where building the
+    # window took longer: a recording keeps whichever it was.
+    check(events and events[0] == ("start", None), "the trace starts with the start line")
     check(("click", "Button1") in events, "the trace holds the New Race click")
     typed = [line for line in lines if line["event"] == "text"]
     check(typed and typed[-1]["arg"].startswith("E2E Driver"), "the trace holds the typed names")
