@@ -22,8 +22,9 @@ namespace shell {
 // The game's one window. The layout creates every control; the parts of the game bind to the
 // ones they work on: the race (race/) and the high scores (highscore/). The handlers below are the
 // window's events, each a call into the part it belongs to; start-up and the menu are the
-// window's own (shell/).
-class TForm1 : public LayoutForm, public highscore::HighScores, public race::Race {
+// window's own (shell/). The parts are the window's own business: others read them through
+// `race()` and `highScores()`, and reach only the few controls below by name.
+class TForm1 : public LayoutForm, private highscore::HighScores, private race::Race {
 public:
     // Builds the window from its layout, which ends with reading the stored sound library and
     // opening `soundOutput` with the sound bank. High scores are kept in `highScoreDir`.
@@ -59,6 +60,25 @@ public:
     void OKClick();
     void About1Click();
     void Quit1Click();
+
+    // --- what the others read: the race and the high scores as they stand
+    const race::Race& race() const { return *this; }
+    const highscore::HighScores& highScores() const { return *this; }
+    // The race's values, for a test to set a case up by hand.
+    race::RaceState& raceState() { return *this; }
+    // The bank the race plays, for a test to ask sounds of it directly.
+    sound::TSfxAudio& soundBank() { return SfxAudio; }
+
+    // --- what the menu's pad key, the recordings and the benchmarks drive
+    using highscore::HighScores::OK2;
+    using highscore::HighScores::Save;
+    using race::Race::New;
+    using race::Race::Panelval;
+    using race::Race::TimerBana;
+    using race::Race::TimerCars;
+    using race::Race::TimerStart;
+    // Where the table is read and saved: a recording or a replay puts itself in between.
+    using highscore::HighScores::file;
 
     // --- the window's own panels
     ui::Panel& Panelmain;

@@ -64,72 +64,84 @@ void optionalText(JsonLine& json, const std::optional<std::string>& text)
 void raceValues(JsonLine& json, const shell::TForm1& form)
 {
     json.key("speed");
-    values(json, form.CarSpeed);
+    values(json, form.race().CarSpeed);
     json.key("dir");
-    values(json, form.CarDir);
+    values(json, form.race().CarDir);
     json.key("damage");
-    values(json, form.CarDamage);
+    values(json, form.race().CarDamage);
     json.key("cars");
-    positions(json, form.Car);
+    positions(json, form.race().Car);
     json.key("carsy");
-    positions(json, form.CarY);
+    positions(json, form.race().CarY);
 }
 
 void trackSprites(JsonLine& json, const shell::TForm1& form)
 {
     json.key("lines").beginArray();
-    json.value(form.Start.Left).value(form.Start.Visible).value(form.Goal.Left).value(form.Goal.Visible);
-    json.value(form.starty.Left).value(form.goaly.Left);
+    json.value(form.race().Start.Left)
+        .value(form.race().Start.Visible)
+        .value(form.race().Goal.Left)
+        .value(form.race().Goal.Visible);
+    json.value(form.race().starty.Left).value(form.race().goaly.Left);
     json.endArray();
     json.key("sand");
-    positions(json, form.Sand);
+    positions(json, form.race().Sand);
     json.key("sandy");
-    positions(json, form.SandY);
+    positions(json, form.race().SandY);
     json.key("flash");
-    positions(json, std::array<const ui::Image*, 4>{&form.BilT, &form.BilT2, &form.bilty, &form.bilt2y});
+    positions(json, std::array<const ui::Image*, 4>{&form.race().BilT, &form.race().BilT2, &form.race().bilty,
+                                                    &form.race().bilt2y});
 }
 
 void hud(JsonLine& json, const shell::TForm1& form)
 {
     json.key("markers");
-    array(json, form.Marker, [&](const ui::Image* marker) {
+    array(json, form.race().Marker, [&](const ui::Image* marker) {
         json.beginArray().value(marker->Left).value(marker->Top);
-        holderName(json, *marker, {&form.bg, &form.br, &form.BGul, &form.bb});
+        holderName(json, *marker, {&form.race().bg, &form.race().br, &form.race().BGul, &form.race().bb});
         json.endArray();
     });
     json.key("lights");
-    array(json, form.Lights, [&](const ui::Image* light) { holderName(json, *light, {&form.LG, &form.LV}); });
+    array(json, form.race().Lights, [&](const ui::Image* light) {
+        holderName(json, *light, {&form.race().LG, &form.race().LV});
+    });
     json.key("gauges");
-    array(json, std::array{&form.Gauge1, &form.Gauge2, &form.Gauge3, &form.Gauge4, &form.Gauge5, &form.Gauge6},
+    array(json,
+          std::array{&form.race().Gauge1, &form.race().Gauge2, &form.race().Gauge3, &form.race().Gauge4,
+                     &form.race().Gauge5, &form.race().Gauge6},
           [&](const ui::Gauge* gauge) { json.value(gauge->Progress()); });
     json.key("captions").beginArray();
-    json.value(form.Place.Caption).value(form.Placey.Caption).value(form.KlockT.Caption);
-    json.value(form.KlockTy.Caption).value(form.PanelSpel.Caption).value(form.PanelSpely.Caption);
+    json.value(form.race().Place.Caption).value(form.race().Placey.Caption).value(form.race().KlockT.Caption);
+    json.value(form.race().KlockTy.Caption).value(form.race().PanelSpel.Caption).value(form.race().PanelSpely.Caption);
     json.endArray();
 }
 
 void phase(JsonLine& json, const shell::TForm1& form)
 {
     json.key("timers");
-    array(json, std::array{&form.TimerCars, &form.TimerBana, &form.TimerStart, &form.TimerClock, &form.TimerDemo},
-          [&](const ui::Timer* timer) { json.value(timer->Enabled()); });
+    array(
+        json,
+        std::array{&form.TimerCars, &form.TimerBana, &form.TimerStart, &form.race().TimerClock, &form.race().TimerDemo},
+        [&](const ui::Timer* timer) { json.value(timer->Enabled()); });
     json.key("flags").beginArray();
-    json.value(form.KeyPreview).value(form.DemoMode).value(form.Player2Cpu).value(form.StartTick);
-    json.value(form.HighForPlayer1);
+    json.value(form.KeyPreview).value(form.race().DemoMode).value(form.race().Player2Cpu).value(form.race().StartTick);
+    json.value(form.highScores().HighForPlayer1);
     json.endArray();
     json.key("shown");
     array(json,
-          std::array<const ui::Control*, 6>{&form.PanelStart, &form.Panelval, &form.New, &form.PanelHelp,
-                                            &form.PanelHigh, &form.Save},
+          std::array<const ui::Control*, 6>{&form.race().PanelStart, &form.Panelval, &form.New, &form.PanelHelp,
+                                            &form.highScores().PanelHigh, &form.Save},
           [&](const ui::Control* control) { json.value(control->Visible); });
 }
 
 void highScores(JsonLine& json, const shell::TForm1& form)
 {
     json.key("high").beginArray();
-    values(json, form.High.times);
-    array(json, form.HighList.Items, [&](const std::string& line) { json.value(line); });
-    json.value(form.HighText.Text).value(form.HighText.Enabled).value(form.Game1.Enabled);
+    values(json, form.highScores().High.times);
+    array(json, form.highScores().HighList.Items, [&](const std::string& line) { json.value(line); });
+    json.value(form.highScores().HighText.Text)
+        .value(form.highScores().HighText.Enabled)
+        .value(form.highScores().Game1.Enabled);
     json.endArray();
 }
 
@@ -143,7 +155,7 @@ std::string traceLine(shell::TForm1& form, const TracedEvent& event)
     json.key("event").value(event.event);
     json.key("arg");
     argument(json, event);
-    json.key("seed").value(form.RandSeed);
+    json.key("seed").value(form.race().RandSeed);
     raceValues(json, form);
     trackSprites(json, form);
     hud(json, form);

@@ -16,14 +16,14 @@ void finishRace(shell::TForm1& form, ui::VirtualClock& clock, const Finish& fini
     form.click(form.get<ui::Button>("Button1"));
     ui::advanceVirtualClock(form.scheduler(), clock, clock.now() + PastTheStartLights,
                             [&form](ui::Timer& timer) { form.fireTimer(timer); });
-    for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.TimerClock})
+    for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.race().TimerClock})
         timer->SetEnabled(false);
     form.KeyPreview = false;
-    form.Goal.Left = GoalLeftAtFinish;
-    form.BilX.Left = race::AnchorColumn;
-    form.Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.Bil6.Width - 300;
-    form.KlockT.Caption = finish.player1Clock;
-    form.KlockTy.Caption = finish.player2Clock;
+    form.race().Goal.Left = GoalLeftAtFinish;
+    form.race().BilX.Left = race::AnchorColumn;
+    form.race().Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.race().Bil6.Width - 300;
+    form.race().KlockT.Caption = finish.player1Clock;
+    form.race().KlockTy.Caption = finish.player2Clock;
 }
 
 void openEntry(shell::TForm1& form, int player)

@@ -39,8 +39,8 @@ protected:
         window.showActive();
     }
 
-    QLineEdit& nameBox() { return *static_cast<QLineEdit*>(window.widgets().widgetOf(form.HighText)); }
-    QListWidget& list() { return *static_cast<QListWidget*>(window.widgets().widgetOf(form.HighList)); }
+    QLineEdit& nameBox() { return *static_cast<QLineEdit*>(window.widgets().widgetOf(form.highScores().HighText)); }
+    QListWidget& list() { return *static_cast<QListWidget*>(window.widgets().widgetOf(form.highScores().HighList)); }
 
     test_support::TempDir dir;
     ui::VirtualClock clock;
@@ -59,8 +59,8 @@ TEST_F(QtHighEntryTest, TypedNameReplacesPlayer1AndEnterPutsItInTheTableAndTheFi
 
     QTest::keyClicks(&nameBox(), "Åsa Ek");
     EXPECT_EQ(nameBox().text().toStdString(), "Åsa Ek");
-    EXPECT_EQ(form.HighText.Text, "Åsa Ek");
-    EXPECT_TRUE(form.Player2Cpu); // the "s" reached no key handler of the race
+    EXPECT_EQ(form.highScores().HighText.Text, "Åsa Ek");
+    EXPECT_TRUE(form.race().Player2Cpu); // the "s" reached no key handler of the race
 
     QTest::keyClick(&nameBox(), Qt::Key_Return);
     const auto before = startupDefaults();
@@ -71,8 +71,8 @@ TEST_F(QtHighEntryTest, TypedNameReplacesPlayer1AndEnterPutsItInTheTableAndTheFi
     EXPECT_EQ(nameBox().text().toStdString(), "");
     EXPECT_FALSE(nameBox().isEnabled());
     EXPECT_TRUE(form.KeyPreview);
-    EXPECT_EQ(load(dir.path()).table, form.High);
-    EXPECT_EQ(form.High.texts[3], expected[3]);
+    EXPECT_EQ(load(dir.path()).table, form.highScores().High);
+    EXPECT_EQ(form.highScores().High.texts[3], expected[3]);
 }
 
 } // namespace

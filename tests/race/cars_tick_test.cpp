@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         keepOnly({});
-        form->CarDir.fill(1);
-        form->RandSeed = 0;
+        form->raceState().CarDir.fill(1);
+        form->raceState().RandSeed = 0;
     }
     bool parked(const ui::Image& flash) const { return flash.Left == -100 && flash.Top == -100; }
     bool over(const ui::Image& flash, int left, int top) const { return flash.Left == left && flash.Top == top; }
@@ -32,26 +32,26 @@ TEST_F(CarsTick, BuildsAPlayerCarUpToTheTopSpeedInSixtyEightTicks)
     for (int tick = 1; tick <= 70; ++tick) {
         keepOnly({}); // the opponents gain faster and would catch up with car 6
         form->TimerCarsTimer();
-        speeds.push_back(form->CarSpeed[0]);
-        EXPECT_EQ(form->CarSpeed[6], form->CarSpeed[0]) << "both player cars follow the same rule";
+        speeds.push_back(form->race().CarSpeed[0]);
+        EXPECT_EQ(form->race().CarSpeed[6], form->race().CarSpeed[0]) << "both player cars follow the same rule";
     }
     EXPECT_NEAR(speeds[9], 1.49, 0.005);
     EXPECT_LT(speeds[66], 15.0);
     EXPECT_GE(speeds[67], 15.0);
     EXPECT_EQ(speeds[68], speeds[67]) << "no build-up at the top speed";
-    EXPECT_EQ(form->Gauge1.Progress(), 100);
-    EXPECT_EQ(form->Gauge4.Progress(), 100);
+    EXPECT_EQ(form->race().Gauge1.Progress(), 100);
+    EXPECT_EQ(form->race().Gauge4.Progress(), 100);
 }
 
 TEST_F(CarsTick, DrawsOnceInEachPassOfEachCarThatIsNotWrecked)
 {
-    form->CarDamage[4] = 201; // a wrecked car draws nothing
+    form->raceState().CarDamage[4] = 201; // a wrecked car draws nothing
     RaceState expected;
     expected.RandSeed = 0;
     for (int draw = 0; draw < 1 + 11 * 8; ++draw)
         expected.Random(3);
     form->TimerCarsTimer();
-    EXPECT_EQ(form->RandSeed, expected.RandSeed);
+    EXPECT_EQ(form->race().RandSeed, expected.RandSeed);
 }
 
 struct ContactDraws {
@@ -70,17 +70,17 @@ TEST_P(DrawsOfAContact, AreMadeWhereTheRulesSay)
 {
     const ContactDraws& c = GetParam();
     place(3, 500, 90);
-    form->CarSpeed[3] = 1.0;
+    form->raceState().CarSpeed[3] = 1.0;
     place(c.first, c.first == 0 ? 88 : 480, 90 + c.dy);
     if (c.first == 0)
         place(3, 100, 90);
-    form->CarSpeed[c.first] = c.speed;
+    form->raceState().CarSpeed[c.first] = c.speed;
     RaceState expected;
     expected.RandSeed = 0;
     for (int draw = 0; draw < 1 + 12 * 8 + c.draws; ++draw)
         expected.Random(3);
     form->TimerCarsTimer();
-    EXPECT_EQ(form->RandSeed, expected.RandSeed);
+    EXPECT_EQ(form->race().RandSeed, expected.RandSeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawsOfAContact,
@@ -107,20 +107,20 @@ std::uint32_t seedPickingCar6()
 TEST_F(CarsTick, APickOfCar6DrawsItsDirectionOnlyWhileTheComputerDrivesIt)
 {
     for (const bool cpu : {true, false}) {
-        form->Player2Cpu = cpu;
-        form->RandSeed = seedPickingCar6();
+        form->raceState().Player2Cpu = cpu;
+        form->raceState().RandSeed = seedPickingCar6();
         RaceState expected;
-        expected.RandSeed = form->RandSeed;
+        expected.RandSeed = form->race().RandSeed;
         const int resteerDraws = cpu ? 3 : 2;
         expected.Random(2);
         expected.Random(11);
         const int newDir = cpu ? expected.Random(2) : 1;
         for (int draw = 0; draw < 12 * 8; ++draw)
             expected.Random(3);
-        form->CarDir[6] = 1;
+        form->raceState().CarDir[6] = 1;
         form->TimerCarsTimer();
-        EXPECT_EQ(form->CarDir[6], newDir) << "cpu " << cpu;
-        EXPECT_EQ(form->RandSeed, expected.RandSeed) << resteerDraws << " draws for the re-steering";
+        EXPECT_EQ(form->race().CarDir[6], newDir) << "cpu " << cpu;
+        EXPECT_EQ(form->race().RandSeed, expected.RandSeed) << resteerDraws << " draws for the re-steering";
         keepOnly({});
     }
 }
@@ -155,34 +155,34 @@ TEST_P(ContactKinds, FollowTheVerticalDistance)
     const auto [dy, dx] = GetParam();
     place(3, 500, 90);
     place(8, 500 + dx, 90 + dy);
-    form->CarSpeed[3] = 8.0;
-    form->CarSpeed[8] = 10.0;
+    form->raceState().CarSpeed[3] = 8.0;
+    form->raceState().CarSpeed[8] = 10.0;
 
     form->TimerCarsTimer();
 
     const int topM = 93 + dy;
     switch (expectedKind(dy, dx)) {
     case Kind::None:
-        EXPECT_TRUE(parked(form->BilT) && parked(form->BilT2));
-        EXPECT_EQ(form->CarDir[8], 1);
+        EXPECT_TRUE(parked(form->race().BilT) && parked(form->race().BilT2));
+        EXPECT_EQ(form->race().CarDir[8], 1);
         break;
     case Kind::Overlap:
-        EXPECT_TRUE(over(form->BilT, 500 + dx, topM));
-        EXPECT_TRUE(over(form->BilT2, 500, 93));
-        EXPECT_EQ(form->CarDir[8], 1);
+        EXPECT_TRUE(over(form->race().BilT, 500 + dx, topM));
+        EXPECT_TRUE(over(form->race().BilT2, 500, 93));
+        EXPECT_EQ(form->race().CarDir[8], 1);
         break;
     case Kind::FromAbove:
-        EXPECT_TRUE(over(form->BilT, 500 + dx, topM));
-        EXPECT_TRUE(over(form->BilT2, 500, 93));
-        EXPECT_EQ(form->CarDir[8], 0) << "turns up, away from the other car";
+        EXPECT_TRUE(over(form->race().BilT, 500 + dx, topM));
+        EXPECT_TRUE(over(form->race().BilT2, 500, 93));
+        EXPECT_EQ(form->race().CarDir[8], 0) << "turns up, away from the other car";
         break;
     case Kind::FromBelow:
-        EXPECT_TRUE(over(form->BilT, 500 + dx, topM)) << "laid over the other car, then over this one";
-        EXPECT_TRUE(parked(form->BilT2));
-        EXPECT_EQ(form->CarDir[8], 1);
+        EXPECT_TRUE(over(form->race().BilT, 500 + dx, topM)) << "laid over the other car, then over this one";
+        EXPECT_TRUE(parked(form->race().BilT2));
+        EXPECT_EQ(form->race().CarDir[8], 1);
         break;
     }
-    EXPECT_EQ(form->CarDamage[3], 0) << "a contact never damages the second car";
+    EXPECT_EQ(form->race().CarDamage[3], 0) << "a contact never damages the second car";
 }
 
 std::vector<Pair> pairs()
@@ -202,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Distances, ContactKinds, ::testing::ValuesIn(pairs()), 
 TEST_F(CarsTick, AFlashFromBelowOverAStandingCarStaysOverIt)
 {
     place(3, 500, 94);
-    form->CarDamage[3] = 300; // wrecked and standing: it does not drift
-    form->CarSpeed[3] = 0.0;
+    form->raceState().CarDamage[3] = 300; // wrecked and standing: it does not drift
+    form->raceState().CarSpeed[3] = 0.0;
     place(8, 505, 107); // drifts to 110, 16 pixels below car 3's top
-    form->CarSpeed[8] = 10.0;
+    form->raceState().CarSpeed[8] = 10.0;
     form->TimerCarsTimer();
-    EXPECT_TRUE(over(form->BilT, 500, 94));
-    EXPECT_TRUE(parked(form->BilT2));
-    EXPECT_EQ(form->CarDir[8], 1);
+    EXPECT_TRUE(over(form->race().BilT, 500, 94));
+    EXPECT_TRUE(parked(form->race().BilT2));
+    EXPECT_EQ(form->race().CarDir[8], 1);
 }
 
 struct RearHitCase {
@@ -237,23 +237,23 @@ TEST_P(RearHit, NeedsAFasterCarBehindAboveFive)
     const RearHitCase& c = GetParam();
     place(0, 88, 90);
     place(8, c.leftM, 90);
-    form->CarSpeed[0] = c.speedO;
-    form->CarSpeed[8] = c.speedM;
-    form->CarDamage[8] = c.wreckedM ? 201 : 0;
+    form->raceState().CarSpeed[0] = c.speedO;
+    form->raceState().CarSpeed[8] = c.speedM;
+    form->raceState().CarDamage[8] = c.wreckedM ? 201 : 0;
 
     form->TimerCarsTimer();
 
     const double speed0 = afterPlayerSpeedSteps(c.speedO, 8);
-    EXPECT_DOUBLE_EQ(form->CarSpeed[0], speed0 + (c.hits ? 2.0 : 0.0));
-    EXPECT_EQ(form->CarDamage[0], 0) << "car 0 is never the first car with car 8";
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], speed0 + (c.hits ? 2.0 : 0.0));
+    EXPECT_EQ(form->race().CarDamage[0], 0) << "car 0 is never the first car with car 8";
     if (c.hits) {
-        EXPECT_GE(form->CarDamage[8], 10);
-        EXPECT_LE(form->CarDamage[8], 19);
-        EXPECT_GE(form->CarSpeed[8], speed0 / 2);
-        EXPECT_LE(form->CarSpeed[8], speed0 / 2 * std::pow(1.02, 8));
+        EXPECT_GE(form->race().CarDamage[8], 10);
+        EXPECT_LE(form->race().CarDamage[8], 19);
+        EXPECT_GE(form->race().CarSpeed[8], speed0 / 2);
+        EXPECT_LE(form->race().CarSpeed[8], speed0 / 2 * std::pow(1.02, 8));
     } else {
-        EXPECT_EQ(form->CarDamage[8], c.wreckedM ? 201 : 0);
-        EXPECT_GE(form->CarSpeed[8], c.wreckedM ? c.speedM / std::pow(1.002, 8) : c.speedM);
+        EXPECT_EQ(form->race().CarDamage[8], c.wreckedM ? 201 : 0);
+        EXPECT_GE(form->race().CarSpeed[8], c.wreckedM ? c.speedM / std::pow(1.002, 8) : c.speedM);
     }
 }
 
@@ -270,46 +270,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, RearHit,
 TEST_F(CarsTick, ARearHitOnAStandingCarDropsToHalfAndPushesItOffWithTwo)
 {
     place(3, 500, 90);
-    form->CarDamage[3] = 300;
-    form->CarSpeed[3] = 0.0;
+    form->raceState().CarDamage[3] = 300;
+    form->raceState().CarSpeed[3] = 0.0;
     place(8, 480, 90);
-    form->CarSpeed[8] = 10.0;
+    form->raceState().CarSpeed[8] = 10.0;
 
     form->TimerCarsTimer();
 
-    EXPECT_EQ(form->CarSpeed[3], 2.0) << "car 3 had its speed steps before car 8's passes";
-    EXPECT_GE(form->CarSpeed[8], 0.5);
-    EXPECT_LE(form->CarSpeed[8], 0.5 * std::pow(1.02, 5)) << "five speed steps after the hit";
-    EXPECT_TRUE(over(form->BilT, 480, 93));
-    EXPECT_TRUE(parked(form->BilT2)) << "a standing car gets no flash";
+    EXPECT_EQ(form->race().CarSpeed[3], 2.0) << "car 3 had its speed steps before car 8's passes";
+    EXPECT_GE(form->race().CarSpeed[8], 0.5);
+    EXPECT_LE(form->race().CarSpeed[8], 0.5 * std::pow(1.02, 5)) << "five speed steps after the hit";
+    EXPECT_TRUE(over(form->race().BilT, 480, 93));
+    EXPECT_TRUE(parked(form->race().BilT2)) << "a standing car gets no flash";
 }
 
 TEST_F(CarsTick, RearHitBetweenOpponentsAsInTheWorkedExample)
 {
     place(3, 300, 60);
     place(5, 320, 64);
-    form->CarSpeed[3] = 12.0;
-    form->CarSpeed[5] = 8.0;
+    form->raceState().CarSpeed[3] = 12.0;
+    form->raceState().CarSpeed[5] = 8.0;
 
     form->TimerCarsTimer();
 
-    EXPECT_GE(form->CarSpeed[3], 4.0);
-    EXPECT_LE(form->CarSpeed[3], 4.0 * std::pow(1.02, 3));
-    EXPECT_GE(form->CarSpeed[5], 10.0);
-    EXPECT_LE(form->CarSpeed[5], 10.0 * std::pow(1.02, 8));
-    EXPECT_GE(form->CarDamage[3], 10);
-    EXPECT_LE(form->CarDamage[3], 19);
-    EXPECT_EQ(form->CarDamage[5], 0) << "car 5 is ahead, so its own pass changes nothing";
-    EXPECT_TRUE(over(form->BilT, 320, 67)) << "car 5's pass lays the flash again with the roles swapped";
-    EXPECT_TRUE(over(form->BilT2, 300, 63));
+    EXPECT_GE(form->race().CarSpeed[3], 4.0);
+    EXPECT_LE(form->race().CarSpeed[3], 4.0 * std::pow(1.02, 3));
+    EXPECT_GE(form->race().CarSpeed[5], 10.0);
+    EXPECT_LE(form->race().CarSpeed[5], 10.0 * std::pow(1.02, 8));
+    EXPECT_GE(form->race().CarDamage[3], 10);
+    EXPECT_LE(form->race().CarDamage[3], 19);
+    EXPECT_EQ(form->race().CarDamage[5], 0) << "car 5 is ahead, so its own pass changes nothing";
+    EXPECT_TRUE(over(form->race().BilT, 320, 67)) << "car 5's pass lays the flash again with the roles swapped";
+    EXPECT_TRUE(over(form->race().BilT2, 300, 63));
 }
 
 TEST_F(CarsTick, APlayerCarHitFromAboveTurnsUpBrakesAndTakesTen)
 {
     place(3, 100, 106); // drifts to 109: its top edge 2 pixels above car 0's bottom edge
-    form->CarSpeed[3] = 5.0;
+    form->raceState().CarSpeed[3] = 5.0;
     place(0, 88, 90);
-    form->CarSpeed[0] = 8.0;
+    form->raceState().CarSpeed[0] = 8.0;
 
     form->TimerCarsTimer();
 
@@ -323,11 +323,11 @@ TEST_F(CarsTick, APlayerCarHitFromAboveTurnsUpBrakesAndTakesTen)
     const double f = 2.0 + 0.02 * draws.Random(20);
     const double speed = afterPlayerSpeedSteps(afterPlayerSpeedSteps(8.0, 3) / f / 1.08, 5);
 
-    EXPECT_EQ(form->CarDir[0], 0);
-    EXPECT_EQ(form->CarDamage[0], 10);
-    EXPECT_EQ(form->Gauge3.Progress(), 190);
-    EXPECT_DOUBLE_EQ(form->CarSpeed[0], speed);
-    EXPECT_EQ(form->CarDamage[3], 0);
+    EXPECT_EQ(form->race().CarDir[0], 0);
+    EXPECT_EQ(form->race().CarDamage[0], 10);
+    EXPECT_EQ(form->race().Gauge3.Progress(), 190);
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], speed);
+    EXPECT_EQ(form->race().CarDamage[3], 0);
 }
 
 // A seed whose draws give no re-steering, any speed step, then the factor 2.0.
@@ -343,59 +343,59 @@ std::uint32_t seedForFactorTwo()
 
 TEST_F(CarsTick, APlayerCarAtExactlyThreeAfterTheFactorTakesNoDamage)
 {
-    form->MaxSpeed = 5.0; // car 0 above it keeps its speed through its speed steps
+    form->raceState().MaxSpeed = 5.0; // car 0 above it keeps its speed through its speed steps
     place(0, 88, 90);
-    form->CarSpeed[0] = 6.0;
+    form->raceState().CarSpeed[0] = 6.0;
     place(1, 100, 106); // car 0's bottom edge 2 pixels below car 1's top edge, after the drift
-    form->CarSpeed[1] = 1.0;
-    form->RandSeed = seedForFactorTwo();
+    form->raceState().CarSpeed[1] = 1.0;
+    form->raceState().RandSeed = seedForFactorTwo();
     form->TimerCarsTimer();
-    EXPECT_EQ(form->CarDir[0], 0) << "the contact from above happened";
-    EXPECT_EQ(form->CarDamage[0], 0) << "6.0 / 2.0 is 3.0, not above it";
-    EXPECT_DOUBLE_EQ(form->CarSpeed[0], afterPlayerSpeedSteps(3.0 / 1.08, 7)) << "below the top speed again";
+    EXPECT_EQ(form->race().CarDir[0], 0) << "the contact from above happened";
+    EXPECT_EQ(form->race().CarDamage[0], 0) << "6.0 / 2.0 is 3.0, not above it";
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], afterPlayerSpeedSteps(3.0 / 1.08, 7)) << "below the top speed again";
 }
 
 TEST_F(CarsTick, CarsEightToElevenPassThroughEachOther)
 {
     place(8, 480, 90);
     place(9, 490, 90);
-    form->CarSpeed[8] = 10.0;
-    form->CarSpeed[9] = 8.0;
+    form->raceState().CarSpeed[8] = 10.0;
+    form->raceState().CarSpeed[9] = 8.0;
     form->TimerCarsTimer();
-    EXPECT_TRUE(parked(form->BilT) && parked(form->BilT2));
-    EXPECT_EQ(form->CarDamage[8], 0);
-    EXPECT_GE(form->CarSpeed[8], 10.0);
-    EXPECT_LT(form->CarSpeed[9], 10.0);
+    EXPECT_TRUE(parked(form->race().BilT) && parked(form->race().BilT2));
+    EXPECT_EQ(form->race().CarDamage[8], 0);
+    EXPECT_GE(form->race().CarSpeed[8], 10.0);
+    EXPECT_LT(form->race().CarSpeed[9], 10.0);
 }
 
 TEST_F(CarsTick, AnOpponentAmongEightToElevenPushesAPlayerCarWithoutDamagingIt)
 {
     place(0, 88, 90);
-    form->CarSpeed[0] = 8.0;
+    form->raceState().CarSpeed[0] = 8.0;
     place(9, 70, 90);
-    form->CarSpeed[9] = 12.0;
+    form->raceState().CarSpeed[9] = 12.0;
     form->TimerCarsTimer();
     double expected = 8.0;
     for (int pass = 0; pass < 8; ++pass)
         expected *= 1.005;
-    EXPECT_DOUBLE_EQ(form->CarSpeed[0], expected + 2.0);
-    EXPECT_EQ(form->CarDamage[0], 0);
-    EXPECT_EQ(form->Gauge3.Progress(), 200);
-    EXPECT_GE(form->CarDamage[9], 10);
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], expected + 2.0);
+    EXPECT_EQ(form->race().CarDamage[0], 0);
+    EXPECT_EQ(form->race().Gauge3.Progress(), 200);
+    EXPECT_GE(form->race().CarDamage[9], 10);
 }
 
 TEST_F(CarsTick, APushAboveTheTopSpeedIsKeptByTheSpeedStep)
 {
     place(0, 88, 90);
-    form->CarSpeed[0] = 14.9;
+    form->raceState().CarSpeed[0] = 14.9;
     place(9, 70, 90);
-    form->CarSpeed[9] = 15.5;
+    form->raceState().CarSpeed[9] = 15.5;
     form->TimerCarsTimer();
-    const double pushed = form->CarSpeed[0];
+    const double pushed = form->race().CarSpeed[0];
     EXPECT_GT(pushed, 15.0);
     keepOnly({});
     form->TimerCarsTimer();
-    EXPECT_EQ(form->CarSpeed[0], pushed);
+    EXPECT_EQ(form->race().CarSpeed[0], pushed);
 }
 
 struct WreckCase {
@@ -410,17 +410,18 @@ TEST_P(Wreck, StartsAboveTwoHundred)
 {
     const auto [i, damage, isWrecked] = GetParam();
     place(i, i == 0 ? 88 : 600, 90);
-    form->CarSpeed[i] = 10.0;
-    form->CarDamage[i] = damage;
-    form->CarDir[i] = 0;
+    form->raceState().CarSpeed[i] = 10.0;
+    form->raceState().CarDamage[i] = damage;
+    form->raceState().CarDir[i] = 0;
 
     form->TimerCarsTimer();
 
     EXPECT_EQ(car(i).Top, isWrecked ? 90 : 87) << "a wrecked car does not drift";
     if (isWrecked)
-        EXPECT_DOUBLE_EQ(form->CarSpeed[i], 10.0 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002);
+        EXPECT_DOUBLE_EQ(form->race().CarSpeed[i],
+                         10.0 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002 / 1.002);
     else
-        EXPECT_GT(form->CarSpeed[i], 10.0);
+        EXPECT_GT(form->race().CarSpeed[i], 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Wreck,
@@ -432,14 +433,14 @@ class Stop : public CarsTick, public ::testing::WithParamInterface<int> {};
 TEST_P(Stop, AWreckedCarAtOneStopsInItsFirstPassAndCarsToSixShowRed)
 {
     const int i = GetParam();
-    form->CarSpeed[i] = 1.0;
-    form->CarDamage[i] = 250;
-    const auto before = form->Marker[static_cast<std::size_t>(i)]->Picture();
+    form->raceState().CarSpeed[i] = 1.0;
+    form->raceState().CarDamage[i] = 250;
+    const auto before = form->race().Marker[static_cast<std::size_t>(i)]->Picture();
     form->TimerCarsTimer();
-    EXPECT_EQ(form->CarSpeed[i], 0.0);
-    const auto after = form->Marker[static_cast<std::size_t>(i)]->Picture();
+    EXPECT_EQ(form->race().CarSpeed[i], 0.0);
+    const auto after = form->race().Marker[static_cast<std::size_t>(i)]->Picture();
     if (i <= 6)
-        EXPECT_EQ(after, form->br.Picture());
+        EXPECT_EQ(after, form->race().br.Picture());
     else
         EXPECT_EQ(after, before);
 }
@@ -449,10 +450,10 @@ INSTANTIATE_TEST_SUITE_P(Cars, Stop, ::testing::Values(0, 1, 5, 6, 7, 11));
 TEST_F(CarsTick, AWreckedCarCoastsFromTenForAbout145Ticks)
 {
     place(3, 3300, 30); // clear of the others, which would push it
-    form->CarSpeed[3] = 10.0;
-    form->CarDamage[3] = 201;
+    form->raceState().CarSpeed[3] = 10.0;
+    form->raceState().CarDamage[3] = 201;
     int ticks = 0;
-    while (form->CarSpeed[3] > 0.0 && ticks < 1000) {
+    while (form->race().CarSpeed[3] > 0.0 && ticks < 1000) {
         keepOnly({3});
         form->TimerCarsTimer();
         ++ticks;
@@ -474,9 +475,9 @@ class EdgeTurn : public CarsTick, public ::testing::WithParamInterface<EdgeCase>
 TEST_P(EdgeTurn, TurnsEachCarAtItsOwnMargin)
 {
     const EdgeCase& c = GetParam();
-    form->Player2Cpu = c.cpu;
+    form->raceState().Player2Cpu = c.cpu;
     place(c.car, c.car == 0 ? 88 : 600, c.top);
-    form->CarDir[c.car] = c.dir;
+    form->raceState().CarDir[c.car] = c.dir;
     form->TimerCarsTimer();
     EXPECT_EQ(car(c.car).Top, c.topAfter);
 }
@@ -494,20 +495,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CarsTick, BuildsTheBottomViewAroundCar6)
 {
-    place(6, 300, 128);  // car 6 and car 0 keep the same speed, so it stays at 300
-    form->BilT.Left = 5; // laid by a track tick: the cars tick parks it first
-    form->Goal.Left = 7000;
+    place(6, 300, 128);         // car 6 and car 0 keep the same speed, so it stays at 300
+    form->race().BilT.Left = 5; // laid by a track tick: the cars tick parks it first
+    form->race().Goal.Left = 7000;
     form->TimerCarsTimer();
-    ASSERT_EQ(form->Bil6.Left, 300);
-    EXPECT_EQ(form->bil6y.Left, 88);
-    EXPECT_EQ(form->bil6y.Top, form->Bil6.Top);
-    EXPECT_EQ(form->CarY[0]->Left, -124);
-    EXPECT_EQ(form->goaly.Left, 7000 - 212);
-    for (std::size_t i = 0; i < form->Car.size(); ++i) {
-        EXPECT_EQ(form->CarY[i]->Left, form->Car[i]->Left - 212) << i;
-        EXPECT_EQ(form->CarY[i]->Top, form->Car[i]->Top) << i;
+    ASSERT_EQ(form->race().Bil6.Left, 300);
+    EXPECT_EQ(form->race().bil6y.Left, 88);
+    EXPECT_EQ(form->race().bil6y.Top, form->race().Bil6.Top);
+    EXPECT_EQ(form->race().CarY[0]->Left, -124);
+    EXPECT_EQ(form->race().goaly.Left, 7000 - 212);
+    for (std::size_t i = 0; i < form->race().Car.size(); ++i) {
+        EXPECT_EQ(form->race().CarY[i]->Left, form->race().Car[i]->Left - 212) << i;
+        EXPECT_EQ(form->race().CarY[i]->Top, form->race().Car[i]->Top) << i;
     }
-    EXPECT_TRUE(parked(form->bilty) && parked(form->bilt2y));
+    EXPECT_TRUE(parked(form->race().bilty) && parked(form->race().bilt2y));
 }
 
 TEST_F(CarsTick, BottomFlashesFollowTheirTwinsByTheViewOffset)
@@ -515,12 +516,12 @@ TEST_F(CarsTick, BottomFlashesFollowTheirTwinsByTheViewOffset)
     place(6, 300, 128);
     place(3, 500, 90);
     place(8, 490, 90);
-    form->CarSpeed[3] = 8.0;
-    form->CarSpeed[8] = 10.0;
+    form->raceState().CarSpeed[3] = 8.0;
+    form->raceState().CarSpeed[8] = 10.0;
     form->TimerCarsTimer();
-    ASSERT_FALSE(parked(form->BilT));
-    EXPECT_TRUE(over(form->bilty, form->BilT.Left - 212, form->BilT.Top));
-    EXPECT_TRUE(over(form->bilt2y, form->BilT2.Left - 212, form->BilT2.Top));
+    ASSERT_FALSE(parked(form->race().BilT));
+    EXPECT_TRUE(over(form->race().bilty, form->race().BilT.Left - 212, form->race().BilT.Top));
+    EXPECT_TRUE(over(form->race().bilt2y, form->race().BilT2.Left - 212, form->race().BilT2.Top));
 }
 
 // Car 0 at the top speed and a pushed car 6 above it keep their speeds through the speed steps.
@@ -529,8 +530,8 @@ TEST_F(CarsTick, MovesTheOtherCarsByTheRoundedSpeedDifferenceWithHalvesToEven)
     const std::pair<double, int> cases[] = {{15.0, 0}, {15.5, 0}, {16.5, 2}, {17.5, 2}, {18.5, 4}};
     for (const auto& [speed6, movedRight] : cases) {
         keepOnly({});
-        form->CarSpeed[0] = 15.0;
-        form->CarSpeed[6] = speed6;
+        form->raceState().CarSpeed[0] = 15.0;
+        form->raceState().CarSpeed[6] = speed6;
         place(6, 600, 90);
         form->TimerCarsTimer();
         EXPECT_EQ(car(6).Left, 600 + movedRight) << "car 6 at " << speed6;

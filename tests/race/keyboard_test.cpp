@@ -32,24 +32,24 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
 {
     const KeyCase& c = GetParam();
     dispatch([&] { form->New1Click(); });
-    form->Player2Cpu = true;
+    form->raceState().Player2Cpu = true;
     car(c.car).Top = c.top;
-    form->CarSpeed[c.car] = c.speed;
-    form->CarDir[c.car] = c.dirBefore;
-    ui::Gauge& gauge = c.car == Player1Car ? form->Gauge1 : form->Gauge4;
+    form->raceState().CarSpeed[c.car] = c.speed;
+    form->raceState().CarDir[c.car] = c.dirBefore;
+    ui::Gauge& gauge = c.car == Player1Car ? form->race().Gauge1 : form->race().Gauge4;
     gauge.SetProgress(55);
     const int other = c.car == Player1Car ? Player2Car : Player1Car;
-    const auto otherState = std::tuple(form->CarDir[other], form->CarSpeed[other], car(other).Top);
+    const auto otherState = std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], car(other).Top);
 
     form->FormKeyDown(c.key);
 
-    EXPECT_EQ(form->CarDir[c.car], c.dir);
-    EXPECT_DOUBLE_EQ(form->CarSpeed[c.car], c.speedAfter);
-    EXPECT_EQ(form->Player2Cpu, c.cpu);
+    EXPECT_EQ(form->race().CarDir[c.car], c.dir);
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[c.car], c.speedAfter);
+    EXPECT_EQ(form->race().Player2Cpu, c.cpu);
     EXPECT_EQ(gauge.Progress(), c.gauge < 0 ? 55 : c.gauge);
-    EXPECT_EQ(std::tuple(form->CarDir[other], form->CarSpeed[other], car(other).Top), otherState);
+    EXPECT_EQ(std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], car(other).Top), otherState);
     EXPECT_EQ(car(c.car).Top, c.top) << "a key moves no car";
-    EXPECT_FALSE(form->DemoMode);
+    EXPECT_FALSE(form->race().DemoMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,11 +82,11 @@ class Keys : public RaceFixture {};
 TEST_F(Keys, EveryRepeatOfAHeldBrakeKeyBrakesAgainDownToTheFloor)
 {
     dispatch([&] { form->New1Click(); });
-    form->CarSpeed[0] = 4.0;
+    form->raceState().CarSpeed[0] = 4.0;
     std::vector<double> speeds;
     for (int repeat = 0; repeat < 4; ++repeat) {
         form->keyDown(ui::VK_LEFT);
-        speeds.push_back(form->CarSpeed[0]);
+        speeds.push_back(form->race().CarSpeed[0]);
     }
     EXPECT_EQ(speeds, (std::vector<double>{3.0, 2.0, 1.0, 1.0}));
 }
@@ -94,13 +94,13 @@ TEST_F(Keys, EveryRepeatOfAHeldBrakeKeyBrakesAgainDownToTheFloor)
 TEST_F(Keys, APlayer2KeyInADemoHandsCar6OverUntilTheNextSetUp)
 {
     advanceBy(3000);
-    ASSERT_TRUE(form->DemoMode);
+    ASSERT_TRUE(form->race().DemoMode);
     form->keyDown(ui::VK_A);
-    EXPECT_FALSE(form->Player2Cpu);
+    EXPECT_FALSE(form->race().Player2Cpu);
     advanceBy(100);
-    EXPECT_FALSE(form->Player2Cpu);
+    EXPECT_FALSE(form->race().Player2Cpu);
     form->click(form->get<ui::Button>("Button1"));
-    EXPECT_TRUE(form->Player2Cpu);
+    EXPECT_TRUE(form->race().Player2Cpu);
 }
 
 TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
@@ -109,21 +109,21 @@ TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
     advanceBy(1000);
     takeSoundCalls();
     form->keyDown(ui::VK_ESCAPE);
-    EXPECT_TRUE(form->DemoMode);
+    EXPECT_TRUE(form->race().DemoMode);
     EXPECT_TRUE(form->Panelval.Visible);
     EXPECT_TRUE(form->New.Visible);
-    EXPECT_TRUE(form->TimerDemo.Enabled());
+    EXPECT_TRUE(form->race().TimerDemo.Enabled());
     EXPECT_FALSE(form->TimerCars.Enabled());
-    EXPECT_EQ(form->PanelSpel.Caption, "Demo");
+    EXPECT_EQ(form->race().PanelSpel.Caption, "Demo");
     EXPECT_EQ(std::ranges::count(takeSoundCalls(), "Play #0"), 1) << "a human race was running";
 }
 
 TEST_F(Keys, ASteeringKeyInTheMenuSetsCar0sFirstDirection)
 {
-    form->CarDir[0] = 1;
+    form->raceState().CarDir[0] = 1;
     form->keyDown(ui::VK_UP);
     form->click(form->get<ui::Button>("Button1"));
-    EXPECT_EQ(form->CarDir[0], 0);
+    EXPECT_EQ(form->race().CarDir[0], 0);
 }
 
 } // namespace

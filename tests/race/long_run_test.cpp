@@ -18,34 +18,36 @@ protected:
     {
         const shell::TForm1& f = *form;
         const bool racing = f.TimerBana.Enabled();
-        if (racing != f.TimerCars.Enabled() || racing != f.TimerClock.Enabled())
+        if (racing != f.TimerCars.Enabled() || racing != f.race().TimerClock.Enabled())
             return "the race timers run together";
-        if (f.StartTick < 0 || f.StartTick > 5)
+        if (f.race().StartTick < 0 || f.race().StartTick > 5)
             return "StartTick from 0 to 5";
-        if (racing && f.StartTick < 4)
+        if (racing && f.race().StartTick < 4)
             return "the race timers run only from the fourth light";
-        if (racing && f.BilX.Left != AnchorColumn)
+        if (racing && f.race().BilX.Left != AnchorColumn)
             return "BilX stays at the anchor column";
-        if (f.Gauge3.Progress() != std::clamp(DamageLimit - f.CarDamage[0], 0, DamageLimit) ||
-            f.Gauge6.Progress() != std::clamp(DamageLimit - f.CarDamage[6], 0, DamageLimit))
+        if (f.race().Gauge3.Progress() != std::clamp(DamageLimit - f.race().CarDamage[0], 0, DamageLimit) ||
+            f.race().Gauge6.Progress() != std::clamp(DamageLimit - f.race().CarDamage[6], 0, DamageLimit))
             return "the condition gauges show 200 - damage";
         for (int i = 0; i < CarCount; ++i) {
-            if (f.CarDir[i] != 0 && f.CarDir[i] != 1)
+            if (f.race().CarDir[i] != 0 && f.race().CarDir[i] != 1)
                 return "directions are 0 or 1";
-            if (!std::isfinite(f.CarSpeed[i]) || f.CarSpeed[i] < 0.0)
+            if (!std::isfinite(f.race().CarSpeed[i]) || f.race().CarSpeed[i] < 0.0)
                 return "speeds are 0.0 and up";
-            if (f.CarDamage[i] < 0)
+            if (f.race().CarDamage[i] < 0)
                 return "damage only grows from 0";
         }
         if (event.kind == ui::EventKind::Timer && event.arg == "TimerCars") {
-            if (f.bil6y.Left != AnchorColumn)
+            if (f.race().bil6y.Left != AnchorColumn)
                 return "bil6y at the anchor column after a cars tick";
-            const int offset = f.Car[0]->Left - f.CarY[0]->Left;
-            for (std::size_t i = 0; i < f.Car.size(); ++i)
-                if (f.CarY[i]->Top != f.Car[i]->Top || f.Car[i]->Left - f.CarY[i]->Left != offset)
+            const int offset = f.race().Car[0]->Left - f.race().CarY[0]->Left;
+            for (std::size_t i = 0; i < f.race().Car.size(); ++i)
+                if (f.race().CarY[i]->Top != f.race().Car[i]->Top ||
+                    f.race().Car[i]->Left - f.race().CarY[i]->Left != offset)
                     return "the bottom view follows the top view";
         }
-        if (f.PanelHigh.Visible && f.HighText.Enabled && (f.TimerDemo.Enabled() || f.Game1.Enabled))
+        if (f.highScores().PanelHigh.Visible && f.highScores().HighText.Enabled &&
+            (f.race().TimerDemo.Enabled() || f.highScores().Game1.Enabled))
             return "no demo and no menu during a name entry";
         return {};
     }
@@ -56,8 +58,8 @@ protected:
                                        ui::VK_D,    ui::VK_X,  ui::VK_RIGHT, 'Q',      ui::VK_NUMPAD0, ui::VK_F1};
         const int pick = std::uniform_int_distribution(0, 99)(rng);
         auto& newRace = form->get<ui::Button>("Button1");
-        if (form->PanelHigh.Visible && form->HighText.Enabled && pick < 30) {
-            form->typeText(form->HighText, "Run" + std::to_string(pick));
+        if (form->highScores().PanelHigh.Visible && form->highScores().HighText.Enabled && pick < 30) {
+            form->typeText(form->highScores().HighText, "Run" + std::to_string(pick));
             form->click(form->OK2);
             ++entries;
         } else if (pick < 40) {

@@ -33,7 +33,7 @@ protected:
     // the listed ones, so a tick's contacts are only the ones a test sets up.
     void keepOnly(std::initializer_list<int> cars);
     void place(int car, int left, int top);
-    ui::Image& car(int i) { return *form->Car[static_cast<std::size_t>(i)]; }
+    ui::Image& car(int i) { return *form->race().Car[static_cast<std::size_t>(i)]; }
     // The sound calls made since the last look, "Play #3" and so on.
     std::vector<std::string> takeSoundCalls();
 

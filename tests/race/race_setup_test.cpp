@@ -3,6 +3,7 @@
 #include "race/race_state.h"
 #include "tests/race/race_fixture.h"
 #include "tests/support/case_printer.h"
+#include "ui/exact_table.h"
 #include "ui/virtual_keys.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ struct Spot {
     int top;
 };
 
-constexpr std::array<Spot, CarCount> CarStart{{
+constexpr auto CarStart = ui::exactTable<CarCount, Spot>({
     {88, 64},
     {152, 72},
     {120, 96},
@@ -31,8 +32,8 @@ constexpr std::array<Spot, CarCount> CarStart{{
     {184, 96},
     {112, 6},
     {208, 8},
-}};
-constexpr std::array<int, 7> SandStart{600, 1600, 2000, 2100, -100, -100, -100};
+});
+constexpr auto SandStart = ui::exactTable<SandDotCount>({600, 1600, 2000, 2100, -100, -100, -100});
 
 int count(const std::vector<std::string>& calls, const std::string& call)
 {
@@ -77,7 +78,7 @@ const Phase Phases[] = {
      [](RaceFixture& f) {
          auto& s = static_cast<SetUp&>(f);
          s.startHuman();
-         s.window().CarDamage[0] = 500;
+         s.window().raceState().CarDamage[0] = 500;
          s.run(10000);
          ASSERT_TRUE(s.window().Panelval.Visible);
      },
@@ -88,66 +89,66 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
 {
     GetParam().enter(*this);
     ASSERT_FALSE(HasFatalFailure());
-    const auto dirOfCar0 = form->CarDir[0];
+    const auto dirOfCar0 = form->race().CarDir[0];
     RaceState expectedDraws;
-    expectedDraws.RandSeed = form->RandSeed;
+    expectedDraws.RandSeed = form->race().RandSeed;
     takeSoundCalls();
 
     dispatch([&] { form->New1Click(); });
 
     EXPECT_EQ(count(takeSoundCalls(), "Play #0"), GetParam().demoRunning ? 0 : 1);
     EXPECT_TRUE(boxes.errors.empty());
-    for (ui::Image* flash : {&form->BilT, &form->BilT2, &form->bilty, &form->bilt2y})
+    for (ui::Image* flash : {&form->race().BilT, &form->race().BilT2, &form->race().bilty, &form->race().bilt2y})
         EXPECT_EQ(std::pair(flash->Left, flash->Top), std::pair(-100, -100)) << flash->Name;
-    EXPECT_EQ(form->CarDir[0], dirOfCar0);
+    EXPECT_EQ(form->race().CarDir[0], dirOfCar0);
     for (int i = 1; i < CarCount; ++i)
-        EXPECT_EQ(form->CarDir[i], expectedDraws.Random(2)) << "car " << i;
-    EXPECT_EQ(form->RandSeed, expectedDraws.RandSeed) << "the set-up draws only the eleven directions";
+        EXPECT_EQ(form->race().CarDir[i], expectedDraws.Random(2)) << "car " << i;
+    EXPECT_EQ(form->race().RandSeed, expectedDraws.RandSeed) << "the set-up draws only the eleven directions";
     for (int i = 0; i < CarCount; ++i) {
-        EXPECT_EQ(form->CarSpeed[i], 1.0) << "car " << i;
-        EXPECT_EQ(form->CarDamage[i], 0) << "car " << i;
-        for (ui::Image* sprite : {form->Car[i], form->CarY[i]})
+        EXPECT_EQ(form->race().CarSpeed[i], 1.0) << "car " << i;
+        EXPECT_EQ(form->race().CarDamage[i], 0) << "car " << i;
+        for (ui::Image* sprite : {form->race().Car[i], form->race().CarY[i]})
             EXPECT_EQ(std::pair(sprite->Left, sprite->Top), std::pair(CarStart[i].left, CarStart[i].top))
                 << sprite->Name;
-        EXPECT_EQ(form->Marker[i]->Top, -10);
+        EXPECT_EQ(form->race().Marker[i]->Top, -10);
     }
-    EXPECT_EQ(form->Marker[0]->Picture(), form->BGul.Picture());
-    EXPECT_EQ(form->Marker[6]->Picture(), form->bb.Picture());
+    EXPECT_EQ(form->race().Marker[0]->Picture(), form->race().BGul.Picture());
+    EXPECT_EQ(form->race().Marker[6]->Picture(), form->race().bb.Picture());
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
-        EXPECT_EQ(form->Marker[i]->Picture(), form->bg.Picture()) << "marker of car " << i;
+        EXPECT_EQ(form->race().Marker[i]->Picture(), form->race().bg.Picture()) << "marker of car " << i;
     for (std::size_t i = 0; i < SandStart.size(); ++i) {
-        EXPECT_EQ(form->Sand[i]->Left, SandStart[i]);
-        EXPECT_EQ(form->SandY[i]->Left, SandStart[i]);
+        EXPECT_EQ(form->race().Sand[i]->Left, SandStart[i]);
+        EXPECT_EQ(form->race().SandY[i]->Left, SandStart[i]);
     }
-    EXPECT_EQ(form->Start.Left, 240);
-    EXPECT_EQ(form->starty.Left, 240);
-    EXPECT_EQ(form->Goal.Left, 8000);
-    EXPECT_EQ(form->goaly.Left, 8000);
-    EXPECT_TRUE(form->Start.Visible);
-    EXPECT_FALSE(form->Goal.Visible);
-    EXPECT_EQ(form->Gauge3.Progress(), 200);
-    EXPECT_EQ(form->Gauge6.Progress(), 200);
-    for (ui::Gauge* gauge : {&form->Gauge1, &form->Gauge2, &form->Gauge4, &form->Gauge5})
+    EXPECT_EQ(form->race().Start.Left, 240);
+    EXPECT_EQ(form->race().starty.Left, 240);
+    EXPECT_EQ(form->race().Goal.Left, 8000);
+    EXPECT_EQ(form->race().goaly.Left, 8000);
+    EXPECT_TRUE(form->race().Start.Visible);
+    EXPECT_FALSE(form->race().Goal.Visible);
+    EXPECT_EQ(form->race().Gauge3.Progress(), 200);
+    EXPECT_EQ(form->race().Gauge6.Progress(), 200);
+    for (ui::Gauge* gauge : {&form->race().Gauge1, &form->race().Gauge2, &form->race().Gauge4, &form->race().Gauge5})
         EXPECT_EQ(gauge->Progress(), 0) << gauge->Name;
-    EXPECT_FALSE(form->DemoMode);
-    EXPECT_TRUE(form->Player2Cpu);
+    EXPECT_FALSE(form->race().DemoMode);
+    EXPECT_TRUE(form->race().Player2Cpu);
     EXPECT_TRUE(form->KeyPreview);
-    EXPECT_EQ(form->PanelSpel.Caption, "");
-    EXPECT_EQ(form->PanelSpely.Caption, "");
+    EXPECT_EQ(form->race().PanelSpel.Caption, "");
+    EXPECT_EQ(form->race().PanelSpely.Caption, "");
     EXPECT_FALSE(form->New.Visible);
     EXPECT_FALSE(form->Panelval.Visible);
-    EXPECT_EQ(form->Place.Caption, "12");
-    EXPECT_EQ(form->Placey.Caption, "12");
-    EXPECT_EQ(form->KlockT.Caption, "000");
-    EXPECT_EQ(form->KlockTy.Caption, "000");
-    EXPECT_EQ(form->StartTick, 0);
-    for (ui::Image* light : form->Lights)
-        EXPECT_EQ(light->Picture(), form->LV.Picture()) << light->Name;
-    EXPECT_TRUE(form->PanelStart.Visible);
+    EXPECT_EQ(form->race().Place.Caption, "12");
+    EXPECT_EQ(form->race().Placey.Caption, "12");
+    EXPECT_EQ(form->race().KlockT.Caption, "000");
+    EXPECT_EQ(form->race().KlockTy.Caption, "000");
+    EXPECT_EQ(form->race().StartTick, 0);
+    for (ui::Image* light : form->race().Lights)
+        EXPECT_EQ(light->Picture(), form->race().LV.Picture()) << light->Name;
+    EXPECT_TRUE(form->race().PanelStart.Visible);
     EXPECT_FALSE(form->TimerBana.Enabled());
     EXPECT_FALSE(form->TimerCars.Enabled());
-    EXPECT_FALSE(form->TimerClock.Enabled());
-    EXPECT_FALSE(form->TimerDemo.Enabled());
+    EXPECT_FALSE(form->race().TimerClock.Enabled());
+    EXPECT_FALSE(form->race().TimerDemo.Enabled());
     EXPECT_TRUE(form->TimerStart.Enabled());
 }
 
@@ -166,8 +167,9 @@ protected:
 
     int greenLights() const
     {
-        return static_cast<int>(std::ranges::count_if(
-            form->Lights, [this](const ui::Image* light) { return light->Picture() == form->LG.Picture(); }));
+        return static_cast<int>(std::ranges::count_if(form->race().Lights, [this](const ui::Image* light) {
+            return light->Picture() == form->race().LG.Picture();
+        }));
     }
 };
 
@@ -197,18 +199,18 @@ TEST_F(StartLights, TurnGreenFromTheBottomEveryHalfSecondAndStartTheRaceWithTheF
         beeps += count(takeSoundCalls(), "Play #3");
         EXPECT_EQ(greenLights(), m.green) << m.ms << " ms";
         if (m.green > 0) {
-            EXPECT_EQ(form->Lights[static_cast<std::size_t>(m.green - 1)]->Picture(), form->LG.Picture());
+            EXPECT_EQ(form->race().Lights[static_cast<std::size_t>(m.green - 1)]->Picture(), form->race().LG.Picture());
         }
         EXPECT_EQ(beeps, m.beeps) << m.ms << " ms";
         EXPECT_EQ(form->TimerCars.Enabled(), m.racing) << m.ms << " ms";
         EXPECT_EQ(form->TimerBana.Enabled(), m.racing) << m.ms << " ms";
-        EXPECT_EQ(form->TimerClock.Enabled(), m.racing) << m.ms << " ms";
-        EXPECT_EQ(form->PanelStart.Visible, m.panelShown) << m.ms << " ms";
-        EXPECT_EQ(form->PanelSpel.Caption, m.caption) << m.ms << " ms";
-        EXPECT_EQ(form->PanelSpely.Caption, std::string(m.caption) == "" ? "" : "Player2") << m.ms << " ms";
+        EXPECT_EQ(form->race().TimerClock.Enabled(), m.racing) << m.ms << " ms";
+        EXPECT_EQ(form->race().PanelStart.Visible, m.panelShown) << m.ms << " ms";
+        EXPECT_EQ(form->race().PanelSpel.Caption, m.caption) << m.ms << " ms";
+        EXPECT_EQ(form->race().PanelSpely.Caption, std::string(m.caption) == "" ? "" : "Player2") << m.ms << " ms";
     }
     EXPECT_FALSE(form->TimerStart.Enabled());
-    EXPECT_EQ(form->StartTick, 5);
+    EXPECT_EQ(form->race().StartTick, 5);
 }
 
 TEST_F(StartLights, InADemoCountSilentlyUnderTheDemoCaption)
@@ -216,8 +218,8 @@ TEST_F(StartLights, InADemoCountSilentlyUnderTheDemoCaption)
     advanceBy(2500);
     EXPECT_EQ(greenLights(), 4);
     EXPECT_TRUE(form->TimerCars.Enabled());
-    EXPECT_EQ(form->PanelSpel.Caption, "Demo");
-    EXPECT_EQ(form->PanelSpely.Caption, "Demo");
+    EXPECT_EQ(form->race().PanelSpel.Caption, "Demo");
+    EXPECT_EQ(form->race().PanelSpely.Caption, "Demo");
     EXPECT_TRUE(takeSoundCalls().empty());
 }
 
@@ -250,12 +252,12 @@ TEST_P(RaceClock, CountsTicksWhileTheCarMovesShortOfTheGoal)
 {
     const ClockCase& c = GetParam();
     for (int player : {Player1Car, Player2Car}) {
-        form->DemoMode = c.demo;
-        form->KlockT.Caption = "000";
-        form->KlockTy.Caption = "000";
-        form->CarSpeed.fill(1.0);
-        form->CarSpeed[player] = c.speed;
-        form->Goal.Left = 3000;
+        form->raceState().DemoMode = c.demo;
+        form->race().KlockT.Caption = "000";
+        form->race().KlockTy.Caption = "000";
+        form->raceState().CarSpeed.fill(1.0);
+        form->raceState().CarSpeed[player] = c.speed;
+        form->race().Goal.Left = 3000;
         car(player).Left = 3000 - c.rightEdgeToGoal - car(player).Width;
         const int other = player == Player1Car ? Player2Car : Player1Car;
         car(other).Left = 5000; // past the goal: its clock stands still
@@ -263,8 +265,8 @@ TEST_P(RaceClock, CountsTicksWhileTheCarMovesShortOfTheGoal)
         form->TimerClockTimer();
         form->TimerClockTimer();
 
-        ui::Label& clock = player == Player1Car ? form->KlockT : form->KlockTy;
-        ui::Label& otherClock = player == Player1Car ? form->KlockTy : form->KlockT;
+        ui::Label& clock = player == Player1Car ? form->race().KlockT : form->race().KlockTy;
+        ui::Label& otherClock = player == Player1Car ? form->race().KlockTy : form->race().KlockT;
         EXPECT_EQ(clock.Caption, c.advances ? "2" : "000") << "player car " << player;
         EXPECT_EQ(otherClock.Caption, "000");
     }
@@ -283,14 +285,14 @@ class ClockText : public RaceFixture {};
 
 TEST_F(ClockText, IsTheShortestNumberText)
 {
-    form->DemoMode = false;
-    form->KlockT.Caption = "000";
-    form->Goal.Left = 8000;
-    form->CarSpeed[0] = 3.0;
+    form->raceState().DemoMode = false;
+    form->race().KlockT.Caption = "000";
+    form->race().Goal.Left = 8000;
+    form->raceState().CarSpeed[0] = 3.0;
     std::vector<std::string> shown;
     for (int i = 0; i < 10; ++i) {
         form->TimerClockTimer();
-        shown.push_back(form->KlockT.Caption);
+        shown.push_back(form->race().KlockT.Caption);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }

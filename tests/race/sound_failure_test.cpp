@@ -14,31 +14,31 @@ protected:
     void SetUp() override
     {
         startHumanRace();
-        form->CarSpeed[0] = 15.0;
+        form->raceState().CarSpeed[0] = 15.0;
     }
     void trackTick() { form->fireTimer(form->TimerBana); }
 };
 
 TEST_F(SoundFailure, AFailingEngineEndsTheTrackTickAndIsShownOncePerRace)
 {
-    const int goal = form->Goal.Left;
+    const int goal = form->race().Goal.Left;
     car(0).Top = 0; // at the wall, which comes after the engines
     for (int tick = 0; tick < 3; ++tick) {
         recorder.failCall(OutputCall::SetFrequency);
         trackTick();
-        EXPECT_EQ(form->Goal.Left, goal) << "no scroll after the failing step";
-        EXPECT_EQ(form->CarDamage[0], 0) << "no wall contact after the failing step";
+        EXPECT_EQ(form->race().Goal.Left, goal) << "no scroll after the failing step";
+        EXPECT_EQ(form->race().CarDamage[0], 0) << "no wall contact after the failing step";
     }
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"SetFrequency Failed."});
 
     trackTick();
-    EXPECT_EQ(form->Goal.Left, goal - 3) << "the next tick runs in full, at the wall's 3.0";
-    EXPECT_EQ(form->CarDamage[0], 15);
+    EXPECT_EQ(form->race().Goal.Left, goal - 3) << "the next tick runs in full, at the wall's 3.0";
+    EXPECT_EQ(form->race().CarDamage[0], 15);
 
     dispatch([&] { form->New1Click(); });
     advanceBy(2000);
     recorder.failCall(OutputCall::SetFrequency);
-    form->CarSpeed[0] = 15.0;
+    form->raceState().CarSpeed[0] = 15.0;
     trackTick();
     EXPECT_EQ(boxes.errors.size(), 2u) << "a new race shows it again";
 }
@@ -55,11 +55,11 @@ TEST_F(SoundFailure, ADifferentFailureIsShownToo)
 TEST_F(SoundFailure, AFailingWallSoundLeavesTheCarUnharmedInThatTick)
 {
     car(0).Top = 0;
-    form->CarSpeed[0] = 1.2; // the engine's Play is the first, the wall's the second
+    form->raceState().CarSpeed[0] = 1.2; // the engine's Play is the first, the wall's the second
     recorder.failCall(OutputCall::Play, 2);
     trackTick();
-    EXPECT_EQ(form->CarSpeed[0], 1.2);
-    EXPECT_EQ(form->CarDamage[0], 0);
+    EXPECT_EQ(form->race().CarSpeed[0], 1.2);
+    EXPECT_EQ(form->race().CarDamage[0], 0);
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
 }
 
@@ -78,13 +78,13 @@ TEST_F(BeepFailure, TheRaceStillStartsWhenTheLastBeepFails)
     recorder.failCall(OutputCall::Play, 4);
     advanceBy(2000);
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
-    EXPECT_EQ(form->Lights[3]->Picture(), form->LG.Picture());
-    EXPECT_EQ(form->PanelSpel.Caption, "");
+    EXPECT_EQ(form->race().Lights[3]->Picture(), form->race().LG.Picture());
+    EXPECT_EQ(form->race().PanelSpel.Caption, "");
     EXPECT_TRUE(form->TimerCars.Enabled());
     EXPECT_TRUE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->TimerClock.Enabled());
+    EXPECT_TRUE(form->race().TimerClock.Enabled());
     advanceBy(500);
-    EXPECT_FALSE(form->PanelStart.Visible);
+    EXPECT_FALSE(form->race().PanelStart.Visible);
 }
 
 TEST_F(BeepFailure, EveryBeepFailingShowsOneBoxAndTheLightsStillCount)
@@ -102,11 +102,11 @@ TEST_F(BeepFailure, AFailingRaceStartSoundEndsTheSetUpAtItsFirstStep)
 {
     startHumanRace();
     advanceBy(1000);
-    const int goal = form->Goal.Left;
+    const int goal = form->race().Goal.Left;
     for (int click = 0; click < 2; ++click) {
         recorder.failCall(OutputCall::Play);
         dispatch([&] { form->New1Click(); });
-        EXPECT_EQ(form->Goal.Left, goal) << "nothing was reset";
+        EXPECT_EQ(form->race().Goal.Left, goal) << "nothing was reset";
         EXPECT_TRUE(form->TimerCars.Enabled());
     }
     EXPECT_EQ(boxes.errors, (std::vector<std::string>{"Play Failed.", "Play Failed."}))
@@ -129,9 +129,9 @@ protected:
         int standing = 0;
         for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
             car(0).Top = 90;
-            const int goal = form->Goal.Left;
+            const int goal = form->race().Goal.Left;
             advanceBy(50);
-            standing += form->Goal.Left == goal ? 1 : 0;
+            standing += form->race().Goal.Left == goal ? 1 : 0;
         }
         return standing;
     }
@@ -141,14 +141,14 @@ TEST_F(LostDevice, TheRaceRunsToItsEndSilentlyAfterOneBox)
 {
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
     EXPECT_FALSE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->Panelval.Visible || form->PanelHigh.Visible) << "the race came to its end";
+    EXPECT_TRUE(form->Panelval.Visible || form->highScores().PanelHigh.Visible) << "the race came to its end";
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
 }
 
 TEST_F(LostDevice, TheNextRaceShowsNoBoxForTheSameLoss)
 {
     ticksWithoutScrollToTheEnd();
-    form->PanelHigh.Visible = false;
+    form->highScores().PanelHigh.Visible = false;
     dispatch([&] { form->New1Click(); });
     advanceBy(2000);
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0);

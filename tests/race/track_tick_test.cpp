@@ -26,9 +26,9 @@ protected:
 TEST_F(TrackTick, ShowsPlaceElevenForBothPlayersAtTheFirstTick)
 {
     advanceBy(50);
-    EXPECT_EQ(form->Place.Caption, "11");
-    EXPECT_EQ(form->Placey.Caption, "11");
-    EXPECT_EQ(form->Gauge2.Progress(), 3);
+    EXPECT_EQ(form->race().Place.Caption, "11");
+    EXPECT_EQ(form->race().Placey.Caption, "11");
+    EXPECT_EQ(form->race().Gauge2.Progress(), 3);
 }
 
 struct WallCase {
@@ -41,10 +41,10 @@ class Wall : public TrackTick, public ::testing::WithParamInterface<WallCase> {}
 TEST_P(Wall, TouchesAtTopZeroOrABottomEdgeAt196)
 {
     car(0).Top = GetParam().top;
-    form->CarSpeed[0] = 10.0;
+    form->raceState().CarSpeed[0] = 10.0;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->CarDamage[0], GetParam().atWall ? 15 : 0);
-    EXPECT_DOUBLE_EQ(form->CarSpeed[0], GetParam().atWall ? 2.0 : 10.0);
+    EXPECT_EQ(form->race().CarDamage[0], GetParam().atWall ? 15 : 0);
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], GetParam().atWall ? 2.0 : 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tops, Wall,
@@ -54,117 +54,117 @@ INSTANTIATE_TEST_SUITE_P(Tops, Wall,
 TEST_F(TrackTick, AWallSlowsACarFrom15To3To06To012AndDamagesItEveryTick)
 {
     car(0).Top = 0;
-    form->CarSpeed[0] = 15.0;
+    form->raceState().CarSpeed[0] = 15.0;
     const double speeds[] = {3.0, 0.6, 0.12, 0.12, 0.12};
     for (int tick = 0; tick < 5; ++tick) {
-        for (ui::Image* flash : {&form->BilT, &form->BilT2})
+        for (ui::Image* flash : {&form->race().BilT, &form->race().BilT2})
             flash->Left = flash->Top = -100; // what the cars tick between would do
-        const double before = form->CarSpeed[0];
+        const double before = form->race().CarSpeed[0];
         form->TimerBanaTimer();
         const auto calls = takeSoundCalls();
         const bool loud = before > 1.0;
-        EXPECT_DOUBLE_EQ(form->CarSpeed[0], speeds[tick]) << "tick " << tick;
-        EXPECT_EQ(form->CarDamage[0], 15 * (tick + 1));
-        EXPECT_EQ(form->Gauge3.Progress(), 200 - 15 * (tick + 1));
+        EXPECT_DOUBLE_EQ(form->race().CarSpeed[0], speeds[tick]) << "tick " << tick;
+        EXPECT_EQ(form->race().CarDamage[0], 15 * (tick + 1));
+        EXPECT_EQ(form->race().Gauge3.Progress(), 200 - 15 * (tick + 1));
         EXPECT_EQ(std::ranges::count(calls, "Play #1"), loud ? 1 : 0) << "tick " << tick;
-        EXPECT_EQ(form->BilT.Left, loud ? 88 : -100);
-        EXPECT_EQ(form->BilT2.Top, loud ? 0 : -100);
+        EXPECT_EQ(form->race().BilT.Left, loud ? 88 : -100);
+        EXPECT_EQ(form->race().BilT2.Top, loud ? 0 : -100);
     }
-    EXPECT_EQ(form->CarDir[0], 0) << "the track tick does not turn car 0";
+    EXPECT_EQ(form->race().CarDir[0], 0) << "the track tick does not turn car 0";
 }
 
 TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
 {
-    form->CarSpeed[6] = 10.0;
+    form->raceState().CarSpeed[6] = 10.0;
     car(6).Top = 180;
-    form->bil6y.Top = 180;
-    form->bil6y.Left = 88;
-    form->CarDir[6] = 1;
+    form->race().bil6y.Top = 180;
+    form->race().bil6y.Left = 88;
+    form->raceState().CarDir[6] = 1;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->CarDamage[6], 0) << "the computer turns before the wall";
+    EXPECT_EQ(form->race().CarDamage[6], 0) << "the computer turns before the wall";
     EXPECT_TRUE(takeSoundCalls().empty());
 
-    form->Player2Cpu = false;
+    form->raceState().Player2Cpu = false;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->CarDir[6], 0) << "turned away from the bottom wall";
-    EXPECT_DOUBLE_EQ(form->CarSpeed[6], 2.0);
-    EXPECT_EQ(form->CarDamage[6], 15);
-    EXPECT_EQ(form->Gauge6.Progress(), 185);
-    EXPECT_EQ(std::pair(form->bilty.Left, form->bilty.Top), std::pair(88, 180));
-    EXPECT_EQ(std::pair(form->bilt2y.Left, form->bilt2y.Top), std::pair(88, 180));
+    EXPECT_EQ(form->race().CarDir[6], 0) << "turned away from the bottom wall";
+    EXPECT_DOUBLE_EQ(form->race().CarSpeed[6], 2.0);
+    EXPECT_EQ(form->race().CarDamage[6], 15);
+    EXPECT_EQ(form->race().Gauge6.Progress(), 185);
+    EXPECT_EQ(std::pair(form->race().bilty.Left, form->race().bilty.Top), std::pair(88, 180));
+    EXPECT_EQ(std::pair(form->race().bilt2y.Left, form->race().bilt2y.Top), std::pair(88, 180));
     const auto calls = takeSoundCalls();
     EXPECT_EQ(std::ranges::count(calls, "Play #1"), 1);
     EXPECT_EQ(std::ranges::count(calls, "SetFrequency #5 15000"), 1) << "the engine comes first, at 10.0";
 
     car(6).Top = 0;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->CarDir[6], 1) << "turned away from the top wall";
+    EXPECT_EQ(form->race().CarDir[6], 1) << "turned away from the top wall";
 }
 
 TEST_F(TrackTick, RetunesAndRestartsTheEnginesAboveSpeedOne)
 {
-    form->CarSpeed[0] = 15.0;
-    form->CarSpeed[6] = 15.0;
+    form->raceState().CarSpeed[0] = 15.0;
+    form->raceState().CarSpeed[6] = 15.0;
     form->TimerBanaTimer();
     const std::vector<std::string> Player1Only{"SetFrequency #4 18000", "Stop #4", "SetCurrentPosition #4 0",
                                                "Play #4"};
     EXPECT_EQ(takeSoundCalls(), Player1Only) << "car 6 is silent while the computer drives it";
 
-    form->Player2Cpu = false;
-    form->CarSpeed[0] = 1.0;
-    form->CarSpeed[6] = 1.0005; // 1500.75 rounds to 1501
+    form->raceState().Player2Cpu = false;
+    form->raceState().CarSpeed[0] = 1.0;
+    form->raceState().CarSpeed[6] = 1.0005; // 1500.75 rounds to 1501
     form->TimerBanaTimer();
     const std::vector<std::string> player2Only{"SetFrequency #5 1501", "Stop #5", "SetCurrentPosition #5 0", "Play #5"};
     EXPECT_EQ(takeSoundCalls(), player2Only) << "car 0 at 1.0 is silent";
 
-    form->DemoMode = true;
-    form->CarSpeed[0] = 15.0;
+    form->raceState().DemoMode = true;
+    form->raceState().CarSpeed[0] = 15.0;
     form->TimerBanaTimer();
     EXPECT_TRUE(takeSoundCalls().empty());
 }
 
 TEST_F(TrackTick, ShowsWOAnd998ForAStoppedPlayerCarShortOfTheGoal)
 {
-    form->Player2Cpu = false; // so the race goes on
-    form->CarSpeed[6] = 0.0;
-    form->CarDamage[6] = 300;
+    form->raceState().Player2Cpu = false; // so the race goes on
+    form->raceState().CarSpeed[6] = 0.0;
+    form->raceState().CarDamage[6] = 300;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->Placey.Caption, "W.O.");
-    EXPECT_EQ(form->KlockTy.Caption, "998");
-    EXPECT_EQ(form->Place.Caption, "11");
+    EXPECT_EQ(form->race().Placey.Caption, "W.O.");
+    EXPECT_EQ(form->race().KlockTy.Caption, "998");
+    EXPECT_EQ(form->race().Place.Caption, "11");
     EXPECT_TRUE(form->TimerBana.Enabled()) << "player 1 is still racing";
 }
 
 TEST_F(TrackTick, ACarWithItsRightEdgeOnTheGoalLineIsNotDone)
 {
-    form->CarSpeed[0] = Crawling;
-    form->Goal.Left = 116; // BilX's right edge
-    form->Place.Caption = "7";
+    form->raceState().CarSpeed[0] = Crawling;
+    form->race().Goal.Left = 116; // BilX's right edge
+    form->race().Place.Caption = "7";
     form->TimerBanaTimer();
     form->TimerClockTimer();
-    EXPECT_EQ(form->Place.Caption, "7");
-    EXPECT_EQ(form->KlockT.Caption, "000");
+    EXPECT_EQ(form->race().Place.Caption, "7");
+    EXPECT_EQ(form->race().KlockT.Caption, "000");
     EXPECT_TRUE(form->TimerBana.Enabled());
 
-    form->Goal.Left = 115;
+    form->race().Goal.Left = 115;
     form->TimerBanaTimer();
     EXPECT_FALSE(form->TimerBana.Enabled()) << "past the goal, and the computer drives car 6";
-    EXPECT_EQ(form->Place.Caption, "7");
+    EXPECT_EQ(form->race().Place.Caption, "7");
 }
 
 TEST_F(TrackTick, PlacesASandDotAtExactlyMinus60AgainLeftFirstThenTop)
 {
-    for (ui::Image* dot : form->Sand)
+    for (ui::Image* dot : form->race().Sand)
         dot->Left = 300;
-    for (ui::Image* dot : form->SandY)
+    for (ui::Image* dot : form->race().SandY)
         dot->Left = 300;
-    form->Sand[2]->Left = -60;
-    form->Sand[3]->Left = -59;
-    form->SandY[6]->Left = -61;
-    form->CarSpeed[0] = 5.0;
-    form->CarSpeed[6] = 7.0;
+    form->race().Sand[2]->Left = -60;
+    form->race().Sand[3]->Left = -59;
+    form->race().SandY[6]->Left = -61;
+    form->raceState().CarSpeed[0] = 5.0;
+    form->raceState().CarSpeed[6] = 7.0;
     RaceState draws;
-    draws.RandSeed = form->RandSeed;
+    draws.RandSeed = form->race().RandSeed;
     const int left = 600 + draws.Random(300);
     const int top = draws.Random(150);
     const int leftY = 600 + draws.Random(300);
@@ -172,42 +172,42 @@ TEST_F(TrackTick, PlacesASandDotAtExactlyMinus60AgainLeftFirstThenTop)
 
     form->TimerBanaTimer();
 
-    EXPECT_EQ(std::pair(form->Sand[2]->Left, form->Sand[2]->Top), std::pair(left, top));
-    EXPECT_EQ(form->Sand[3]->Left, -64);
-    EXPECT_EQ(form->Sand[0]->Left, 295);
-    EXPECT_EQ(std::pair(form->SandY[6]->Left, form->SandY[6]->Top), std::pair(leftY, topY));
-    EXPECT_EQ(form->SandY[0]->Left, 293);
-    EXPECT_EQ(form->RandSeed, draws.RandSeed) << "no other draws";
+    EXPECT_EQ(std::pair(form->race().Sand[2]->Left, form->race().Sand[2]->Top), std::pair(left, top));
+    EXPECT_EQ(form->race().Sand[3]->Left, -64);
+    EXPECT_EQ(form->race().Sand[0]->Left, 295);
+    EXPECT_EQ(std::pair(form->race().SandY[6]->Left, form->race().SandY[6]->Top), std::pair(leftY, topY));
+    EXPECT_EQ(form->race().SandY[0]->Left, 293);
+    EXPECT_EQ(form->race().RandSeed, draws.RandSeed) << "no other draws";
 }
 
 TEST_F(TrackTick, ScrollsEachViewByItsPlayersRoundedSpeed)
 {
     const std::pair<double, int> cases[] = {{0.5, 0}, {0.51, 1}, {1.5, 2}, {2.5, 2}, {15.0, 15}};
     for (const auto& [speed, step] : cases) {
-        form->Goal.Left = 5000;
-        form->Sand[0]->Left = 500;
-        form->SandY[0]->Left = 500;
-        form->CarSpeed[0] = speed;
-        form->CarSpeed[6] = speed;
+        form->race().Goal.Left = 5000;
+        form->race().Sand[0]->Left = 500;
+        form->race().SandY[0]->Left = 500;
+        form->raceState().CarSpeed[0] = speed;
+        form->raceState().CarSpeed[6] = speed;
         form->TimerBanaTimer();
-        EXPECT_EQ(form->Goal.Left, 5000 - step) << "speed " << speed;
-        EXPECT_EQ(form->Sand[0]->Left, 500 - step) << "speed " << speed;
-        EXPECT_EQ(form->SandY[0]->Left, 500 - step) << "speed " << speed;
+        EXPECT_EQ(form->race().Goal.Left, 5000 - step) << "speed " << speed;
+        EXPECT_EQ(form->race().Sand[0]->Left, 500 - step) << "speed " << speed;
+        EXPECT_EQ(form->race().SandY[0]->Left, 500 - step) << "speed " << speed;
     }
 }
 
 TEST_F(TrackTick, StopsTheStartLineAtItsFirstLeftAtOrBelowMinus60)
 {
-    form->Start.Left = -55;
-    form->starty.Left = -55;
-    form->CarSpeed[0] = 10.0;
-    form->CarSpeed[6] = 2.0;
+    form->race().Start.Left = -55;
+    form->race().starty.Left = -55;
+    form->raceState().CarSpeed[0] = 10.0;
+    form->raceState().CarSpeed[6] = 2.0;
     const int expected[][2] = {{-65, -57}, {-65, -59}, {-65, -61}, {-65, -61}};
     for (const auto& [start, startY] : expected) {
         form->TimerBanaTimer();
-        EXPECT_EQ(form->Start.Left, start);
-        EXPECT_EQ(form->starty.Left, startY);
-        EXPECT_TRUE(form->Start.Visible) << "above -160 it stays visible outside the view";
+        EXPECT_EQ(form->race().Start.Left, start);
+        EXPECT_EQ(form->race().starty.Left, startY);
+        EXPECT_TRUE(form->race().Start.Visible) << "above -160 it stays visible outside the view";
     }
 }
 
@@ -220,12 +220,12 @@ class LineWindow : public TrackTick, public ::testing::WithParamInterface<LineCa
 
 TEST_P(LineWindow, ShowsTheLinesBetweenMinus160AndTheViewsRightEdgePlus10)
 {
-    form->CarSpeed[0] = 10.0; // the test uses the Left from before the scroll
-    form->Goal.Left = GetParam().left;
-    form->Start.Left = GetParam().left;
+    form->raceState().CarSpeed[0] = 10.0; // the test uses the Left from before the scroll
+    form->race().Goal.Left = GetParam().left;
+    form->race().Start.Left = GetParam().left;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->Goal.Visible, GetParam().visible);
-    EXPECT_EQ(form->Start.Visible, GetParam().visible);
+    EXPECT_EQ(form->race().Goal.Visible, GetParam().visible);
+    EXPECT_EQ(form->race().Start.Visible, GetParam().visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lefts, LineWindow,
@@ -245,19 +245,19 @@ class Strip : public TrackTick, public ::testing::WithParamInterface<StripCase> 
 TEST_P(Strip, ShowsTheDistanceAndPlacesTheMarkers)
 {
     const StripCase& c = GetParam();
-    form->Player2Cpu = false; // the race must not end under the test
-    form->CarSpeed[0] = Crawling;
-    form->Goal.Left = c.goalLeft;
-    form->goaly.Left = 4000;
+    form->raceState().Player2Cpu = false; // the race must not end under the test
+    form->raceState().CarSpeed[0] = Crawling;
+    form->race().Goal.Left = c.goalLeft;
+    form->race().goaly.Left = 4000;
     car(3).Left = c.carLeft;
     car(3).Top = 100;
     form->TimerBanaTimer();
-    EXPECT_EQ(form->Gauge2.Progress(), c.distance);
-    EXPECT_EQ(form->Gauge5.Progress(), 53);
-    EXPECT_EQ(form->Marker[0]->Left, c.marker0Left);
-    EXPECT_EQ(form->Marker[3]->Left, c.marker3Left);
-    EXPECT_EQ(form->Marker[3]->Top, 18);
-    EXPECT_EQ(form->Marker[0]->Top, 11); // car 0 at Top 64
+    EXPECT_EQ(form->race().Gauge2.Progress(), c.distance);
+    EXPECT_EQ(form->race().Gauge5.Progress(), 53);
+    EXPECT_EQ(form->race().Marker[0]->Left, c.marker0Left);
+    EXPECT_EQ(form->race().Marker[3]->Left, c.marker3Left);
+    EXPECT_EQ(form->race().Marker[3]->Top, 18);
+    EXPECT_EQ(form->race().Marker[0]->Top, 11); // car 0 at Top 64
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Strip,
@@ -268,13 +268,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Strip,
 
 TEST_F(TrackTick, LeavesTheMarkerOfAStandingCarWhereItStood)
 {
-    form->Player2Cpu = false;
-    form->CarSpeed[5] = 0.0;
-    form->Marker[5]->Left = 77;
-    form->Marker[5]->Top = 7;
+    form->raceState().Player2Cpu = false;
+    form->raceState().CarSpeed[5] = 0.0;
+    form->race().Marker[5]->Left = 77;
+    form->race().Marker[5]->Top = 7;
     form->TimerBanaTimer();
-    EXPECT_EQ(std::pair(form->Marker[5]->Left, form->Marker[5]->Top), std::pair(77, 7));
-    EXPECT_NE(form->Marker[4]->Top, -10);
+    EXPECT_EQ(std::pair(form->race().Marker[5]->Left, form->race().Marker[5]->Top), std::pair(77, 7));
+    EXPECT_NE(form->race().Marker[4]->Top, -10);
 }
 
 enum class Outcome { Player1Entry, Player2Entry, Menu, Racing };
@@ -299,38 +299,38 @@ class RaceEnd : public TrackTick, public ::testing::WithParamInterface<EndCase> 
 TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
 {
     const EndCase& c = GetParam();
-    form->DemoMode = c.demo;
-    form->Player2Cpu = c.cpu;
-    form->Goal.Left = c.car0Past ? 110 : 300;
-    form->CarSpeed[0] = c.speed0;
-    car(6).Left = form->Goal.Left + (c.car6Past ? -20 : -40);
-    form->CarSpeed[6] = c.speed6;
-    form->KlockT.Caption = c.clock1;
-    form->KlockTy.Caption = c.clock2;
-    form->BilT.Left = form->BilT.Top = 5;
+    form->raceState().DemoMode = c.demo;
+    form->raceState().Player2Cpu = c.cpu;
+    form->race().Goal.Left = c.car0Past ? 110 : 300;
+    form->raceState().CarSpeed[0] = c.speed0;
+    car(6).Left = form->race().Goal.Left + (c.car6Past ? -20 : -40);
+    form->raceState().CarSpeed[6] = c.speed6;
+    form->race().KlockT.Caption = c.clock1;
+    form->race().KlockTy.Caption = c.clock2;
+    form->race().BilT.Left = form->race().BilT.Top = 5;
 
     form->TimerBanaTimer();
 
     const bool ended = c.outcome != Outcome::Racing;
     EXPECT_EQ(form->TimerBana.Enabled(), !ended);
     EXPECT_EQ(form->TimerCars.Enabled(), !ended);
-    EXPECT_EQ(form->TimerClock.Enabled(), !ended);
+    EXPECT_EQ(form->race().TimerClock.Enabled(), !ended);
     EXPECT_EQ(form->KeyPreview, !ended);
-    EXPECT_EQ(form->KlockT.Caption, c.shown1);
-    EXPECT_EQ(form->KlockTy.Caption, c.shown2);
+    EXPECT_EQ(form->race().KlockT.Caption, c.shown1);
+    EXPECT_EQ(form->race().KlockTy.Caption, c.shown2);
     if (ended) {
-        EXPECT_EQ(std::pair(form->BilT.Left, form->BilT2.Top), std::pair(-100, -100));
+        EXPECT_EQ(std::pair(form->race().BilT.Left, form->race().BilT2.Top), std::pair(-100, -100));
     }
     const bool entry = c.outcome == Outcome::Player1Entry || c.outcome == Outcome::Player2Entry;
-    EXPECT_EQ(form->PanelHigh.Visible, entry);
-    EXPECT_EQ(form->Game1.Enabled, !entry);
+    EXPECT_EQ(form->highScores().PanelHigh.Visible, entry);
+    EXPECT_EQ(form->highScores().Game1.Enabled, !entry);
     if (entry) {
-        EXPECT_EQ(form->HighText.Text, c.outcome == Outcome::Player1Entry ? "Player1" : "Player2");
+        EXPECT_EQ(form->highScores().HighText.Text, c.outcome == Outcome::Player1Entry ? "Player1" : "Player2");
     }
     const bool menu = c.outcome == Outcome::Menu || c.demo;
     EXPECT_EQ(form->Panelval.Visible, menu);
     EXPECT_EQ(form->New.Visible, menu);
-    EXPECT_EQ(form->TimerDemo.Enabled(), menu);
+    EXPECT_EQ(form->race().TimerDemo.Enabled(), menu);
 }
 
 constexpr double Moving = 0.4;
@@ -370,10 +370,10 @@ TEST_F(TrackTick, EndsARealRaceWithTheEntryForAFastPlayer1)
         advanceBy(50);
     }
     EXPECT_FALSE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->PanelHigh.Visible);
-    EXPECT_EQ(form->HighText.Text, "Player1");
-    EXPECT_EQ(form->KlockTy.Caption, "999");
-    const double time = std::stod(form->KlockT.Caption);
+    EXPECT_TRUE(form->highScores().PanelHigh.Visible);
+    EXPECT_EQ(form->highScores().HighText.Text, "Player1");
+    EXPECT_EQ(form->race().KlockTy.Caption, "999");
+    const double time = std::stod(form->race().KlockT.Caption);
     EXPECT_GT(time, 250);
     EXPECT_LT(time, 400);
     EXPECT_TRUE(boxes.errors.empty());

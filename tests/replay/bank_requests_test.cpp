@@ -23,13 +23,13 @@ protected:
 
 TEST_F(BankRequests, ReadsBackWhatTheGameAskedInOrder)
 {
-    form.SfxAudio.Sound(0).Play();
-    form.SfxAudio.Sound(4).SetFrequency(18000);
-    form.SfxAudio.Sound(4).Replay();
-    form.SfxAudio.Sound(5).SetFrequency(1501);
-    form.SfxAudio.Sound(5).Replay();
-    form.SfxAudio.Sound(3).Play();
-    form.SfxAudio.Sound(3).Play();
+    form.soundBank().Sound(0).Play();
+    form.soundBank().Sound(4).SetFrequency(18000);
+    form.soundBank().Sound(4).Replay();
+    form.soundBank().Sound(5).SetFrequency(1501);
+    form.soundBank().Sound(5).Replay();
+    form.soundBank().Sound(3).Play();
+    form.soundBank().Sound(3).Play();
     EXPECT_EQ(asked(), (Requests{"Play 0", "SetFrequency 4 18000", "Replay 4", "SetFrequency 5 1501", "Replay 5",
                                  "Play 3", "Play 3"}));
 }
@@ -37,15 +37,15 @@ TEST_F(BankRequests, ReadsBackWhatTheGameAskedInOrder)
 TEST_F(BankRequests, AFailedReplayIsStillTheReplayThatWasAsked)
 {
     recorder.failCall(sound::OutputCall::Stop);
-    EXPECT_THROW(form.SfxAudio.Sound(1).Replay(), ui::Failure);
-    form.SfxAudio.Sound(1).Replay();
+    EXPECT_THROW(form.soundBank().Sound(1).Replay(), ui::Failure);
+    form.soundBank().Sound(1).Replay();
     EXPECT_EQ(asked(), (Requests{"Replay 1", "Replay 1"}));
 }
 
 TEST_F(BankRequests, FreeingTheBankIsNotARequest)
 {
-    form.SfxAudio.Sound(2).Play();
-    form.SfxAudio.SetSoundLibrary(nullptr);
+    form.soundBank().Sound(2).Play();
+    form.soundBank().SetSoundLibrary(nullptr);
     ASSERT_FALSE(recorder.calls().empty());
     EXPECT_EQ(asked(), (Requests{"Play 2"}));
 }

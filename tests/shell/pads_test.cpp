@@ -247,13 +247,13 @@ TEST_F(PadsTest, Player2sPadTakesCar6FromTheComputerAndSteersIt)
     plugBothPads();
     pads.form().click(pads.form().New);
     pads.runTo(3000);
-    ASSERT_TRUE(pads.form().Player2Cpu);
-    const int top = pads.form().Bil6.Top;
+    ASSERT_TRUE(pads.form().race().Player2Cpu);
+    const int top = pads.form().race().Bil6.Top;
     pads.play({press(3000, pads.pad2, SDL_CONTROLLER_BUTTON_DPAD_UP)}, 3000);
-    EXPECT_FALSE(pads.form().Player2Cpu);
-    EXPECT_EQ(pads.form().CarDir[6], 0);
+    EXPECT_FALSE(pads.form().race().Player2Cpu);
+    EXPECT_EQ(pads.form().race().CarDir[6], 0);
     pads.runTo(4000);
-    EXPECT_LT(pads.form().Bil6.Top, top); // drifting up, with nobody but player 2 to turn it
+    EXPECT_LT(pads.form().race().Bil6.Top, top); // drifting up, with nobody but player 2 to turn it
 }
 
 TEST_F(PadsTest, OnePadPlaysPlayer1AndLeavesCar6ToTheComputer)
@@ -264,8 +264,8 @@ TEST_F(PadsTest, OnePadPlaysPlayer1AndLeavesCar6ToTheComputer)
     pads.play(
         {press(2500, pads.pad1, SDL_CONTROLLER_BUTTON_DPAD_DOWN), press(2600, pads.pad1, SDL_CONTROLLER_BUTTON_A)},
         3000);
-    EXPECT_TRUE(pads.form().Player2Cpu);
-    EXPECT_EQ(pads.form().CarDir[0], 1);
+    EXPECT_TRUE(pads.form().race().Player2Cpu);
+    EXPECT_EQ(pads.form().race().CarDir[0], 1);
 }
 
 // Player 1 weaves down and up all race long and passes the goal fast enough for the table; the
@@ -290,28 +290,28 @@ TEST_F(PadsTest, TheConfirmButtonEndsTheNameEntriesAndStartGivesANewRace)
     steps.insert(steps.begin() + 1, release(1100, p1, SDL_CONTROLLER_BUTTON_START));
     pads.play(steps, 80000);
     shell::TForm1& game = pads.form();
-    ASSERT_TRUE(game.PanelHigh.Visible);
-    ASSERT_TRUE(game.HighText.Enabled);
-    ASSERT_EQ(game.HighText.Text, "Player1");
+    ASSERT_TRUE(game.highScores().PanelHigh.Visible);
+    ASSERT_TRUE(game.highScores().HighText.Enabled);
+    ASSERT_EQ(game.highScores().HighText.Text, "Player1");
 
     // Steering and braking type nothing into the name; Start starts nothing.
     pads.play({press(80000, p1, SDL_CONTROLLER_BUTTON_DPAD_UP), press(80100, p1, SDL_CONTROLLER_BUTTON_X),
                press(80200, p1, SDL_CONTROLLER_BUTTON_START), release(80300, p1, SDL_CONTROLLER_BUTTON_START),
                release(80400, p1, SDL_CONTROLLER_BUTTON_DPAD_UP), release(80400, p1, SDL_CONTROLLER_BUTTON_X)},
               81000);
-    EXPECT_EQ(game.HighText.Text, "Player1");
-    EXPECT_TRUE(game.PanelHigh.Visible);
+    EXPECT_EQ(game.highScores().HighText.Text, "Player1");
+    EXPECT_TRUE(game.highScores().PanelHigh.Visible);
     EXPECT_FALSE(game.TimerStart.Enabled());
 
     // South confirms player 1's name, then on player 2's pad player 2's.
     pads.play({press(81000, p1, SDL_CONTROLLER_BUTTON_A), release(81100, p1, SDL_CONTROLLER_BUTTON_A)}, 82000);
-    ASSERT_TRUE(game.HighText.Enabled);
-    EXPECT_EQ(game.HighText.Text, "Player2");
+    ASSERT_TRUE(game.highScores().HighText.Enabled);
+    EXPECT_EQ(game.highScores().HighText.Text, "Player2");
     pads.play({press(82000, pads.pad2, SDL_CONTROLLER_BUTTON_A), release(82100, pads.pad2, SDL_CONTROLLER_BUTTON_A)},
               83000);
-    EXPECT_FALSE(game.HighText.Enabled);
+    EXPECT_FALSE(game.highScores().HighText.Enabled);
     EXPECT_TRUE(game.Panelval.showing());
-    const auto& rows = game.HighList.Items;
+    const auto& rows = game.highScores().HighList.Items;
     EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player1"); }),
               rows.end());
     EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player2"); }),

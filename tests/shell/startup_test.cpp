@@ -69,14 +69,14 @@ protected:
 
     void expectDemoStartedNow()
     {
-        EXPECT_TRUE(form.DemoMode);
-        EXPECT_TRUE(form.TimerDemo.Enabled());
-        EXPECT_EQ(form.TimerDemo.due(), clock.now() + DemoPeriod) << "the 20 s period starts anew";
+        EXPECT_TRUE(form.race().DemoMode);
+        EXPECT_TRUE(form.race().TimerDemo.Enabled());
+        EXPECT_EQ(form.race().TimerDemo.due(), clock.now() + DemoPeriod) << "the 20 s period starts anew";
         EXPECT_TRUE(form.Panelval.Visible);
         EXPECT_TRUE(form.New.Visible);
-        EXPECT_EQ(form.PanelSpel.Caption, "Demo");
-        EXPECT_EQ(form.PanelSpely.Caption, "Demo");
-        EXPECT_EQ(form.StartTick, 0);
+        EXPECT_EQ(form.race().PanelSpel.Caption, "Demo");
+        EXPECT_EQ(form.race().PanelSpely.Caption, "Demo");
+        EXPECT_EQ(form.race().StartTick, 0);
         EXPECT_TRUE(form.TimerStart.Enabled());
     }
 };
@@ -84,11 +84,12 @@ protected:
 TEST_F(Game, StartsUpIntoASilentDemoUnderTheMenu)
 {
     startUp();
-    EXPECT_EQ(form.MaxSpeed, 15.0);
+    EXPECT_EQ(form.race().MaxSpeed, 15.0);
     expectDemoStartedNow();
-    EXPECT_TRUE(form.PanelStart.Visible) << "the demo's start lights are counting down";
-    EXPECT_EQ(form.HighList.Items, std::vector<std::string>(form.High.texts.begin(), form.High.texts.end()));
-    EXPECT_EQ(form.High, highscore::startupDefaults()) << "no file: the built-in table";
+    EXPECT_TRUE(form.race().PanelStart.Visible) << "the demo's start lights are counting down";
+    EXPECT_EQ(form.highScores().HighList.Items,
+              std::vector<std::string>(form.highScores().High.texts.begin(), form.highScores().High.texts.end()));
+    EXPECT_EQ(form.highScores().High, highscore::startupDefaults()) << "no file: the built-in table";
     EXPECT_TRUE(platform.errors.empty());
 
     advanceTo(5000);
@@ -100,9 +101,9 @@ TEST_F(Game, ADamagedHighScoreFileIsReportedAndStartUpGoesOn)
     std::ofstream(dir.path() / "dunvik.qwe", std::ios::binary) << "fast\r\n";
     startUp();
     EXPECT_EQ(platform.errors, std::vector<std::string>{"'fast' is not a valid integer value."});
-    EXPECT_EQ(form.MaxSpeed, 15.0);
+    EXPECT_EQ(form.race().MaxSpeed, 15.0);
     expectDemoStartedNow();
-    EXPECT_EQ(form.High, highscore::startupDefaults());
+    EXPECT_EQ(form.highScores().High, highscore::startupDefaults());
 }
 
 TEST_F(Game, AFreshDemoReplacesTheDemoEvery20Seconds)
@@ -119,7 +120,7 @@ TEST_F(Game, AFreshDemoReplacesTheDemoEvery20Seconds)
     expectDemoStartedNow();
     EXPECT_FALSE(form.TimerCars.Enabled());
     EXPECT_FALSE(form.TimerBana.Enabled());
-    EXPECT_FALSE(form.TimerClock.Enabled());
+    EXPECT_FALSE(form.race().TimerClock.Enabled());
 
     advanceTo(3 * DemoPeriod);
     EXPECT_EQ(demoRestarts(), 3);
@@ -151,7 +152,7 @@ TEST_P(DemoCommandTest, FromARunningHumanRacePlaysTheRaceStartSound)
         expectDemoStartedNow();
     } else {
         EXPECT_EQ(plays(), std::vector<std::string>{});
-        EXPECT_FALSE(form.DemoMode);
+        EXPECT_FALSE(form.race().DemoMode);
         EXPECT_TRUE(form.TimerCars.Enabled()) << "the race goes on";
     }
 }
@@ -177,14 +178,14 @@ TEST_F(Game, NoDemoStartsDuringAHumanRace)
     startUp();
     advanceTo(1000);
     startHumanRace();
-    EXPECT_FALSE(form.DemoMode);
-    EXPECT_FALSE(form.TimerDemo.Enabled());
+    EXPECT_FALSE(form.race().DemoMode);
+    EXPECT_FALSE(form.race().TimerDemo.Enabled());
     EXPECT_FALSE(form.Panelval.Visible);
     EXPECT_FALSE(form.New.Visible);
     // Even at full speed from the first tick the goal is more than 21 s away.
     advanceTo(1000 + DemoPeriod + 1000);
     EXPECT_EQ(demoRestarts(), 0);
-    EXPECT_FALSE(form.DemoMode);
+    EXPECT_FALSE(form.race().DemoMode);
 }
 
 TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
@@ -196,15 +197,15 @@ TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
     // The end of the race, as the track tick makes it for a fast finish of player 1.
     form.TimerCars.SetEnabled(false);
     form.TimerBana.SetEnabled(false);
-    form.TimerClock.SetEnabled(false);
+    form.race().TimerClock.SetEnabled(false);
     form.KeyPreview = false;
     form.OpenHighEntry(1);
 
     advanceTo(5000 + 3 * DemoPeriod);
     EXPECT_EQ(demoRestarts(), 0);
-    EXPECT_TRUE(form.PanelHigh.Visible);
+    EXPECT_TRUE(form.highScores().PanelHigh.Visible);
     EXPECT_FALSE(form.Panelval.Visible);
-    EXPECT_EQ(form.focused(), &form.HighText);
+    EXPECT_EQ(form.focused(), &form.highScores().HighText);
 
     form.keyDown(ui::VK_RETURN); // confirms the name
     const std::int64_t confirmed = clock.now();
@@ -215,16 +216,16 @@ TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
     EXPECT_EQ(demoRestarts(), 0);
     advanceTo(confirmed + DemoPeriod);
     EXPECT_EQ(demoRestarts(), 1);
-    EXPECT_TRUE(form.DemoMode);
+    EXPECT_TRUE(form.race().DemoMode);
 }
 
 TEST_F(Game, MaximisesTheWindowOnlyAtTheFirstActivation)
 {
     form.created();
-    EXPECT_EQ(form.WasActivated, 0);
+    EXPECT_EQ(form.race().WasActivated, 0);
     form.activate();
     EXPECT_EQ(form.windowState(), ui::WindowState::Maximized);
-    EXPECT_EQ(form.WasActivated, 1);
+    EXPECT_EQ(form.race().WasActivated, 1);
 
     form.SetWindowState(ui::WindowState::Normal); // the user restores the window
     form.activate();
@@ -262,7 +263,7 @@ TEST_F(Game, HelpOpensOverARunningDemoAndOkClosesIt)
     EXPECT_TRUE(form.TimerCars.Enabled()) << "the demo race runs on under the help";
     form.click(form.get<ui::Button>("OK"));
     EXPECT_FALSE(form.PanelHelp.Visible);
-    EXPECT_TRUE(form.DemoMode);
+    EXPECT_TRUE(form.race().DemoMode);
 }
 
 TEST_F(Game, AboutShowsTheVersionAndQuitClosesTheWindow)

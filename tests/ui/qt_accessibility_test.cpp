@@ -70,11 +70,11 @@ TEST_F(Accessibility, PaintedControlsHaveNamesRolesAndValues)
     EXPECT_EQ(condition.valueInterface()->maximumValue(), 200);
 
     EXPECT_EQ(light(1).role(), QAccessible::Graphic);
-    game.form().Lights[0]->SetPicture(game.form().LG.Picture());
+    game.form().race().Lights[0]->SetPicture(game.form().race().LG.Picture());
     EXPECT_EQ(light(1).text(QAccessible::Name), "Start light 1: green") << "a light is named by its colour";
     QAccessibleInterface& view = described("Player1 view");
     EXPECT_EQ(view.role(), QAccessible::Pane);
-    EXPECT_EQ(view.text(QAccessible::Name), QString::fromStdString(game.form().PanelSpel.Caption));
+    EXPECT_EQ(view.text(QAccessible::Name), QString::fromStdString(game.form().race().PanelSpel.Caption));
     EXPECT_EQ(named("Name").role(), QAccessible::EditableText);
 }
 
@@ -98,8 +98,8 @@ TEST_F(Accessibility, ChildrenLieWhereTheirControlsAreDrawnAtAScaleThatIsNotWhol
     scaled.window().resize(1200, 836);
     QTRY_COMPARE(scaled.window().size(), QSize(1200, 836));
     ASSERT_FALSE(scaled.window().scale().ratio.isWhole());
-    const std::pair<const ui::Control*, QString> children[] = {{&scaled.form().KlockT, "000"},
-                                                               {&scaled.form().Gauge3, "Player1 condition"}};
+    const std::pair<const ui::Control*, QString> children[] = {{&scaled.form().race().KlockT, "000"},
+                                                               {&scaled.form().race().Gauge3, "Player1 condition"}};
     QWidget& client = scaled.window().client();
     for (const auto& [control, name] : children) {
         QAccessibleInterface* holder =

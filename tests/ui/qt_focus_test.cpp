@@ -18,17 +18,17 @@ TEST_P(DemoButton, KeepsNoFocusThroughTheDemosSetUpSoTheKeyStartsNoFurtherDemo)
     GameWindow game;
     game.window().showActive();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
-    const auto seedBeforeClick = game.form().RandSeed;
+    const auto seedBeforeClick = game.form().race().RandSeed;
 
     QTest::mouseClick(game.window().widgets().widgetOf(game.form().get<ui::Button>("Button3")), Qt::LeftButton);
-    ASSERT_NE(game.form().RandSeed, seedBeforeClick) << "the click set up a demo race, drawing at random";
+    ASSERT_NE(game.form().race().RandSeed, seedBeforeClick) << "the click set up a demo race, drawing at random";
     EXPECT_EQ(game.form().focused(), nullptr);
     QWidget* const focus = QApplication::focusWidget();
     ASSERT_EQ(focus, &game.window()) << "the window itself has the focus";
 
-    const auto seedAfterClick = game.form().RandSeed;
+    const auto seedAfterClick = game.form().race().RandSeed;
     QTest::keyClick(focus, GetParam());
-    EXPECT_EQ(game.form().RandSeed, seedAfterClick) << "no further race was set up";
+    EXPECT_EQ(game.form().race().RandSeed, seedAfterClick) << "no further race was set up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DemoButton, ::testing::Values(Qt::Key_Return, Qt::Key_Space));

@@ -50,16 +50,16 @@ TEST_F(QtPadsTest, StartBackAndPlayer2sPadReachTheGame)
     ASSERT_TRUE(form().Panelval.showing());
     pad1->press(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval.showing(); }, WaitMs)); // a human race
-    EXPECT_FALSE(form().DemoMode);
+    EXPECT_FALSE(form().race().DemoMode);
 
-    ASSERT_TRUE(form().Player2Cpu);
+    ASSERT_TRUE(form().race().Player2Cpu);
     pad2->press(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Player2Cpu; }, WaitMs));
-    EXPECT_EQ(form().CarDir[6], 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().race().Player2Cpu; }, WaitMs));
+    EXPECT_EQ(form().race().CarDir[6], 0);
 
     pad2->press(SDL_CONTROLLER_BUTTON_BACK); // Esc: the demo, with the menu
     ASSERT_TRUE(QTest::qWaitFor([&] { return form().Panelval.showing(); }, WaitMs));
-    EXPECT_TRUE(form().DemoMode);
+    EXPECT_TRUE(form().race().DemoMode);
 }
 
 TEST_F(QtPadsTest, APadDoesNothingWhileAnotherWindowIsActive)

@@ -89,14 +89,14 @@ TEST(OpaqueSprite, CarOnTheGoalLineCoversItWithItsOliveCorners)
 {
     GameWindow game;
     auto& form = game.form();
-    form.Goal.Left = 300;
-    form.Goal.Visible = true;
-    form.BilX.Left = 300;
-    form.BilX.Top = 60;
-    const ui::Bitmap& car = *form.BilX.Picture();
-    const QPoint corner = game.at(form.BilX, 0, car.height() - 1);
+    form.race().Goal.Left = 300;
+    form.race().Goal.Visible = true;
+    form.race().BilX.Left = 300;
+    form.race().BilX.Top = 60;
+    const ui::Bitmap& car = *form.race().BilX.Picture();
+    const QPoint corner = game.at(form.race().BilX, 0, car.height() - 1);
 
-    const auto [with, under] = withAndWithout(game, form.BilX);
+    const auto [with, under] = withAndWithout(game, form.race().BilX);
 
     EXPECT_NE(under.pixel(corner), rgbOf(ui::Color::Olive)) << "the goal line is not under the corner";
     EXPECT_EQ(with.pixel(corner), rgbOf(car.background()));
@@ -106,18 +106,18 @@ TEST(ViewCaption, LiesUnderTheSprites)
 {
     GameWindow game;
     auto& form = game.form();
-    form.PanelSpel.Caption = "Player1";
+    form.race().PanelSpel.Caption = "Player1";
     // Over the middle of the view, where the caption is drawn.
-    form.BilX.Left = form.PanelSpel.Width / 2 - form.BilX.Width / 2;
-    form.BilX.Top = form.PanelSpel.Height / 2 - form.BilX.Height / 2;
-    const ui::Bitmap& car = *form.BilX.Picture();
+    form.race().BilX.Left = form.race().PanelSpel.Width / 2 - form.race().BilX.Width / 2;
+    form.race().BilX.Top = form.race().PanelSpel.Height / 2 - form.race().BilX.Height / 2;
+    const ui::Bitmap& car = *form.race().BilX.Picture();
 
-    const auto [with, under] = withAndWithout(game, form.BilX);
+    const auto [with, under] = withAndWithout(game, form.race().BilX);
 
     bool captionUnderCar = false;
     for (int y = 0; y < car.height(); ++y)
         for (int x = 0; x < car.width(); ++x) {
-            const QPoint point = game.at(form.BilX, x, y);
+            const QPoint point = game.at(form.race().BilX, x, y);
             captionUnderCar |= under.pixel(point) != rgbOf(ui::Color::Olive);
             ASSERT_EQ(with.pixel(point), rgbOf(car.pixel(x, y))) << "pixel " << x << ", " << y;
         }

@@ -55,7 +55,8 @@ TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)
     EXPECT_EQ(game.window().scale().ratio.screen, 3);
     EXPECT_EQ(game.window().size(), QSize(801, 558) * 3);
     expectPlacedAtScale(widget, button, 3);
-    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().HighText), game.form().HighText, 3);
+    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().highScores().HighText),
+                        game.form().highScores().HighText, 3);
     // The form still sees the layout's own size, and centres Panelmain in it as before.
     EXPECT_EQ(game.form().Width, 801);
     EXPECT_EQ(game.form().Height, 558);
@@ -80,7 +81,7 @@ TEST(Scaling, EveryPixelOfACarIsASolidBlock)
     moveToScreen(game, screenOfSize(3840));
     const int scale = game.window().scale().ratio.screen;
     ASSERT_EQ(scale, 3);
-    auto& car = game.form().BilX;
+    auto& car = game.form().race().BilX;
     for (ui::Control* other : car.parent()->children())
         other->Visible = false;
     car.Left = 300;
@@ -108,7 +109,7 @@ Caption captionOf(GameWindow& game)
 {
     const int scale = game.window().scale().ratio.screen;
     const QImage image = game.grab();
-    const QWidget& view = *game.window().widgets().clientOf(&game.form().PanelSpel);
+    const QWidget& view = *game.window().widgets().clientOf(&game.form().race().PanelSpel);
     const QRect area(view.mapTo(&game.window().client(), QPoint(0, 0)), view.size());
     Caption caption;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -126,7 +127,7 @@ Caption captionOf(GameWindow& game)
 TEST(Scaling, TextIsDrawnInAFontOfTheScaledSize)
 {
     GameWindow game;
-    for (ui::Control* sprite : game.form().PanelSpel.children())
+    for (ui::Control* sprite : game.form().race().PanelSpel.children())
         sprite->Visible = false;
     moveToScreen(game, screenOfSize(1280));
     const Caption unscaled = captionOf(game);
