@@ -6,10 +6,10 @@
 
 namespace sound {
 
-std::ifstream openReadableFile(const std::filesystem::path& FileName)
+std::ifstream openReadableFile(const std::filesystem::path& fileName)
 {
     errno = 0;
-    std::ifstream file(FileName, std::ios::binary);
+    std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw ui::ioFailure(errno == 0 ? ENOENT : errno);
     return file;

@@ -14,12 +14,12 @@ TSfxAudio::TSfxAudio(std::unique_ptr<SoundOutput> output, const ui::Clock& clock
 {
 }
 
-TSfxAudio::~TSfxAudio() { FreeBank(); }
+TSfxAudio::~TSfxAudio() { freeBank(); }
 
 void TSfxAudio::Open()
 {
     // Buffers must not outlive the device they were made on.
-    FreeBank();
+    freeBank();
     open_ = false;
     silent_ = false;
     lossReported_ = false;
@@ -32,7 +32,7 @@ void TSfxAudio::Open()
     output_->SetPrimaryFormat(PrimaryFormat);
     open_ = true;
     if (soundLibrary_) {
-        BuildBank(*output_);
+        buildBank(*output_);
         if (OnInitialize)
             OnInitialize(*this);
     }
@@ -41,7 +41,7 @@ void TSfxAudio::Open()
 TSfxSoundBuffer& TSfxAudio::Sound(int index)
 {
     if (silent_ && clock_.now() >= nextReopen_)
-        RebuildBank();
+        rebuildBank();
     if (bank_.empty())
         throw ui::Failure("A library must be assigned to SoundLibrary");
     if (index < 0 || index >= Count())
@@ -51,13 +51,13 @@ TSfxSoundBuffer& TSfxAudio::Sound(int index)
 
 void TSfxAudio::SetSoundLibrary(TSfxSoundLib* library)
 {
-    FreeBank();
+    freeBank();
     soundLibrary_ = library;
     if (open_)
-        BuildBank(silent_ ? *silence_ : *output_);
+        buildBank(silent_ ? *silence_ : *output_);
 }
 
-void TSfxAudio::BuildBank(SoundOutput& output)
+void TSfxAudio::buildBank(SoundOutput& output)
 {
     if (!soundLibrary_ || soundLibrary_->Count() == 0)
         return;
@@ -65,52 +65,52 @@ void TSfxAudio::BuildBank(SoundOutput& output)
     try {
         bank_.reserve(static_cast<std::size_t>(sounds.Count()));
         for (int index = 0; index < sounds.Count(); ++index)
-            bank_.emplace_back(output, sounds.GetSound(index), [this] { RebuildBank(); });
+            bank_.emplace_back(output, sounds.GetSound(index), [this] { rebuildBank(); });
     } catch (...) {
         // A half-built bank would hand out sounds that do not exist.
-        FreeBank();
+        freeBank();
         throw;
     }
     if (soundLibrary_->LoadedFromFile())
         soundLibrary_->Sounds().Clear();
 }
 
-void TSfxAudio::FreeBank() { bank_ = std::vector<TSfxSoundBuffer>(); }
+void TSfxAudio::freeBank() { bank_ = std::vector<TSfxSoundBuffer>(); }
 
 // After a lost buffer, and when a silent bank is due to try the device again.
-void TSfxAudio::RebuildBank()
+void TSfxAudio::rebuildBank()
 {
     // A device that keeps going away is not reopened more often than once an interval.
     if (clock_.now() < nextReopen_) {
-        PlaySilently();
+        playSilently();
         return;
     }
     nextReopen_ = clock_.now() + ReopenIntervalMs;
     try {
-        ReopenDevice();
+        reopenDevice();
     } catch (const ui::Failure& failure) {
-        PlaySilently();
+        playSilently();
         // The first failure tells the user the sound is gone; the retries after it are quiet.
         if (!std::exchange(lossReported_, true))
             unreportedLoss_ = failure.what();
     }
 }
 
-void TSfxAudio::ReopenDevice()
+void TSfxAudio::reopenDevice()
 {
-    FreeBank();
+    freeBank();
     output_->Restore();
     if (soundLibrary_ && soundLibrary_->LoadedFromFile())
         soundLibrary_->Reload();
-    BuildBank(*output_);
+    buildBank(*output_);
     silent_ = false;
     lossReported_ = false;
 }
 
-void TSfxAudio::PlaySilently()
+void TSfxAudio::playSilently()
 {
-    FreeBank();
-    BuildBank(*silence_);
+    freeBank();
+    buildBank(*silence_);
     silent_ = true;
 }
 

@@ -50,11 +50,11 @@ public:
     std::function<void(TSfxAudio&)> OnInitialize;
 
 private:
-    void BuildBank(SoundOutput& output);
-    void FreeBank();
-    void RebuildBank();
-    void ReopenDevice();
-    void PlaySilently();
+    void buildBank(SoundOutput& output);
+    void freeBank();
+    void rebuildBank();
+    void reopenDevice();
+    void playSilently();
 
     // Declared first so that they are released last, after every buffer made from them.
     std::unique_ptr<SoundOutput> output_;

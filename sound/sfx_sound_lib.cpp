@@ -4,11 +4,11 @@
 
 namespace sound {
 
-void TSfxSoundLib::LoadFromFile(const std::filesystem::path& FileName)
+void TSfxSoundLib::LoadFromFile(const std::filesystem::path& fileName)
 {
     fileName_.clear();
-    sounds_.LoadFromFile(FileName);
-    fileName_ = FileName;
+    sounds_.LoadFromFile(fileName);
+    fileName_ = fileName;
 }
 
 void TSfxSoundLib::Reload()

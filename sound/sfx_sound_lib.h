@@ -16,7 +16,7 @@ public:
     void SetSounds(const TSfxSounds& sounds) { sounds_ = sounds; }
 
     std::int32_t Count() const { return sounds_.Count(); }
-    void LoadFromFile(const std::filesystem::path& FileName);
+    void LoadFromFile(const std::filesystem::path& fileName);
     bool LoadedFromFile() const { return !fileName_.empty(); }
     void Reload();
 

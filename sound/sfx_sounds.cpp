@@ -124,9 +124,9 @@ void TSfxSounds::SaveToStream(std::ostream& out) const
         throw ui::Failure("Stream write error");
 }
 
-void TSfxSounds::LoadFromFile(const std::filesystem::path& FileName)
+void TSfxSounds::LoadFromFile(const std::filesystem::path& fileName)
 {
-    auto file = openReadableFile(FileName);
+    auto file = openReadableFile(fileName);
     LoadFromStream(file);
 }
 

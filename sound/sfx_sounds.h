@@ -26,7 +26,7 @@ public:
     // collection is empty.
     void LoadFromStream(std::istream& in);
     void SaveToStream(std::ostream& out) const;
-    void LoadFromFile(const std::filesystem::path& FileName);
+    void LoadFromFile(const std::filesystem::path& fileName);
     void Clear();
 
     // The index must lie in 0 to Count() - 1.

@@ -18,8 +18,9 @@ std::string lines(const std::vector<std::string>& texts, const std::string& end 
     return bytes;
 }
 
-const std::string TenTimes = lines({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
-const std::string TenTexts = lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
+// A file's time lines and text lines, one of each for every row of the table.
+const std::string TimeLines = lines({"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
+const std::string TextLines = lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
 
 HighTable table(const std::vector<std::string>& texts)
 {
@@ -61,31 +62,31 @@ HighTable outOfOrder()
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodFileTest,
     ::testing::Values(
-        GoodFileCase{"TwentyLines", TenTimes + TenTexts, table(Letters)},
-        GoodFileCase{"NoLineEndAfterTheLast", TenTimes + TenTexts.substr(0, TenTexts.size() - 2), table(Letters)},
-        GoodFileCase{"LinesPastTwentyIgnored", TenTimes + TenTexts + lines({"junk", "-1", "x"}), table(Letters)},
-        GoodFileCase{"FewerRowsThanTimes", TenTimes + lines({"a", "b", "c"}), table({"a", "b", "c"})},
-        GoodFileCase{"OnlyTheTimes", TenTimes, table({})},
+        GoodFileCase{"TwentyLines", TimeLines + TextLines, table(Letters)},
+        GoodFileCase{"NoLineEndAfterTheLast", TimeLines + TextLines.substr(0, TextLines.size() - 2), table(Letters)},
+        GoodFileCase{"LinesPastTwentyIgnored", TimeLines + TextLines + lines({"junk", "-1", "x"}), table(Letters)},
+        GoodFileCase{"FewerRowsThanTimes", TimeLines + lines({"a", "b", "c"}), table({"a", "b", "c"})},
+        GoodFileCase{"OnlyTheTimes", TimeLines, table({})},
         GoodFileCase{"CtrlZEndsTheText",
-                     TenTimes + "a\r\nb\x1a"
-                                "c\r\nd\r\n",
+                     TimeLines + "a\r\nb\x1a"
+                                 "c\r\nd\r\n",
                      table({"a", "b"})},
-        GoodFileCase{"NothingAfterCtrlZCounts", TenTimes + "\x1a" + TenTexts, table({})},
+        GoodFileCase{"NothingAfterCtrlZCounts", TimeLines + "\x1a" + TextLines, table({})},
         GoodFileCase{"LoneCrEndsALine",
                      lines({"100", "200", "300", "400", "500"}, "\r") + lines({"600", "700", "800", "900", "1000"}) +
-                         TenTexts,
+                         TextLines,
                      table(Letters)},
-        GoodFileCase{"LfWithoutCrBelongsToTheText", TenTimes + "a\nb\r\n\nc\r\n", table({"a\nb", "\nc"})},
-        GoodFileCase{"OnlyOneLfAfterCrIsSkipped", TenTimes + "a\r\n\nb\r\n", table({"a", "\nb"})},
-        GoodFileCase{"TextsKeptAsTheyStand", TenTimes + lines({"  spaced  ", "", "123"}),
+        GoodFileCase{"LfWithoutCrBelongsToTheText", TimeLines + "a\nb\r\n\nc\r\n", table({"a\nb", "\nc"})},
+        GoodFileCase{"OnlyOneLfAfterCrIsSkipped", TimeLines + "a\r\n\nb\r\n", table({"a", "\nb"})},
+        GoodFileCase{"TextsKeptAsTheyStand", TimeLines + lines({"  spaced  ", "", "123"}),
                      table({"  spaced  ", "", "123"})},
-        GoodFileCase{"Windows1252BytesReadAsTheirCharacters", TenTimes + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
+        GoodFileCase{"Windows1252BytesReadAsTheirCharacters", TimeLines + lines({"J\xf6rg \x80", "\x81\x9d", "\0x"s}),
                      table({"Jörg €", "\u0081\u009d", "\0x"s})},
         GoodFileCase{"OutOfOrderRowsLoadUnchanged",
-                     lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000", "500"}) + TenTexts,
+                     lines({"9000", "100", "8000", "200", "7000", "300", "6000", "400", "5000", "500"}) + TextLines,
                      outOfOrder()},
-        GoodFileCase{"TextOfTheLongestLine", TenTimes + lines({LongestLine}), table({LongestLine})},
-        GoodFileCase{"LongLinePastTwentyIgnored", TenTimes + TenTexts + lines({LongestLine + "x"}), table(Letters)}),
+        GoodFileCase{"TextOfTheLongestLine", TimeLines + lines({LongestLine}), table({LongestLine})},
+        GoodFileCase{"LongLinePastTwentyIgnored", TimeLines + TextLines + lines({LongestLine + "x"}), table(Letters)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TimeLineCase {
@@ -100,7 +101,7 @@ class TimeLineTest : public ::testing::TestWithParam<TimeLineCase> {};
 TEST_P(TimeLineTest, ConvertsAsAWholeToA32BitInteger)
 {
     const auto& c = GetParam();
-    const auto loaded = parseText(c.line + "\r\n" + TenTimes.substr(5) + TenTexts);
+    const auto loaded = parseText(c.line + "\r\n" + TimeLines.substr(5) + TextLines);
     if (c.value) {
         ASSERT_FALSE(loaded.error.has_value()) << loaded.error->what();
         EXPECT_EQ(loaded.table.times[0], *c.value);
@@ -146,7 +147,7 @@ TEST_P(BadFileTest, ReportsTheLineAndGivesTheStartupDefaults)
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFileTest,
     ::testing::Values(BadFileCase{"Empty", "", "'' is not a valid integer value"},
-                      BadFileCase{"FewerThanTenTimes", lines({"1", "2", "3"}), "'' is not a valid integer value"},
+                      BadFileCase{"FewerTimesThanRows", lines({"1", "2", "3"}), "'' is not a valid integer value"},
                       BadFileCase{"CtrlZAmongTheTimes",
                                   "1\r\n2\x1a"
                                   "3\r\n",
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Line 1 of dunvik.qwe is longer than 1024 bytes"},
                       BadFileCase{"LongLineWithoutCr", "1\r\n" + std::string(5'000'000, '\n'),
                                   "Line 2 of dunvik.qwe is longer than 1024 bytes"},
-                      BadFileCase{"TextLinePastTheLongest", TenTimes + lines({"a", "b", "c", "d", LongestLine + "x"}),
+                      BadFileCase{"TextLinePastTheLongest", TimeLines + lines({"a", "b", "c", "d", LongestLine + "x"}),
                                   "Line 15 of dunvik.qwe is longer than 1024 bytes"},
                       BadFileCase{"BadTimeBeforeALongLine", lines({"1", "x"}) + lines({LongestLine + "x"}),
                                   "'x' is not a valid integer value"}),
@@ -171,7 +172,7 @@ TEST(Format, WritesTwentyCrLfLinesInWindows1252)
     t.texts[0] = "Jörg €";
     t.texts[1] = "日本";
     t.texts[2] = "";
-    EXPECT_EQ(format(t), "-5\r\n" + TenTimes.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" + TenTexts.substr(9));
+    EXPECT_EQ(format(t), "-5\r\n" + TimeLines.substr(5) + "J\xf6rg \x80\r\n??\r\n\r\n" + TextLines.substr(9));
 }
 
 // Whatever a load accepts, a save writes back so that the next load reads the same table.

@@ -1,6 +1,7 @@
 #include "highscore/high_file_format.h"
 #include "highscore/high_table.h"
 #include "highscore/row_text.h"
+#include "ui/exact_table.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ TEST(BuiltInTables, StartupDefaultsHaveTheSameTimesWithTheUnitH)
 {
     const auto startup = startupDefaults();
     EXPECT_EQ(startup.times, resetDefaults().times);
-    const std::array<std::string, RowCount> texts{
-        "5500 h   Vintok", "5800 h   Vintok", "5900 h   Vintok", "6100 h   Vintok", "6500 h   Vintok",
-        "6800 h   Vintok", "6800 h   Vintok", "6900 h   Vintok", "7800 h   Vintok", "8600 h   Vintok"};
+    const auto texts = ui::exactTable<RowCount, std::string>(
+        {"5500 h   Vintok", "5800 h   Vintok", "5900 h   Vintok", "6100 h   Vintok", "6500 h   Vintok",
+         "6800 h   Vintok", "6800 h   Vintok", "6900 h   Vintok", "7800 h   Vintok", "8600 h   Vintok"});
     EXPECT_EQ(startup.texts, texts);
 }
 
@@ -73,7 +74,8 @@ TEST_P(InsertTest, NewRowTakesItsPlaceAndRowsKeepTheirTimes)
     }
 }
 
-constexpr std::array<std::int32_t, RowCount> BuiltIn{5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600};
+constexpr auto BuiltIn =
+    ui::exactTable<RowCount, std::int32_t>({5500, 5800, 5900, 6100, 6500, 6800, 6800, 6900, 7800, 8600});
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InsertTest,
@@ -97,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A file may hold rows out of order. The insertion makes one upward pass, not a
         // sort: each pair swaps at most once, so 9000 still stands above 300 and 8000.
         InsertCase{"OutOfOrderRowsGetOnePassNotASort",
-                   {100, 9000, 200, 8000, 300, 7000, 400, 9500, 6000, 9900},
+                   ui::exactTable<RowCount, std::int32_t>({100, 9000, 200, 8000, 300, 7000, 400, 9500, 6000, 9900}),
                    5000,
                    {"r1", "r3", "r2", "r5", "r4", "r7", "r6", "new", "r8", "r9"}},
         InsertCase{"OutOfOrderPassRunsToTheTop",
-                   {9000, 9100, 9200, 9300, 9400, 9500, 9600, 9700, 9800, 100},
+                   ui::exactTable<RowCount, std::int32_t>({9000, 9100, 9200, 9300, 9400, 9500, 9600, 9700, 9800, 100}),
                    50,
                    {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}}),
     [](const auto& info) { return std::string(info.param.name); });
