@@ -61,93 +61,82 @@ void optionalText(JsonLine& json, const std::optional<std::string>& text)
         json.null();
 }
 
-void raceValues(JsonLine& json, const shell::TForm1& form)
+void raceValues(JsonLine& json, const race::Race& race)
 {
     json.key("speed");
-    values(json, form.race().CarSpeed);
+    values(json, race.CarSpeed);
     json.key("dir");
-    values(json, form.race().CarDir);
+    values(json, race.CarDir);
     json.key("damage");
-    values(json, form.race().CarDamage);
+    values(json, race.CarDamage);
     json.key("cars");
-    positions(json, form.race().Car);
+    positions(json, race.Car);
     json.key("carsy");
-    positions(json, form.race().CarY);
+    positions(json, race.CarY);
 }
 
-void trackSprites(JsonLine& json, const shell::TForm1& form)
+void trackSprites(JsonLine& json, const race::Race& race)
 {
     json.key("lines").beginArray();
-    json.value(form.race().Start.Left)
-        .value(form.race().Start.Visible)
-        .value(form.race().Goal.Left)
-        .value(form.race().Goal.Visible);
-    json.value(form.race().starty.Left).value(form.race().goaly.Left);
+    json.value(race.Start.Left).value(race.Start.Visible).value(race.Goal.Left).value(race.Goal.Visible);
+    json.value(race.starty.Left).value(race.goaly.Left);
     json.endArray();
     json.key("sand");
-    positions(json, form.race().Sand);
+    positions(json, race.Sand);
     json.key("sandy");
-    positions(json, form.race().SandY);
+    positions(json, race.SandY);
     json.key("flash");
-    positions(json, std::array<const ui::Image*, 4>{&form.race().BilT, &form.race().BilT2, &form.race().bilty,
-                                                    &form.race().bilt2y});
+    positions(json, std::array<const ui::Image*, 4>{&race.BilT, &race.BilT2, &race.bilty, &race.bilt2y});
 }
 
-void hud(JsonLine& json, const shell::TForm1& form)
+void hud(JsonLine& json, const race::Race& race)
 {
     json.key("markers");
-    array(json, form.race().Marker, [&](const ui::Image* marker) {
+    array(json, race.Marker, [&](const ui::Image* marker) {
         json.beginArray().value(marker->Left).value(marker->Top);
-        holderName(json, *marker, {&form.race().bg, &form.race().br, &form.race().BGul, &form.race().bb});
+        holderName(json, *marker, {&race.bg, &race.br, &race.BGul, &race.bb});
         json.endArray();
     });
     json.key("lights");
-    array(json, form.race().Lights, [&](const ui::Image* light) {
-        holderName(json, *light, {&form.race().LG, &form.race().LV});
-    });
+    array(json, race.Lights, [&](const ui::Image* light) { holderName(json, *light, {&race.LG, &race.LV}); });
     json.key("gauges");
-    array(json,
-          std::array{&form.race().Gauge1, &form.race().Gauge2, &form.race().Gauge3, &form.race().Gauge4,
-                     &form.race().Gauge5, &form.race().Gauge6},
+    array(json, std::array{&race.Gauge1, &race.Gauge2, &race.Gauge3, &race.Gauge4, &race.Gauge5, &race.Gauge6},
           [&](const ui::Gauge* gauge) { json.value(gauge->Progress()); });
     json.key("captions").beginArray();
-    json.value(form.race().Place.Caption).value(form.race().Placey.Caption).value(form.race().KlockT.Caption);
-    json.value(form.race().KlockTy.Caption).value(form.race().PanelSpel.Caption).value(form.race().PanelSpely.Caption);
+    json.value(race.Place.Caption).value(race.Placey.Caption).value(race.KlockT.Caption);
+    json.value(race.KlockTy.Caption).value(race.PanelSpel.Caption).value(race.PanelSpely.Caption);
     json.endArray();
 }
 
 void phase(JsonLine& json, const shell::TForm1& form)
 {
+    const race::Race& race = form.race();
     json.key("timers");
-    array(
-        json,
-        std::array{&form.TimerCars, &form.TimerBana, &form.TimerStart, &form.race().TimerClock, &form.race().TimerDemo},
-        [&](const ui::Timer* timer) { json.value(timer->Enabled()); });
+    array(json, std::array{&race.TimerCars, &race.TimerBana, &race.TimerStart, &race.TimerClock, &race.TimerDemo},
+          [&](const ui::Timer* timer) { json.value(timer->Enabled()); });
     json.key("flags").beginArray();
-    json.value(form.KeyPreview).value(form.race().DemoMode).value(form.race().Player2Cpu).value(form.race().StartTick);
+    json.value(form.KeyPreview).value(race.DemoMode).value(race.Player2Cpu).value(race.StartTick);
     json.value(form.highScores().HighForPlayer1);
     json.endArray();
     json.key("shown");
     array(json,
-          std::array<const ui::Control*, 6>{&form.race().PanelStart, &form.Panelval, &form.New, &form.PanelHelp,
-                                            &form.highScores().PanelHigh, &form.Save},
+          std::array<const ui::Control*, 6>{&race.PanelStart, &race.Panelval, &race.New, &form.PanelHelp,
+                                            &form.highScores().PanelHigh, &form.highScores().Save},
           [&](const ui::Control* control) { json.value(control->Visible); });
 }
 
-void highScores(JsonLine& json, const shell::TForm1& form)
+void highScores(JsonLine& json, const highscore::HighScores& scores)
 {
     json.key("high").beginArray();
-    values(json, form.highScores().High.times);
-    array(json, form.highScores().HighList.Items, [&](const std::string& line) { json.value(line); });
-    json.value(form.highScores().HighText.Text)
-        .value(form.highScores().HighText.Enabled)
-        .value(form.highScores().Game1.Enabled);
+    values(json, scores.High.times);
+    array(json, scores.HighList.Items, [&](const std::string& line) { json.value(line); });
+    json.value(scores.HighText.Text).value(scores.HighText.Enabled).value(scores.Game1.Enabled);
     json.endArray();
 }
 
 } // namespace
 
-std::string traceLine(shell::TForm1& form, const TracedEvent& event)
+std::string traceLine(const shell::TForm1& form, const TracedEvent& event)
 {
     JsonLine json;
     json.beginObject();
@@ -156,11 +145,11 @@ std::string traceLine(shell::TForm1& form, const TracedEvent& event)
     json.key("arg");
     argument(json, event);
     json.key("seed").value(form.race().RandSeed);
-    raceValues(json, form);
-    trackSprites(json, form);
-    hud(json, form);
+    raceValues(json, form.race());
+    trackSprites(json, form.race());
+    hud(json, form.race());
     phase(json, form);
-    highScores(json, form);
+    highScores(json, form.highScores());
     json.key("focus");
     const ui::Control* focused = form.focused();
     if (focused)

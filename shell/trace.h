@@ -23,6 +23,6 @@ struct TracedEvent {
 };
 
 // One JSON object, without the line end, with the keys in the trace's fixed order.
-std::string traceLine(shell::TForm1& form, const TracedEvent& event);
+std::string traceLine(const shell::TForm1& form, const TracedEvent& event);
 
 } // namespace shell
