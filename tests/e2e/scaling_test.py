@@ -32,9 +32,14 @@ DARK = {(128, 128, 128), (0, 0, 0)}
 
 # The start lights, which step on during a count-down.
 START_LIGHTS = [(389, 217, 32, 103)]
+# The sand dot that every set-up puts 600 pixels into each view keeps the height of wherever it
+# last lay, so a later demo race than the reference's (a busy machine can miss a count-down) shows
+# it elsewhere in its column.
+SAND_DOT_COLUMNS = [(596, 50, 9, 200), (595, 288, 10, 200)]
+UNSTEADY = START_LIGHTS + SAND_DOT_COLUMNS
 # Places in Panelmain whose pixels are not pixel art: texts drawn in fonts of the scaled size,
 # and the buttons' captions.
-NOT_ART = START_LIGHTS + [
+NOT_ART = UNSTEADY + [
     (0, 0, 62, 50), (0, 488, 62, 57),  # the HUD rows' labels
     (455, 14, 140, 34), (455, 500, 140, 34),  # "MSec" and "Place"
     (413, 9, 49, 29), (413, 498, 49, 29),  # the place numbers
@@ -316,7 +321,7 @@ def play(game, workdir):
     for size, name, args in [((3840, 2160), "3840x2160-scale-1", ("--scale", "1")),
                              ((1920, 1080), "1920x1080-whole", whole)]:
         shot = session.run(size, name, args)
-        mismatch = compare_blocks(reference, shot, START_LIGHTS)
+        mismatch = compare_blocks(reference, shot, UNSTEADY)
         check(mismatch is None, "%s differs from 1280x1024 at scale 1: %s" % (name, mismatch))
     for size, then in [((1920, 1080), one_look_then_new_race), ((1280, 1024), None), ((3840, 2160), None)]:
         name = "%dx%d" % size
