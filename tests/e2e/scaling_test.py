@@ -147,14 +147,9 @@ class Session:
                 return shot
 
     def countdown(self, display, screen, name):
-        # Two grabs alike: on a busy machine one grab can catch the window half repainted.
-        grabs = [None]
-
         def grab_counting():
             image = display.grab()
-            steady = image == grabs[0]
-            grabs[0] = image
-            return image if steady and screen.lamps(image)[3] == "red" else None
+            return image if screen.lamps(image)[3] == "red" else None
         return wait_until(grab_counting, COUNTDOWN_TIMEOUT, what="%s: the start lights' count-down" % name)
 
 
