@@ -210,8 +210,10 @@ void Form::resize(int width, int height)
 
 void Form::wakeUp(std::int64_t time)
 {
+    // A closed form's program is ending: a timer the window's loop still meets runs no more, as
+    // none runs in a replay after the program's end.
     const auto due = scheduler_.nextDue();
-    if (!due || *due > time)
+    if (closed_ || !due || *due > time)
         return;
     const ClockHold hold(eventClock_, time);
     if (beforeWakeUp)

@@ -300,6 +300,10 @@ TEST(EventClock, StandsStillThroughAnEventAndAWakeUpsEventsShareItsTime)
     EXPECT_LE(*first.due(), 1050);
     form.wakeUp(1001); // nothing due: no wake-up to tell of
     EXPECT_EQ(wakeUps.size(), 1u);
+    form.Close();
+    form.wakeUp(2000); // due, but the program is ending
+    EXPECT_EQ(wakeUps.size(), 1u);
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST(EventClock, AnEventUnderAnotherOneHasATimeOfItsOwn)
