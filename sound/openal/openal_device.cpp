@@ -1,15 +1,8 @@
 #include "sound/openal/openal_device.h"
 
-#include <AL/alext.h>
+#include "sound/openal/device_reset.h"
 
 namespace sound {
-namespace {
-
-// The race can sound every sound at once; OpenAL Soft then turns the mix down for a moment
-// rather than clipping it. A user's own output-limiter setting still wins.
-constexpr ALCint LimitedOutput[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-
-} // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open()
 {
@@ -48,15 +41,10 @@ bool OpenAlDevice::createContext()
 
 bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
 {
-    // A running device can only change its rate through the reset of ALC_SOFT_HRTF.
-    if (!alcIsExtensionPresent(device_, "ALC_SOFT_HRTF"))
-        return false;
-    const auto reset = reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"));
-    const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(format.nSamplesPerSec), ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_TRUE, 0};
-    // A reset must not meet a pause half-way.
+    // A running device can only change its rate through a reset, which must not meet a pause
+    // half-way.
     const auto awake = this->awake();
-    return reset && reset(device_, attributes);
+    return resetDevice(device_, static_cast<ALCint>(format.nSamplesPerSec));
 }
 
 std::unique_lock<std::mutex> OpenAlDevice::awake() const

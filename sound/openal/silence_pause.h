@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -17,8 +18,9 @@ namespace sound {
 // device runs, and sleeps while it is paused.
 //
 // The device is paused only once its sources have been silent for longer than its output
-// buffer, so that what the sound server still holds is silence and nothing of the last sound
-// plays again when the device resumes. A sound is only ever started under `awake()`, so that no
+// buffer, so that the last sound has been heard to its end. The pause then gives the device a new
+// output stream, dropping the silence the old one still held: a resumed stream would play that
+// first and bring the next sound late. A sound is only ever started under `awake()`, so that no
 // source starts between the watcher's look and the pause.
 class SilencePause {
 public:
@@ -39,10 +41,16 @@ public:
 private:
     void watchUntilStopped();
     bool anySourcePlaying() const;
+    void pauseWithAnEmptyStream();
+    void resumeAndWaitForTheFirstMix();
+    ALCint64SOFT deviceClock() const;
 
     ALCdevice* device_;
     LPALCDEVICEPAUSESOFT pause_;
     LPALCDEVICERESUMESOFT resume_;
+    // Without ALC_SOFT_device_clock a resume does not wait for the first mix.
+    LPALCGETINTEGER64VSOFT clock_;
+    std::chrono::microseconds outputPeriod_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<ALuint> sources_;

@@ -83,9 +83,11 @@ double serversLatencyOfTheLastStream()
 // mixer starts a sound at the start of such a period.
 double outputPeriodOfTheLastStream()
 {
-    // "Requested tlength=17.14 ms, minreq=5.71 ms"
-    const auto line = testing::lastServerLogLine("minreq=");
-    return line ? std::stod(*line) / 1000.0 : -1.0;
+    // "Requested tlength=17.14 ms, minreq=5.71 ms"; the debug log also has lines of its own that
+    // name a minreq in bytes.
+    const auto line = testing::lastServerLogLine("Requested tlength=");
+    const auto minreq = line ? line->find("minreq=") : std::string::npos;
+    return minreq != std::string::npos ? std::stod(line->substr(minreq + 7)) / 1000.0 : -1.0;
 }
 
 TEST_F(OpenAlPulse, TheServerSetsUpTheGamesStreamWithItsShortBuffer)
@@ -255,13 +257,17 @@ TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
     EXPECT_LT(firstEngine, lastBeep + BeepSeconds) << "the engines came in after the last beep was over";
 }
 
-// The race start from a paused device, then the same sound again 600 ms after it was first asked
-// for, from the device still running (400 ms of silence in between is less than a pause waits
-// for). A resume that took longer than the running device's own wait for its next period would
-// bring the first sound late and the two onsets closer together than they were asked for.
+// The race start from a paused device, then the same sound three more times, 600 ms apart, from
+// the device still running (400 ms of silence in between is less than a pause waits for). Each
+// sound is placed at the start of an output period, so a running device's sounds come up to one
+// period apart from where they were asked for, and a resumed one must come within that period
+// too. A busy machine only ever brings a running device's sound sooner (the mixer that comes late
+// finds the server holding less), never later; so the longest of three is the one to hold the
+// first sound against.
 TEST_F(OpenAlPulse, TheFirstSoundAfterAPauseComesAsSoonAsFromARunningDevice)
 {
-    constexpr auto Again = 600ms;
+    constexpr int Sounds = 4;
+    constexpr auto Apart = 600ms;
     constexpr auto Heard = 200ms;
     testing::MonitorRecording recording;
     audio.Open();
@@ -270,44 +276,61 @@ TEST_F(OpenAlPulse, TheFirstSoundAfterAPauseComesAsSoonAsFromARunningDevice)
     waitForThePause();
     const int underrunsBefore = testing::underrunsLogged();
     const auto start = Clock::now();
-    audio.Sound(0).Play();
-    waitUntil(start + Heard);
-    audio.Sound(0).Stop();
-    waitUntil(start + Again);
-    const double askedAgain = secondsSince(start);
-    audio.Sound(0).Replay();
-    std::this_thread::sleep_for(Heard);
-    audio.Sound(0).Stop();
+    std::array<double, Sounds> asked{};
+    for (int sound = 0; sound < Sounds; ++sound) {
+        waitUntil(start + sound * Apart);
+        asked[sound] = secondsSince(start);
+        audio.Sound(0).Replay();
+        waitUntil(start + sound * Apart + Heard);
+        audio.Sound(0).Stop();
+    }
     std::this_thread::sleep_for(100ms);
     const auto mono = recording.stop();
     const double period = outputPeriodOfTheLastStream();
     ASSERT_GT(period, 0.0) << "the server logged no stream";
 
-    // The second sound is what starts well after the first ended; a gap inside either is not it.
+    // A sound's onset is its first burst after the previous sound was stopped; a gap inside one
+    // is not an onset.
     const auto bursts = testing::burstsOf(mono, Rate, 0.05F);
-    const auto secondStart = [&bursts](const testing::Burst& burst) {
-        return burst.start > bursts.front().start + 0.4;
-    };
-    const bool heardTwice = !bursts.empty() && std::any_of(bursts.begin(), bursts.end(), secondStart);
-    if (!heardTwice && machineRanDry(underrunsBefore, "the race start heard less than twice"))
+    std::vector<double> onsets;
+    for (const auto& burst : bursts)
+        if (onsets.empty() || burst.start > onsets.back() + 0.4)
+            onsets.push_back(burst.start);
+    if (onsets.size() != Sounds && machineRanDry(underrunsBefore, std::to_string(onsets.size()) + " sounds heard"))
         return;
-    ASSERT_TRUE(heardTwice) << "the race start should be heard twice";
-    const double first = bursts.front().start;
-    const auto second = std::find_if(bursts.begin(), bursts.end(), secondStart);
-    const double apart = second->start - first;
-    const double askedLate = askedAgain - std::chrono::duration<double>(Again).count();
-    const double lateBy = std::chrono::duration<double>(Again).count() + askedLate - apart;
-    std::printf("the race start from a paused device came %.1f ms later than from a running one\n", lateBy * 1000);
-    // Each onset waits for the start of the running device's next period: up to one period
-    // between them either way, and a late second request moves the second onset by as much. A
-    // resumed stream first plays the silence the server held for it while it was stopped: the
-    // first sound lands up to one period behind where a running stream would have put it.
-    const double tolerance = 2 * period + 0.001;
-    if (std::abs(lateBy) <= tolerance)
+    ASSERT_EQ(onsets.size(), static_cast<std::size_t>(Sounds));
+    // How much later than asked for each sound came, against the first.
+    double longestRunning = -1.0;
+    for (int sound = 1; sound < Sounds; ++sound)
+        longestRunning = std::max(longestRunning, (onsets[sound] - onsets[0]) - (asked[sound] - asked[0]));
+    const double lateBy = -longestRunning;
+    std::printf("the race start from a paused device came %.1f ms later than from a running one (period %.1f ms)\n",
+                lateBy * 1000, period * 1000);
+    constexpr double Measuring = 0.0005; // where a burst starts, found in the recording
+    if (std::abs(lateBy) <= period + Measuring)
         return;
     if (!machineRanDry(underrunsBefore, "an onset that far off"))
-        ADD_FAILURE() << "asked " << askedAgain << " s apart, heard " << apart << " s apart (period " << period
-                      << " s), and the server logged no underrun";
+        ADD_FAILURE() << "the first sound came " << lateBy * 1000 << " ms later than from a running device (period "
+                      << period * 1000 << " ms), and the server logged no underrun";
+}
+
+// The sink the game plays on goes while its device is paused, as a sound card that is unplugged:
+// the server ends the game's stream. The next sound finds the device lost and plays on a new one,
+// here on the same sink put back.
+TEST_F(OpenAlPulse, ADeviceLostWhilePausedIsFoundByTheNextSound)
+{
+    constexpr auto Sink = "module-null-sink sink_name=dunvik_null rate=44100 channels=2";
+    audio.Open();
+    waitForThePause();
+    ASSERT_TRUE(testing::serverToolOutput("pactl unload-module module-null-sink"));
+    ASSERT_TRUE(testing::serverToolOutput(std::string("pactl load-module ") + Sink));
+    audio.Sound(0).Play();
+    const auto giveUp = Clock::now() + 30s;
+    for (auto corked = streamCorked(); !corked || *corked; corked = streamCorked()) {
+        ASSERT_LT(Clock::now(), giveUp) << "the race start never played on the sink put back";
+        std::this_thread::sleep_for(50ms);
+    }
+    audio.Sound(0).Stop();
 }
 
 } // namespace
