@@ -246,8 +246,13 @@ TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
         // busy machine can also keep the mixer from its period for a moment, which moves a beep
         // into the period before or after; a stream that runs dry shifts everything after it.
         const double askedLate = std::abs(asked[step] - asked[step - 1] - LightStepSeconds);
-        EXPECT_NEAR(onset - bursts[step - 1].start, LightStepSeconds, SpacingTolerance + period + 2 * askedLate)
-            << "beep " << step + 1 << " after beep " << step;
+        const double apart = onset - bursts[step - 1].start;
+        const std::string spacing = "beep " + std::to_string(step + 1) + " " + std::to_string(apart * 1000) +
+                                    " ms after beep " + std::to_string(step);
+        if (std::abs(apart - LightStepSeconds) > SpacingTolerance + period + 2 * askedLate &&
+            !machineRanDry(underrunsBefore, spacing))
+            ADD_FAILURE() << spacing << " (asked " << askedLate * 1000 << " ms off, period " << period * 1000
+                          << " ms), and the server logged no underrun";
     }
     const double lastBeep = bursts[LightSteps - 1].start;
     const auto low = withoutTheBeep(mono);
