@@ -115,6 +115,7 @@ void SilencePause::resumeAndWaitForTheFirstMix()
     if (!clock_)
         return;
     const auto giveUp = std::chrono::steady_clock::now() + 2 * outputPeriod_;
+    // Slept, not spun: asking for the clock takes the lock the mixer needs.
     while (deviceClock() == before && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
 }

@@ -50,7 +50,7 @@ int underrunsLogged()
     auto log = serverLog();
     int underruns = 0;
     for (std::string line; std::getline(log, line);)
-        if (line.find("underrun") != std::string::npos)
+        if (line.find("underrun of '") != std::string::npos)
             ++underruns;
     return underruns;
 }

@@ -14,8 +14,9 @@ std::optional<std::string> serverToolOutput(const std::string& command);
 // DUNVIK_PULSE_SERVER_LOG.
 std::optional<std::string> lastServerLogLine(const std::string& prefix);
 
-// How many lines so far the server logged about a stream running dry, its end included ("Implicit
-// underrun of ...", "... end of underrun", at the "debug" level, which CTest asks for).
+// How many times so far the server logged a stream running dry ("Implicit underrun of ..." or
+// "Actual underrun of ...", at the "debug" level, which CTest asks for). Not "... end of
+// underrun": the server logs that for every new stream's first sound as well.
 int underrunsLogged();
 
 } // namespace sound::testing
