@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -21,6 +22,9 @@ struct Caption {
 
 using CaptionKey =
     std::tuple<std::string, std::string, int, bool, bool, bool, ui::Color, int, int, int, int, int, qreal>;
+// The same key by reference to the caption's strings, to look it up without copying them.
+using CaptionKeyView = std::tuple<const std::string&, const std::string&, int, bool, bool, bool, ui::Color, int, int,
+                                  int, int, int, qreal>;
 
 // Far more than one screen shows; a race's clocks count through many texts, which must not pile up.
 constexpr std::size_t KeptCaptions = 512;
@@ -59,17 +63,17 @@ Caption drawnCaption(const QSize& size, int flags, const QString& text, const QF
 void drawCaption(QPainter& painter, const QRect& box, int flags, const std::string& text, const ui::Font& font,
                  const LayoutScale& scale)
 {
-    static std::map<CaptionKey, Caption> kept;
+    static std::map<CaptionKey, Caption, std::less<>> kept;
     const qreal devicePixelRatio = painter.device()->devicePixelRatioF();
-    CaptionKey key{text,           font.face,  font.pixelSize,     font.bold,          font.italic,
-                   font.underline, font.color, scale.ratio.screen, scale.ratio.layout, box.width(),
-                   box.height(),   flags,      devicePixelRatio};
+    const CaptionKeyView key{text,           font.face,  font.pixelSize,     font.bold,          font.italic,
+                             font.underline, font.color, scale.ratio.screen, scale.ratio.layout, box.width(),
+                             box.height(),   flags,      devicePixelRatio};
     auto it = kept.find(key);
     if (it == kept.end()) {
         if (kept.size() >= KeptCaptions)
             kept.clear();
-        it = kept.emplace(std::move(key), drawnCaption(box.size(), flags, QString::fromStdString(text),
-                                                       qtFont(font, scale), qtColor(font.color), devicePixelRatio))
+        it = kept.emplace(CaptionKey(key), drawnCaption(box.size(), flags, QString::fromStdString(text),
+                                                        qtFont(font, scale), qtColor(font.color), devicePixelRatio))
                  .first;
     }
     if (!it->second.pixels.isNull())

@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <vector>
+
 namespace ui::qt {
 
 ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent)
@@ -22,16 +24,38 @@ const std::vector<ui::Control*>& ClientWidget::held() const { return panel_ ? pa
 
 void ClientWidget::paintEvent(QPaintEvent* event)
 {
+    // During a race only the places that moved are repainted; the rest would be clipped away.
+    const QRegion& repainted = event->region();
+    shown_.clear();
+    for (const ui::Control* child : held())
+        if (child->Visible && !child->windowed())
+            if (const QRect box = pixelBoxOf(*child, scale_); repainted.intersects(box))
+                shown_.push_back({child, reachOf(*child, box)});
     QPainter painter(this);
+    // One rectangle of the region at a time: under a clip of many rectangles Qt's raster engine
+    // leaves its fast fills and blits and hands every span to its thread pool. The rectangles do
+    // not overlap, so each pixel is painted as under the whole region.
+    for (const QRect& area : repainted) {
+        painter.setClipRect(area);
+        paintFace(painter);
+        for (const Shown& child : shown_)
+            if (area.intersects(child.reach))
+                ui::visit(*child.control, [&](const auto& graphic) { paint(painter, graphic, scale_); });
+    }
+}
+
+void ClientWidget::paintFace(QPainter& painter) const
+{
     if (panel_)
         paintPanel(painter, *panel_, rect(), scale_);
     else
         painter.fillRect(rect(), qtColor(form_.Color));
-    // During a race only the places that moved are repainted; the rest would be clipped away.
-    const QRegion& repainted = event->region();
-    for (const ui::Control* child : held())
-        if (child->Visible && !child->windowed() && repainted.intersects(pixelBoxOf(*child, scale_)))
-            ui::visit(*child, [&](const auto& graphic) { paint(painter, graphic, scale_); });
+}
+
+// Pictures and gauges stay inside their boxes; a caption may reach past its label's.
+QRect ClientWidget::reachOf(const ui::Control& child, const QRect& box) const
+{
+    return child.kind() == ui::ControlKind::Label ? rect() : box;
 }
 
 } // namespace ui::qt

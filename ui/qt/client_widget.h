@@ -5,7 +5,10 @@
 #include "ui/panel.h"
 #include "ui/qt/layout_scale.h"
 
+#include <QPainter>
 #include <QWidget>
+
+#include <vector>
 
 namespace ui::qt {
 
@@ -26,9 +29,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintFace(QPainter& painter) const;
+    QRect reachOf(const ui::Control& child, const QRect& box) const;
+
+    // What a repaint draws over the face: the controls it meets, and where each may draw.
+    struct Shown {
+        const ui::Control* control;
+        QRect reach;
+    };
+
     const ui::Form& form_;
     const ui::Panel* panel_;
     const LayoutScale& scale_;
+    std::vector<Shown> shown_; // kept between repaints for its memory
 };
 
 } // namespace ui::qt
