@@ -1,5 +1,7 @@
 #include "sound/openal/device_opening.h"
 
+#include "sound/sound_output.h"
+
 #include <atomic>
 #include <utility>
 
@@ -16,11 +18,20 @@ std::optional<ShortPeriodConfig> settingsOfTheFirstOpening()
     return std::optional<ShortPeriodConfig>(std::in_place);
 }
 
+// The device as the sound bank will ask for it, with its context and the bank's mix format.
+std::unique_ptr<OpenAlDevice> openedForTheBank()
+{
+    auto device = OpenAlDevice::open();
+    if (device && device->createContext())
+        device->setMixFormat(PrimaryFormat);
+    return device;
+}
+
 } // namespace
 
 DeviceOpening::DeviceOpening()
     : settings_(settingsOfTheFirstOpening()),
-      opening_([this] { device_ = OpenAlDevice::open(); })
+      opening_([this] { device_ = openedForTheBank(); })
 {
 }
 

@@ -9,8 +9,9 @@
 
 namespace sound {
 
-// The default device, opened on a thread of its own from construction, so that the time a sound
-// server takes to set up a stream passes while the window is being built. The first opening in
+// The default device, opened on a thread of its own from construction with its context and the
+// sound bank's mix format, so that the time a sound server takes to set up its streams, and
+// OpenAL Soft to set up its voices, passes while the window is being built. The first opening in
 // the process lays the game's OpenAL Soft settings under the user's before its thread starts
 // and takes them away once the thread is done: OpenAL Soft reads them as that first device opens.
 class DeviceOpening {

@@ -31,6 +31,13 @@ OpenAlDevice::~OpenAlDevice()
 
 bool OpenAlDevice::createContext()
 {
+    if (!contextMade_)
+        contextMade_ = makeContext();
+    return *contextMade_;
+}
+
+bool OpenAlDevice::makeContext()
+{
     context_ = alcCreateContext(device_, LimitedOutput);
     if (!context_ || !alcMakeContextCurrent(context_))
         return false;
@@ -40,6 +47,15 @@ bool OpenAlDevice::createContext()
 }
 
 bool OpenAlDevice::setMixFormat(const TWaveFormatEx& format)
+{
+    if (mixFormat_ != format) {
+        mixFormat_ = format;
+        mixFormatSet_ = resetTo(format);
+    }
+    return mixFormatSet_;
+}
+
+bool OpenAlDevice::resetTo(const TWaveFormatEx& format)
 {
     // A running device can only change its rate through a reset, which must not meet a pause
     // half-way.

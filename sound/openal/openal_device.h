@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace sound {
 
@@ -21,6 +22,9 @@ public:
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
 
+    // Asked again (for the same format), each gives the first outcome without doing it again, so
+    // the opening thread can do both ahead of the sound bank: through a sound server each one
+    // sets up the output stream.
     bool createContext();
     bool setMixFormat(const TWaveFormatEx& format);
     bool connected() const;
@@ -36,10 +40,15 @@ public:
 
 private:
     explicit OpenAlDevice(ALCdevice* device);
+    bool makeContext();
+    bool resetTo(const TWaveFormatEx& format);
 
     ALCdevice* device_;
     bool reportsDisconnect_;
     ALCcontext* context_ = nullptr;
+    std::optional<bool> contextMade_;
+    std::optional<TWaveFormatEx> mixFormat_;
+    bool mixFormatSet_ = false;
     // Made with the context, and gone before the context and the device.
     std::unique_ptr<SilencePause> silencePause_;
 };
