@@ -118,7 +118,10 @@ class Events:
 def find_game(atspi, events):
     def application():
         events.pump()
+        # Asked afresh at every look: what this side's cache holds of an application that
+        # registered before its window was made is not always renewed by the change events.
         desktop = atspi.get_desktop(0)
+        desktop.clear_cache()
         for index in range(desktop.get_child_count()):
             child = desktop.get_child_at_index(index)
             if child is not None and child.get_name() == "dunvik" and child.get_child_count() > 0:
