@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -36,20 +37,6 @@ constexpr double BeepSeconds = 0.164;
 // What the race must hold the beeps' spacing to.
 constexpr double SpacingTolerance = 0.005;
 
-class OpenAlPulse : public ::testing::Test {
-protected:
-    OpenAlPulse()
-    {
-        const TSfxSounds sounds = storedSounds();
-        library.SetSounds(sounds);
-        audio.SetSoundLibrary(&library);
-    }
-
-    TSfxSoundLib library;
-    const ui::VirtualClock clock; // the server stays up: the bank never needs to reopen it
-    TSfxAudio audio{openalOutput(), clock};
-};
-
 // Whether the server holds the game's stream stopped: a paused device corks its stream.
 std::optional<bool> streamCorked()
 {
@@ -60,15 +47,28 @@ std::optional<bool> streamCorked()
     return match[1] == "yes";
 }
 
+// Looks at the server until `done` says so, for far longer than it takes even a busy machine.
+void waitFor(const std::function<bool()>& done, const std::string& what)
+{
+    const auto giveUp = Clock::now() + 30s;
+    while (!done()) {
+        ASSERT_LT(Clock::now(), giveUp) << what;
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+// Whether the server holds the game's stream as `corked` says, once there is a stream.
+bool streamIs(bool corked)
+{
+    const auto state = streamCorked();
+    return state && *state == corked;
+}
+
 // A device pauses within a second of its last sound, unless the machine keeps its watcher from
 // the processor that long.
 void waitForThePause()
 {
-    const auto giveUp = Clock::now() + 30s;
-    for (auto corked = streamCorked(); !corked || !*corked; corked = streamCorked()) {
-        ASSERT_LT(Clock::now(), giveUp) << "the device never paused";
-        std::this_thread::sleep_for(50ms);
-    }
+    waitFor([] { return streamIs(true); }, "the device never paused");
 }
 
 // The server's own latency figure for the stream it set up last, in milliseconds.
@@ -90,15 +90,6 @@ double outputPeriodOfTheLastStream()
     return minreq != std::string::npos ? std::stod(line->substr(minreq + 7)) / 1000.0 : -1.0;
 }
 
-TEST_F(OpenAlPulse, TheServerSetsUpTheGamesStreamWithItsShortBuffer)
-{
-    audio.Open();
-    // OpenAL Soft's own 1024 x 3 frames would be 70 ms.
-    const double latency = serversLatencyOfTheLastStream();
-    EXPECT_GT(latency, 0.0) << "the server logged no stream";
-    EXPECT_LE(latency, 20.0);
-}
-
 std::optional<double> sinkLatencyMs()
 {
     const auto inputs = testing::serverToolOutput("pactl list sink-inputs");
@@ -112,11 +103,45 @@ std::optional<double> sinkLatencyMs()
 // the race starts once it has, so that the stream's timing holds from the first beep on.
 void waitForTheSinkToTakeUpTheStream()
 {
-    const auto giveUp = Clock::now() + 30s;
-    for (auto latency = sinkLatencyMs(); !latency || *latency > 20.0; latency = sinkLatencyMs()) {
-        ASSERT_LT(Clock::now(), giveUp) << "the sink never took up the game's stream";
-        std::this_thread::sleep_for(50ms);
+    waitFor(
+        [] {
+            const auto latency = sinkLatencyMs();
+            return latency && *latency <= 20.0;
+        },
+        "the sink never took up the game's stream");
+}
+
+class OpenAlPulse : public ::testing::Test {
+protected:
+    OpenAlPulse()
+    {
+        const TSfxSounds sounds = storedSounds();
+        library.SetSounds(sounds);
+        audio.SetSoundLibrary(&library);
     }
+
+    // Records the sink once its timing holds, from a device paused for want of sound: the first
+    // sound then resumes it, as the race start does in the game.
+    void recordFromAPausedDevice(testing::MonitorRecording& recording)
+    {
+        audio.Open();
+        waitForTheSinkToTakeUpTheStream();
+        recording.waitUntilRecording();
+        waitForThePause();
+    }
+
+    TSfxSoundLib library;
+    const ui::VirtualClock clock; // the server stays up: the bank never needs to reopen it
+    TSfxAudio audio{openalOutput(), clock};
+};
+
+TEST_F(OpenAlPulse, TheServerSetsUpTheGamesStreamWithItsShortBuffer)
+{
+    audio.Open();
+    // OpenAL Soft's own 1024 x 3 frames would be 70 ms.
+    const double latency = serversLatencyOfTheLastStream();
+    EXPECT_GT(latency, 0.0) << "the server logged no stream";
+    EXPECT_LE(latency, 20.0);
 }
 
 // Sleeping may wake a few milliseconds late on a busy machine; the last of the wait is spent
@@ -219,11 +244,7 @@ void expectNoGap(double silence, int underrunsBefore, int step)
 TEST_F(OpenAlPulse, ARaceHoldsItsStartBeepsApartAndStartsTheEnginesWithTheLast)
 {
     testing::MonitorRecording recording;
-    audio.Open();
-    waitForTheSinkToTakeUpTheStream();
-    recording.waitUntilRecording();
-    // The first beep resumes the device, as the race start does in the game.
-    waitForThePause();
+    recordFromAPausedDevice(recording);
     const int underrunsBefore = testing::underrunsLogged();
     const auto asked = startLightsAndRace(audio);
     std::this_thread::sleep_for(200ms);
@@ -277,10 +298,7 @@ TEST_F(OpenAlPulse, TheFirstSoundAfterAPauseComesAsSoonAsFromARunningDevice)
     constexpr auto Apart = 600ms;
     constexpr auto Heard = 200ms;
     testing::MonitorRecording recording;
-    audio.Open();
-    waitForTheSinkToTakeUpTheStream();
-    recording.waitUntilRecording();
-    waitForThePause();
+    recordFromAPausedDevice(recording);
     const int underrunsBefore = testing::underrunsLogged();
     const auto start = Clock::now();
     std::array<double, Sounds> asked{};
@@ -338,11 +356,7 @@ TEST_F(OpenAlPulse, ADeviceLostWhilePausedIsFoundByTheNextSound)
     ASSERT_TRUE(testing::serverToolOutput("pactl unload-module module-null-sink"));
     ASSERT_TRUE(testing::serverToolOutput(std::string("pactl load-module ") + Sink));
     audio.Sound(0).Play();
-    const auto giveUp = Clock::now() + 30s;
-    for (auto corked = streamCorked(); !corked || *corked; corked = streamCorked()) {
-        ASSERT_LT(Clock::now(), giveUp) << "the race start never played on the sink put back";
-        std::this_thread::sleep_for(50ms);
-    }
+    waitFor([] { return streamIs(false); }, "the race start never played on the sink put back");
     audio.Sound(0).Stop();
 }
 
