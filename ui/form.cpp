@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/failure.h"
 #include "ui/list_box.h"
 #include "ui/virtual_keys.h"
