@@ -15,7 +15,7 @@ import tempfile
 HANDLER_FAULT = "the layout names a handler that the window does not have"
 COUNT_FAULT = "the table lists a different number of values than its count"
 # The last name of the first name list the race binds its images with.
-LAST_IMAGE_NAME = re.compile(r'(images<\w+>\(\s*window,\s*\{[^{}]*?),\s*"[^"]*"\s*\}')
+LAST_IMAGE_NAME = re.compile(r'(images<\w+>\(\s*\w+,\s*\{[^{}]*?),\s*"[^"]*"\s*\}')
 
 # (file, what goes wrong, the fault as a pattern and its replacement, the message it must give)
 FAULTS = [
