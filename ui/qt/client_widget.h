@@ -30,6 +30,7 @@ protected:
 
 private:
     void paintFace(QPainter& painter) const;
+    void paintChild(QPainter& painter, const ui::Control& child) const;
     QRect reachOf(const ui::Control& child, const QRect& box) const;
 
     // What a repaint draws over the face: the controls it meets, and where each may draw.

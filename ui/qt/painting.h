@@ -22,7 +22,5 @@ void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, 
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
-// Windowed controls draw themselves.
-inline void paint(QPainter&, const ui::Control&, const LayoutScale&) {}
 
 } // namespace ui::qt

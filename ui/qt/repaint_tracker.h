@@ -18,6 +18,8 @@ public:
 
 private:
     void repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now) const;
+    // Where a picture, label or gauge was and where it is now.
+    void repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now) const;
 
     ui::LookTracker looks_;
     const WidgetTree& widgets_;
