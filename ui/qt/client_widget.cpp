@@ -37,7 +37,7 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     // not overlap, so each pixel is painted as under the whole region.
     for (const QRect& area : repainted) {
         painter.setClipRect(area);
-        paintFace(painter);
+        paintFace(painter, area);
         for (const Shown& child : shown_)
             if (area.intersects(child.reach))
                 paintChild(painter, *child.control);
@@ -56,12 +56,12 @@ void ClientWidget::paintChild(QPainter& painter, const ui::Control& child) const
                      });
 }
 
-void ClientWidget::paintFace(QPainter& painter) const
+void ClientWidget::paintFace(QPainter& painter, const QRect& area) const
 {
     if (panel_)
-        paintPanel(painter, *panel_, rect(), scale_);
+        paintPanel(painter, *panel_, rect(), area, scale_);
     else
-        painter.fillRect(rect(), qtColor(form_.Color));
+        painter.fillRect(area & rect(), qtColor(form_.Color));
 }
 
 // Pictures and gauges stay inside their boxes; a caption may reach past its label's.

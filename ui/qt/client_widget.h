@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintFace(QPainter& painter) const;
+    void paintFace(QPainter& painter, const QRect& area) const;
     void paintChild(QPainter& painter, const ui::Control& child) const;
     QRect reachOf(const ui::Control& child, const QRect& box) const;
 

@@ -6,6 +6,12 @@
 
 namespace ui::qt {
 
+namespace {
+
+long long areaOf(const QRect& box) { return static_cast<long long>(box.width()) * box.height(); }
+
+} // namespace
+
 RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
     : looks_(form),
       widgets_(widgets),
@@ -39,13 +45,25 @@ void RepaintTracker::repaint(const ui::Control& control, const ui::Look& before,
 
 void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now) const
 {
-    QRect area;
-    if (before.visible)
-        area |= qtRect(before.box);
-    if (now.visible)
-        area |= qtRect(now.box);
-    if (!area.isEmpty())
+    for (const QRect& area : damageOf(before, now))
         widgets_.clientOf(graphic.parent())->update(toClientPixels(area, graphic.parent(), scale_));
+}
+
+// Where a moved control was and is: one box around both while that is no bigger than the two
+// apart, as for a sprite that moved a few pixels, and the two apart otherwise, so a sprite
+// brought back from off the view does not repaint the whole band between.
+std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now)
+{
+    const QRect was = before.visible ? qtRect(before.box) : QRect();
+    const QRect is = now.visible ? qtRect(now.box) : QRect();
+    if (was.isEmpty() || is.isEmpty()) {
+        if (const QRect either = was | is; !either.isEmpty())
+            return {either};
+        return {};
+    }
+    if (areaOf(was | is) <= areaOf(was) + areaOf(is))
+        return {was | is};
+    return {was, is};
 }
 
 } // namespace ui::qt
