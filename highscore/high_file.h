@@ -13,6 +13,8 @@ namespace highscore {
 inline constexpr std::string_view FileName = "dunvik.qwe";
 inline constexpr std::string_view TempFileName = "dunvik.$$$";
 inline constexpr std::string_view DamagedFileName = "dunvik.qwe.bad";
+// Locked in place of the directory where the directory cannot be opened for its lock.
+inline constexpr std::string_view LockFileName = "dunvik.lock";
 
 // A load's table and error, and the bytes it read, for a later save to compare.
 struct LoadedTable : LoadResult {
