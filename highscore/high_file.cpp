@@ -252,10 +252,8 @@ bool keptAs(const fs::path& table, const fs::path& copy, bool replacing)
 // nothing there is replaced, so the table is never lost and the save still lands.
 void keepBeside(const TablePlace& place, const FileDescriptor& directory)
 {
-    constexpr int NumberedNames = 99;
-    for (int n = 0; n <= NumberedNames; ++n) {
-        const auto copy = n == 0 ? place.keptCopy : fs::path(place.keptCopy.string() + '.' + std::to_string(n));
-        if (keptAs(place.file, copy, n == 0)) {
+    for (int n = 0; n <= NumberedCopies; ++n) {
+        if (keptAs(place.file, keptCopyName(place, n), n == 0)) {
             syncDirectory(directory);
             return;
         }
