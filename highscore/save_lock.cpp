@@ -44,12 +44,20 @@ void waitForLock(const FileDescriptor& file, std::chrono::steady_clock::time_poi
     }
 }
 
-// Read-only and non-blocking, so the lock needs no more than the file's read bit and a FIFO
-// planted at the name cannot hang the save; a planted link is not followed out of the folder.
+// Non-blocking, so a FIFO planted at the name cannot hang the save; a planted link is not followed
+// out of the folder. Open for writing where it may be, as NFS locks only such a file for good;
+// elsewhere the file's read bit is enough, so another player's copy can lock it too.
 FileDescriptor openLockFile(const fs::path& dir, int create)
 {
-    return FileDescriptor{::open((dir / LockFileName).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | create,
-                                 S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH)};
+    const auto path = dir / LockFileName;
+    const auto openAs = [&](int access) {
+        return FileDescriptor{::open(path.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | create,
+                                     S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH)};
+    };
+    auto file = openAs(O_RDWR);
+    if (!file && errno == EACCES)
+        return openAs(O_RDONLY);
+    return file;
 }
 
 // The lock file the folder's lock stands in for: anything but a regular file there would lock
