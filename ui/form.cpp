@@ -105,22 +105,25 @@ void Form::fireTimer(Timer& timer)
     });
 }
 
-void Form::keyDown(int key)
+void Form::keyDown(int key, bool shift)
 {
-    dispatch({EventKind::Key, {}, key}, [&] { routeKey(key); });
+    dispatch({.kind = EventKind::Key, .arg = {}, .key = key, .shift = shift}, [&] { routeKey(key, shift); });
 }
 
-void Form::routeKey(int key)
+void Form::routeKey(int key, bool shift)
 {
     // With key preview on, the window's key handler sees every key before the focused control.
     Control* target = focused();
     if ((KeyPreview || !target) && OnKeyDown)
         OnKeyDown(key);
     target = focused();
-    if (!target)
+    if (!target) {
+        if (key == VK_TAB && tabEntersControls())
+            moveFocusByTab(shift);
         return;
+    }
     if (key == VK_TAB) {
-        moveFocusByTab();
+        moveFocusByTab(shift);
         return;
     }
     visit(*target, Overloaded{
@@ -153,9 +156,12 @@ std::vector<Control*> Form::tabOrder() const
     return order;
 }
 
-void Form::moveFocusByTab()
+void Form::moveFocusByTab(bool back)
 {
-    const auto order = tabOrder();
+    // Backwards is forwards through the reversed order; from no focus both start at the front.
+    auto order = tabOrder();
+    if (back)
+        std::ranges::reverse(order);
     if (order.empty())
         return;
     auto next = std::ranges::find(order, focused());
