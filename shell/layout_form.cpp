@@ -148,6 +148,7 @@ void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFo
     control.TabOrder = row.tabOrder;
     control.Description = row.description;
     control.Font = row.font ? font(*row.font) : parentFont;
+    control.ParentFont = !row.font;
 }
 
 // Placed first, so that an auto-size image then takes its picture's size.

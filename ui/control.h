@@ -30,6 +30,8 @@ public:
     // A disabled control takes no input, and neither does any control inside a disabled panel.
     StateFlag Enabled{*this, true};
     ui::Font Font;
+    // The font is the parent's, not one the layout gave the control itself.
+    bool ParentFont = true;
     // What the control is, for a screen reader, where its own text does not say it: "Player1
     // time" beside a clock's "000". Empty for most controls.
     std::string Description;

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Window, Covering,
 struct CaptionCase {
     const char* button;
     const char* panel;              // shown first, so the button shows; empty if none
-    ui::Color colour;               // the layout's
+    ui::Color colour;               // the font's the layout gave the button, else the button text's
     std::optional<ui::Color> other; // the caption has nothing near it (the face may be near white)
 };
 
@@ -218,7 +218,9 @@ TEST_P(ButtonCaption, IsDrawnInTheColourOfTheLayoutsFont)
 
 INSTANTIATE_TEST_SUITE_P(Window, ButtonCaption,
                          ::testing::Values(CaptionCase{"New", "", ui::Color::White, ui::Color::Black},
-                                           CaptionCase{"OK", "PanelHelp", ui::Color::Black, std::nullopt}),
+                                           CaptionCase{"OK", "PanelHelp", ui::Color::Black, std::nullopt},
+                                           // in the menu panel's white font, not one of its own
+                                           CaptionCase{"Button1", "Panelval", ui::Color::Black, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 struct GaugeCase {

@@ -20,11 +20,15 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
 {
     auto* widget = new QPushButton(&parent);
     widget->setAutoDefault(false);
-    // The caption in the layout's colour; a disabled one keeps the style's etched grey.
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::ButtonText, qtColor(button.Font.color));
-    widget->setPalette(palette);
+    // A caption in a font the layout gave the button itself takes that font's colour, as the New
+    // button's white; one in its panel's font keeps the button text colour. A disabled caption
+    // keeps the style's etched grey.
+    if (!button.ParentFont) {
+        QPalette palette = widget->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::ButtonText, qtColor(button.Font.color));
+        widget->setPalette(palette);
+    }
     QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
     return widget;
 }
