@@ -1,5 +1,6 @@
 #include "shell/play_entry.h"
 
+#include "shell/checked_script.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/private_folder.h"
@@ -28,9 +29,14 @@ std::optional<int> readRecording(const std::filesystem::path& path, std::vector<
         return 2;
     }
     try {
-        recording = ui::parseScript(file);
+        recording = readCheckedScript(file);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dunvik: %s: %s\n", path.c_str(), error.what());
+        return 2;
+    }
+    if (recording.empty()) {
+        std::fprintf(stderr, "dunvik: %s holds nothing to play: a recording starts with the line 'recording'\n",
+                     path.c_str());
         return 2;
     }
     return std::nullopt;
