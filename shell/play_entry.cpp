@@ -6,6 +6,7 @@
 #include "shell/private_folder.h"
 #include "shell/replay.h"
 #include "ui/form.h"
+#include "ui/qt/end_signals.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
@@ -43,7 +44,7 @@ std::optional<int> readRecording(const std::filesystem::path& path, std::vector<
 }
 
 int playRecording(const CommandLine& line, std::vector<ui::Command> recording,
-                  std::function<void(const std::string&)> writeTrace)
+                  std::function<void(const std::string&)> writeTrace, const ui::qt::EndSignals& ending)
 {
     try {
         const PrivateFolder folder;
@@ -62,6 +63,7 @@ int playRecording(const CommandLine& line, std::vector<ui::Command> recording,
                 window.close();
         };
         const ui::qt::GamePads pads(padBack, window, padKeyMap(), ui::qt::keyboardRepeat(), [] {});
+        ending.endWith([&window] { window.close(); });
         replay.start();
         window.showActive();
         playback.start();

@@ -641,8 +641,8 @@ def huge_script(replayer):
     with open(big, "wb") as out:
         for chunk in huge_script_chunks(HUGE_SIZE):
             out.write(chunk)
-    temporary = pathlib.Path(tempfile.gettempdir())
-    before = set(temporary.iterdir())
+    temporary = replayer.workdir / "tmp"  # the tool's own, so other programs' files stay out of it
+    temporary.mkdir()
     try:
         own = limited_peak(replayer, [str(small)], None, sanitized)
         expect(own[0] == 2, f"the small script: exit status {own[0]}: {own[2]!r}")
@@ -658,7 +658,7 @@ def huge_script(replayer):
             if sanitized:
                 expect(peak - own[3] < RESIDENT_LIMIT,
                        f"the huge script through a {source}: {(peak - own[3]) >> 20} MiB resident beyond a small one's")
-        expect(set(temporary.iterdir()) <= before, "the piped script's copy is left behind")
+        expect(list(temporary.iterdir()) == [], "the piped script's copy is left behind")
     finally:
         big.unlink()
 
@@ -672,6 +672,7 @@ def limited_peak(replayer, arguments, chunks, sanitized):
             resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_LIMIT, ADDRESS_LIMIT))
 
     child = subprocess.Popen([replayer.tool, *arguments], cwd=replayer.workdir,
+                             env=dict(os.environ, TMPDIR=str(replayer.workdir / "tmp")),
                              stdin=subprocess.PIPE if chunks else subprocess.DEVNULL,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=limit)
     if chunks:
