@@ -6,6 +6,7 @@
 #include "shell/private_folder.h"
 #include "shell/replay.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/qt/end_signals.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
@@ -15,6 +16,7 @@
 #include "ui/virtual_keys.h"
 
 #include <QApplication>
+#include <QString>
 
 #include <cstdio>
 #include <fstream>
@@ -43,6 +45,17 @@ std::optional<int> readRecording(const std::filesystem::path& path, std::vector<
     return std::nullopt;
 }
 
+namespace {
+
+// Where the game says how to reach its menu, the playback says how to end it. No trace shows the
+// help line, so the trace stays the session's.
+void sayItIsAPlayback(ui::Form& form) { form.get<ui::Label>("Label24").Caption = "ESC ends playback"; }
+
+// Ends in the application's name, as Qt would add it.
+const QString PlaybackTitle = QStringLiteral("Playback \u2014 Dunvik");
+
+} // namespace
+
 int playRecording(const CommandLine& line, std::vector<ui::Command> recording,
                   std::function<void(const std::string&)> writeTrace, const ui::qt::EndSignals& ending)
 {
@@ -50,7 +63,9 @@ int playRecording(const CommandLine& line, std::vector<ui::Command> recording,
         const PrivateFolder folder;
         Replay replay(folder.path(), std::move(recording), std::move(writeTrace));
         replay.check();
+        sayItIsAPlayback(replay.form());
         ui::qt::MainWindow window(replay.form(), pictures::icon(), line.scale);
+        window.setWindowTitle(PlaybackTitle);
         window.leaveTimersAlone();
         replay.showOn(&window);
         ui::qt::Playback playback(
