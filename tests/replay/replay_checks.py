@@ -671,8 +671,12 @@ def limited_peak(replayer, arguments, chunks, sanitized):
         if not sanitized:
             resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_LIMIT, ADDRESS_LIMIT))
 
-    child = subprocess.Popen([replayer.tool, *arguments], cwd=replayer.workdir,
-                             env=dict(os.environ, TMPDIR=str(replayer.workdir / "tmp")),
+    env = dict(os.environ, TMPDIR=str(replayer.workdir / "tmp"))
+    if sanitized:
+        # AddressSanitizer holds freed memory back for a while, 256 MiB of it by default: with
+        # little held back, what stays resident is what the program keeps.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "quarantine_size_mb=8")))
+    child = subprocess.Popen([replayer.tool, *arguments], cwd=replayer.workdir, env=env,
                              stdin=subprocess.PIPE if chunks else subprocess.DEVNULL,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=limit)
     if chunks:
