@@ -337,22 +337,24 @@ std::optional<std::string> unescapedBytes(std::string_view text)
             return c - 'a' + 10;
         return -1;
     };
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); i += 3) {
-        const std::size_t escape = std::min(text.find('%', i), text.size());
-        bytes.append(text, i, escape - i); // the plain run up to the next escape, at once
-        i = escape;
-        if (i == text.size())
-            break;
+    // Written in place, no longer than the text: a recording is mostly escaped bytes.
+    std::string bytes(text.size(), '\0');
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes[written++] = text[i];
+            continue;
+        }
         if (i + 2 >= text.size())
             return std::nullopt;
         const int high = hexValue(text[i + 1]);
         const int low = hexValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
+        bytes[written++] = static_cast<char>(high * 16 + low);
+        i += 2;
     }
+    bytes.resize(written);
     return bytes;
 }
 
