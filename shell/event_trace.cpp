@@ -26,7 +26,7 @@ void EventTrace::traceDispatched(const ui::Event& event, const std::optional<std
         trace(event.arg, {}, error);
         break;
     case ui::EventKind::Key:
-        trace("key", event.key, error);
+        trace(event.shift ? "shift+key" : "key", event.key, error);
         break;
     case ui::EventKind::Click:
         trace("click", event.arg, error);

@@ -83,6 +83,12 @@ public:
     // --- the window's own panels
     ui::Panel& Panelmain;
     ui::Panel& PanelHelp;
+
+private:
+    // Tab from no focus enters the controls only while the menu is up (the demo runs behind it):
+    // in a human race the keys are the players', and Tab among player 2's keys must not bring
+    // Space to a button of the high-score panel.
+    bool tabEntersControls() const override;
 };
 
 } // namespace shell

@@ -109,7 +109,7 @@ bool Replay::run(const ui::Command& command)
                                 [this](ui::Timer& timer) { form_.fireTimer(timer); });
         break;
     case ui::CommandKind::Key:
-        form_.keyDown(static_cast<int>(command.number));
+        form_.keyDown(static_cast<int>(command.number), command.shift);
         break;
     case ui::CommandKind::Click:
         click(command.name);

@@ -45,7 +45,7 @@ void SessionRecorder::input(const ui::Event& event, std::int64_t time)
     clockReads(time);
     switch (event.kind) {
     case ui::EventKind::Key:
-        file_.write("key " + std::to_string(event.key));
+        file_.write("key " + std::to_string(event.key) + (event.shift ? " shift" : ""));
         break;
     case ui::EventKind::Click:
         file_.write("click " + event.arg);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/button.h"
 #include "ui/control.h"
-#include "ui/edit.h"
 #include "ui/event_clock.h"
 #include "ui/font.h"
 #include "ui/menu_item.h"
@@ -20,6 +18,9 @@
 
 namespace ui {
 
+class Button;
+class Edit;
+
 enum class EventKind { Create, Timer, Key, Click, Text, Focus, Activate, Resize };
 
 // One input from the outside world, as it reaches the window.
@@ -27,6 +28,7 @@ struct Event {
     EventKind kind;
     std::string arg;          // timer, control or menu item name; the text for Text
     int key = 0;              // virtual-key code for Key
+    bool shift = false;       // Shift held with the key, for Key
     std::string control = {}; // the edit box for Text
     int width = 0;            // the new size for Resize
     int height = 0;
@@ -82,7 +84,8 @@ public:
     // The window has been built: runs the create handler.
     void created();
     void fireTimer(Timer& timer);
-    void keyDown(int key);
+    // `shift` says Shift is held; only Tab reads it, and moves the focus back.
+    void keyDown(int key, bool shift = false);
     void click(Button& button);
     void choose(MenuItem& item);
     void typeText(Edit& edit, std::string text);
@@ -115,9 +118,15 @@ public:
     // A control was just hidden, shown, disabled or enabled.
     void controlStateChanged();
 
+protected:
+    // Whether Tab, while no control has the focus, gives it to the first control of the focus
+    // order that can take it (Shift+Tab: the last), as the platform's form does. A window whose
+    // keys are all its own at times says no then.
+    virtual bool tabEntersControls() const { return true; }
+
 private:
-    void routeKey(int key);
-    void moveFocusByTab();
+    void routeKey(int key, bool shift);
+    void moveFocusByTab(bool back);
     std::vector<Control*> tabOrder() const;
     static void runExit(Control& leaving);
     template <class Step> static std::exception_ptr failureOf(Step&& step);

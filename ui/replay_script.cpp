@@ -177,6 +177,19 @@ Command soundCommand(int line, std::string_view argument)
     return sound;
 }
 
+// "key CODE" or "key CODE shift": Shift+Tab is a Tab with Shift held.
+Command keyCommand(int line, std::string_view argument)
+{
+    std::string_view modifier;
+    const std::string_view code = firstWord(withoutLeadingBlanks(argument), modifier);
+    constexpr const char* What = "a key code from 0 to 65535, then shift or nothing";
+    Command key = commandOf(line, CommandKind::Key, numberArgument(line, "key", code, MaxKeyCode, What));
+    key.shift = trimmed(modifier) == "shift";
+    if (!key.shift && !trimmed(modifier).empty())
+        throw ScriptError(line, std::string("key needs ") + What + ", got '" + std::string(trimmed(argument)) + "'");
+    return key;
+}
+
 constexpr const char* TimeWanted = "a time in milliseconds up to a week";
 
 Command parseLine(int line, std::string_view text)
@@ -187,7 +200,7 @@ Command parseLine(int line, std::string_view text)
         return numberCommand(line, CommandKind::Wait, word, argument, MaxWait,
                              "a number of milliseconds up to a day (86400000)");
     if (word == "key")
-        return numberCommand(line, CommandKind::Key, word, argument, MaxKeyCode, "a key code from 0 to 65535");
+        return keyCommand(line, argument);
     if (word == "click")
         return nameCommand(line, CommandKind::Click, word, argument);
     if (word == "focus")

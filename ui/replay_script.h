@@ -15,7 +15,7 @@ namespace ui {
 // recording of the window, which says what the headless run cannot know.
 enum class CommandKind {
     Wait,      // let `number` ms pass, firing the timers as they fall due
-    Key,       // key code `number`
+    Key,       // key code `number`, with Shift held where `shift` says so
     Click,     // the button or menu item `name`
     Text,      // the edit box `name` now holds `text`
     Focus,     // the control `name` takes the focus
@@ -39,6 +39,7 @@ struct Command {
     std::string name;
     std::string text;
     std::int64_t height = 0;
+    bool shift = false;
 };
 
 // A script line that cannot be run. The message names the line, so the user can find it.

@@ -31,7 +31,7 @@ TIMES, LIST, HIGH_TEXT, HIGH_TEXT_ENABLED, GAME1_ENABLED = range(5)
 GOAL_LEFT = 2
 DAMAGE_LIMIT = 200
 CAR_WIDTH = 28
-ENTER, UP = 13, 38
+ENTER, UP, TAB, SPACE = 13, 38, 9, 32
 STOPPED_PLACE, STOPPED_CLOCK = "W.O.", "998"
 WALL_SOUND = "Play 1"
 DIGESTS = "trace_digests.txt"
@@ -286,6 +286,25 @@ def esc_and_demo(replayer):
     last_demo = commands[-1][1]
     restart = run.only("TimerDemo")[1]
     expect(restart["t"] == last_demo["t"] + 20000, "each demo start restarts the 20-second period", restart)
+
+
+def focus_keys(replayer):
+    """Tab and Shift+Tab from no focus enter the focus order while the menu is up, and reach
+    nothing in a human race."""
+    run = replayer.replay("focus_keys.replay")
+    tabs = [(line["event"], line["focus"]) for line in run.lines if line["arg"] == TAB]
+    expected = [("shift+key", "Button5"), ("shift+key", "Button4"), ("shift+key", "Button3"),
+                ("shift+key", "Button2"), ("key", "Button3"), ("key", "Button4"), ("key", "Button5"),
+                ("key", "New"), ("key", "OK2"), ("shift+key", "New"), ("key", None), ("shift+key", None),
+                ("key", "New")]
+    expect(tabs == expected, f"Tab and Shift+Tab moved the focus {tabs}, not {expected}")
+    enters = [line for line in run.lines if line["event"] == "key" and line["arg"] == ENTER]
+    expect(enters[0]["shown"][PANEL_HIGH], "Enter on HighScore opens the table", enters[0])
+    check_human_race_set_up(enters[1])
+    spaces = [line for line in run.lines if line["event"] == "key" and line["arg"] == SPACE]
+    for space in spaces:
+        expect(space["shown"][PANEL_HIGH] and space["focus"] is None, "Space in the race reaches no button", space)
+    expect(len(spaces) == 2, f"two Spaces in the race, found {len(spaces)}")
 
 
 def quits(replayer):
@@ -694,7 +713,7 @@ def limited_peak(replayer, arguments, chunks, sanitized):
 
 
 CHECKS = {check.__name__: check for check in
-          (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
+          (demo_restart, waits_in_steps, new_race, esc_and_demo, focus_keys, name_entry, damaged_file, quits,
            bad_scripts, wrecks, player2_finish, digests, recorded_outcomes, late_ticks_under_a_box, cut_recordings,
            bad_recordings, merged_save, huge_script)}
 

@@ -39,6 +39,7 @@ struct GoodLine {
     std::int64_t number;
     std::string name;
     std::string text;
+    bool shift = false;
 };
 
 void PrintTo(const GoodLine& good, std::ostream* out) { *out << printable(good.line); }
@@ -54,6 +55,7 @@ TEST_P(ScriptLine, ReadsTheCommandAndItsArgument)
     EXPECT_EQ(script[0].number, expected.number);
     EXPECT_EQ(script[0].name, expected.name);
     EXPECT_EQ(script[0].text, expected.text);
+    EXPECT_EQ(script[0].shift, expected.shift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"wait 2000", CommandKind::Wait, 2000, "", ""}, GoodLine{"wait 0", CommandKind::Wait, 0, "", ""},
         GoodLine{"  wait\t50  ", CommandKind::Wait, 50, "", ""}, GoodLine{"key 27", CommandKind::Key, 27, "", ""},
         GoodLine{"key 65535", CommandKind::Key, 65535, "", ""},
+        // Shift+Tab: Tab with Shift held.
+        GoodLine{"key 9 shift", CommandKind::Key, 9, "", "", true},
+        GoodLine{"key\t9  shift ", CommandKind::Key, 9, "", "", true},
         GoodLine{"click Button5", CommandKind::Click, 0, "Button5", ""},
         GoodLine{"focus OK2", CommandKind::Focus, 0, "OK2", ""},
         // The text is the rest of the line after the one blank that ends the name, blanks and all.
@@ -158,9 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"wait 86400001\n", 1, "up to a day"},            // just over the longest wait
                       BadScript{"key 38\nwait 31622400000\n", 2, "up to a day"}, // a year
                       BadScript{"# fine\n\nkey 65536\n", 3, "key needs"}, BadScript{"key 0x1B\n", 1, "key needs"},
-                      BadScript{"click\n", 1, "click needs"}, BadScript{"click New Demo1\n", 1, "click needs"},
-                      BadScript{"focus\n", 1, "focus needs"}, BadScript{"text\n", 1, "text needs"},
-                      BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
+                      BadScript{"key 9 Shift\n", 1, "then shift or nothing"}, BadScript{"key shift\n", 1, "key needs"},
+                      BadScript{"key 9 shift shift\n", 1, "'9 shift shift'"}, BadScript{"click\n", 1, "click needs"},
+                      BadScript{"click New Demo1\n", 1, "click needs"}, BadScript{"focus\n", 1, "focus needs"},
+                      BadScript{"text\n", 1, "text needs"}, BadScript{"text HighText \xC3\n", 1, "not valid UTF-8"},
                       BadScript{"text HighText \xC0\xAF\n", 1, "not valid UTF-8"},
                       BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"},
                       BadScript{"at 10\nrecording\n", 2, "must be the first"},

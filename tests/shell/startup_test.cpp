@@ -219,6 +219,37 @@ TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
     EXPECT_TRUE(form.race().DemoMode);
 }
 
+TEST_F(Game, TabFromNoFocusInTheMenuGoesToNewRaceAndShiftTabToQuit)
+{
+    startUp();
+    ASSERT_EQ(form.focused(), nullptr);
+    form.keyDown(ui::VK_TAB);
+    EXPECT_EQ(form.focused(), &form.New);
+    form.keyDown(ui::VK_TAB, true);
+    EXPECT_EQ(form.focused()->Name, "Button5") << "back round the order, to Quit";
+    form.keyDown(ui::VK_TAB);
+    form.keyDown(ui::VK_RETURN);
+    EXPECT_FALSE(form.race().DemoMode) << "Enter on the focused New Race starts a race";
+    EXPECT_FALSE(form.Panelval.Visible);
+}
+
+TEST_F(Game, TabFromNoFocusInAHumanRaceReachesNoButtonOfTheTableLeftOpen)
+{
+    startUp();
+    form.click(form.get<ui::Button>("Button2")); // HighScore: the table stays open in the race
+    startHumanRace();
+    ASSERT_TRUE(form.highScores().PanelHigh.Visible);
+    ASSERT_EQ(form.focused(), nullptr);
+    for (const bool shift : {false, true}) {
+        form.keyDown(ui::VK_TAB, shift);
+        form.keyDown(ui::VK_SPACE);
+        EXPECT_EQ(form.focused(), nullptr) << "Space would click what Tab reached";
+    }
+    form.keyDown(ui::VK_ESCAPE); // the demo, with its menu up
+    form.keyDown(ui::VK_TAB);
+    EXPECT_EQ(form.focused(), &form.New);
+}
+
 TEST_F(Game, MaximisesTheWindowOnlyAtTheFirstActivation)
 {
     form.created();

@@ -1,5 +1,7 @@
 #include "tests/support/case_printer.h"
 #include "tests/support/recording_platform.h"
+#include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/failure.h"
 #include "ui/form.h"
 #include "ui/gauge.h"
@@ -208,6 +210,72 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderPastControlsThatCannotTakeIt)
     EXPECT_EQ(log, std::vector<std::string>{"edit exit"});
     form.keyDown(ui::VK_TAB);
     EXPECT_EQ(form.focused(), &edit); // wraps round
+}
+
+// Tab and Shift+Tab from each place in the focus order edit, OK, Cancel (nowhere: no focus).
+struct TabCase {
+    const char* name;
+    const char* from; // nullptr: no control has the focus
+    bool shift;
+    const char* to;
+};
+
+class TabMove : public FormTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabMove, GoesToTheNextOrPreviousControlRoundTheOrder)
+{
+    if (GetParam().from)
+        form.SetFocus(*form.find(GetParam().from));
+    form.keyDown(ui::VK_TAB, GetParam().shift);
+    ASSERT_NE(form.focused(), nullptr);
+    EXPECT_EQ(form.focused()->Name, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, TabMove,
+                         ::testing::Values(TabCase{"TabFromNowhereToTheFirst", nullptr, false, "Edit"},
+                                           TabCase{"ShiftTabFromNowhereToTheLast", nullptr, true, "Cancel"},
+                                           TabCase{"ShiftTabBack", "Cancel", true, "OK"},
+                                           TabCase{"ShiftTabFromTheFirstToTheLast", "Edit", true, "Cancel"},
+                                           TabCase{"TabFromTheLastToTheFirst", "Cancel", false, "Edit"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, TabFromNowhereSkipsWhatCannotTakeTheFocusAndTheWindowSeesItFirst)
+{
+    edit.Enabled = false;
+    form.keyDown(ui::VK_TAB);
+    EXPECT_EQ(form.focused(), &ok);
+    EXPECT_EQ(log, std::vector<std::string>{"form 9"});
+}
+
+// A window that keeps Tab from no focus to itself.
+class KeysOwnForm : public ui::Form {
+public:
+    using ui::Form::Form;
+    bool entersControls = false;
+
+protected:
+    bool tabEntersControls() const override { return entersControls; }
+};
+
+TEST(KeysOwnWindow, KeepsTabAndShiftTabFromNoFocusButMovesTheFocusAControlHas)
+{
+    ui::VirtualClock clock;
+    KeysOwnForm form{"Form1", clock};
+    ui::Button& first = form.create<ui::Button>("First", nullptr);
+    ui::Button& second = form.create<ui::Button>("Second", nullptr);
+    for (const bool shift : {false, true}) {
+        form.keyDown(ui::VK_TAB, shift);
+        EXPECT_EQ(form.focused(), nullptr);
+    }
+    form.SetFocus(first);
+    form.keyDown(ui::VK_TAB, true);
+    EXPECT_EQ(form.focused(), &second);
+    form.entersControls = true;
+    form.moveFocus(second);
+    second.Visible = false;
+    form.controlStateChanged();
+    form.keyDown(ui::VK_TAB, true);
+    EXPECT_EQ(form.focused(), &first);
 }
 
 TEST_F(FormTest, FocusingAnInvisibleControlFailsWithTheToolkitsText)

@@ -130,6 +130,22 @@ TEST(KeyPress, TabMovesTheFocusOnceAndTypesNothing)
     EXPECT_EQ(small.edit.Text, "");
 }
 
+TEST(KeyPress, TabFromNoFocusGoesToTheFirstControlAndShiftTabToTheLast)
+{
+    SmallForm small;
+    ASSERT_EQ(small.form.focused(), nullptr);
+    QTest::keyClick(small.window.get(), Qt::Key_Tab);
+    EXPECT_EQ(small.form.focused(), &small.button);
+    small.button.Visible = false;
+    small.form.controlStateChanged();
+    small.button.Visible = true;
+    ASSERT_EQ(small.form.focused(), nullptr);
+    // X gives Shift+Tab as Qt's Backtab, with Shift held.
+    QTest::keyClick(small.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(small.form.focused(), &small.edit);
+    EXPECT_EQ(small.keys, (std::vector<int>{9, 16, 9})) << "Tab, Shift, Tab";
+}
+
 TEST(Mouse, ClickOnAButtonTakesTheFocusFromTheEditAndClicksOnce)
 {
     SmallForm small;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -175,6 +177,49 @@ INSTANTIATE_TEST_SUITE_P(Window, Covering,
                                            CoverCase{"Panelval", "Label24"}, CoverCase{"New", "Panel13"},
                                            CoverCase{"PanelStart", "Panel13"}),
                          [](const auto& info) { return std::string(info.param.upper) + "_over_" + info.param.lower; });
+
+struct CaptionCase {
+    const char* button;
+    const char* panel;              // shown first, so the button shows; empty if none
+    ui::Color colour;               // the layout's
+    std::optional<ui::Color> other; // the caption has nothing near it (the face may be near white)
+};
+
+// Within a grey text's shading of `color`: every channel within a fifth of the full range.
+bool near(QRgb pixel, ui::Color color)
+{
+    const QRgb wanted = rgbOf(color);
+    constexpr int Range = 51;
+    return std::abs(qRed(pixel) - qRed(wanted)) <= Range && std::abs(qGreen(pixel) - qGreen(wanted)) <= Range &&
+           std::abs(qBlue(pixel) - qBlue(wanted)) <= Range;
+}
+
+class ButtonCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+// Inside the bevels the button shows its face and its caption.
+TEST_P(ButtonCaption, IsDrawnInTheColourOfTheLayoutsFont)
+{
+    GameWindow game;
+    if (*GetParam().panel)
+        game.form().find(GetParam().panel)->Visible = true;
+    const auto& button = *game.form().find(GetParam().button);
+    const QImage image = game.grab();
+    const QRect inside = areaOf(game, button).adjusted(4, 4, -4, -4);
+    int inColour = 0;
+    int inOther = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            inColour += near(image.pixel(x, y), GetParam().colour);
+            inOther += GetParam().other && near(image.pixel(x, y), *GetParam().other);
+        }
+    EXPECT_GT(inColour, 20);
+    EXPECT_EQ(inOther, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ButtonCaption,
+                         ::testing::Values(CaptionCase{"New", "", ui::Color::White, ui::Color::Black},
+                                           CaptionCase{"OK", "PanelHelp", ui::Color::Black, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 struct GaugeCase {
     const char* gauge;

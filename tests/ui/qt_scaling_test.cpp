@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,48 @@ TEST(Scaling, TextIsDrawnInAFontOfTheScaledSize)
     EXPECT_NEAR(scaled.box.height(), 3 * unscaled.box.height(), 3);
     EXPECT_NEAR(scaled.box.width(), 3 * unscaled.box.width(), 9);
     EXPECT_FALSE(scaled.inBlocks) << "the caption is a blown-up picture of the unscaled one";
+}
+
+// Whether every layout pixel of the ring `inset` layout pixels inside `control` is a solid block
+// of `mark` where its place in the ring is even, counted from the ring's top-left corner across
+// and down, and holds no pixel of `mark` where it is odd: a dotted ring, blown up.
+bool dottedRing(GameWindow& game, const ui::Control& control, int inset, QRgb mark)
+{
+    const int scale = game.window().scale().ratio.screen;
+    const QImage image = game.grab();
+    const int right = control.Width - 1 - inset;
+    const int bottom = control.Height - 1 - inset;
+    for (int y = inset; y <= bottom; ++y)
+        for (int x = inset; x <= right; ++x) {
+            if (x != inset && x != right && y != inset && y != bottom)
+                continue;
+            const bool dot = (x - inset + y - inset) % 2 == 0;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    if ((image.pixel(game.at(control, x, y) + QPoint(dx, dy)) == mark) != dot)
+                        return false;
+        }
+    return true;
+}
+
+TEST(Scaling, AFocusedButtonShowsTheDottedFocusMarkInLayoutPixelsAtEveryScale)
+{
+    GameWindow game;
+    game.window().showActive();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window())) << "the focus is real only in the active window";
+    const ui::Button& button = game.form().New;
+    constexpr int Inset = 3;
+    // The platform's mark is drawn in the inverse of the face, so it shows on any face.
+    const QColor face = game.window().widgets().widgetOf(button)->palette().button().color();
+    const QRgb mark = qRgb(face.red() ^ 0xFF, face.green() ^ 0xFF, face.blue() ^ 0xFF);
+    for (const int width : {1280, 3840}) {
+        moveToScreen(game, screenOfSize(width));
+
+        EXPECT_FALSE(dottedRing(game, button, Inset, mark)) << "a button without the focus, on " << width;
+        game.form().moveFocus(game.form().New);
+        EXPECT_TRUE(dottedRing(game, button, Inset, mark)) << "on " << width;
+        game.form().moveFocus(game.form().get<ui::Button>("Button1"));
+    }
 }
 
 // Two screens side by side, the small one first, so a window starts on it.

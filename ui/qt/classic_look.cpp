@@ -3,6 +3,7 @@
 #include "ui/qt/qt_color.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -36,12 +37,36 @@ int layoutScaleOf(const QWidget* widget)
 }
 
 // One ring of a bevel, `thickness` pixels wide.
-void paintRing(QPainter& painter, const QRect& box, int thickness, const QColor& topLeft, const QColor& bottomRight)
+void paintRing(QPainter& painter, const QRect& box, int thickness, const QBrush& topLeft, const QBrush& bottomRight)
 {
     painter.fillRect(box.left(), box.top(), box.width() - thickness, thickness, topLeft);
     painter.fillRect(box.left(), box.top(), thickness, box.height() - thickness, topLeft);
     painter.fillRect(box.left(), box.bottom() - thickness + 1, box.width(), thickness, bottomRight);
     painter.fillRect(box.right() - thickness + 1, box.top(), thickness, box.height(), bottomRight);
+}
+
+// Every other dot of a grid of `dot`-pixel squares in `color`: the platform's one-pixel focus
+// pattern, blown up.
+QBrush dotPattern(const QColor& color, int dot)
+{
+    QImage dots(2 * dot, 2 * dot, QImage::Format_ARGB32_Premultiplied);
+    dots.fill(Qt::transparent);
+    QPainter painter(&dots);
+    painter.fillRect(0, 0, dot, dot, color);
+    painter.fillRect(dot, dot, dot, dot, color);
+    return QBrush(dots);
+}
+
+// The focus mark: a dotted ring in the inverse of the face it lies on, as the platform draws it,
+// so it shows on every face and under every caption colour.
+void paintFocusMark(QPainter& painter, const QRect& box, int scale, const QColor& face)
+{
+    const QColor inverse(face.red() ^ 0xFF, face.green() ^ 0xFF, face.blue() ^ 0xFF);
+    painter.save();
+    painter.setBrushOrigin(box.topLeft());
+    const QBrush dots = dotPattern(inverse, scale);
+    paintRing(painter, box, scale, dots, dots);
+    painter.restore();
 }
 
 // The Windows style with the bevels of a scaled window's buttons and boxes as thick as its
@@ -69,6 +94,22 @@ public:
         paintRing(*painter, option->rect.adjusted(scale, scale, -scale, -scale), scale, rings[2], rings[3]);
     }
 
+    // A focused button's focus mark lies as far inside it as in an unscaled one, in its pixels,
+    // and shows whichever way the focus came.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButton || !button || !(button->state & State_HasFocus))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionButton unmarked = *button;
+        unmarked.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &unmarked, painter, widget);
+        const int inset = FocusMarkInset * layoutScaleOf(widget);
+        paintFocusMark(*painter, button->rect.adjusted(inset, inset, -inset, -inset), layoutScaleOf(widget),
+                       button->palette.button().color());
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
@@ -76,6 +117,8 @@ public:
     }
 
 private:
+    static constexpr int FocusMarkInset = 3; // the Windows style's, unscaled
+
     static bool paintsBevel(PrimitiveElement element)
     {
         return element == PE_PanelButtonCommand || element == PE_FrameLineEdit || element == PE_Frame;

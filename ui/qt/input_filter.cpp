@@ -60,9 +60,10 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 
 void InputFilter::keyPressed(QKeyEvent& event)
 {
-    // Auto-repeat comes as further presses, and each one is another key-down.
+    // Auto-repeat comes as further presses, and each one is another key-down. Shift+Tab comes as
+    // a key of its own, the one key whose Shift the form reads.
     if (const auto key = virtualKey(event.key(), event.modifiers()))
-        form_.keyDown(*key);
+        form_.keyDown(*key, event.key() == Qt::Key_Backtab);
     if (editsText(event))
         passToEdit(event);
 }

@@ -20,6 +20,11 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
 {
     auto* widget = new QPushButton(&parent);
     widget->setAutoDefault(false);
+    // The caption in the layout's colour; a disabled one keeps the style's etched grey.
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, qtColor(button.Font.color));
+    widget->setPalette(palette);
     QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
     return widget;
 }
@@ -93,7 +98,7 @@ WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
                                   [&](ui::Button& button) { return alone(makeButton(form_, button, parent)); },
                                   [&](ui::Edit& edit) { return alone(makeEdit(form_, edit, parent)); },
                                   [&](ui::ListBox&) { return alone(makeListBox(parent)); },
-                                  [](const ui::Control& other) -> Node {
+                                  [](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& other) -> Node {
                                       throw std::logic_error("Only windowed controls have widgets: " + other.Name);
                                   },
                               });
