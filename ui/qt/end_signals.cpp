@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cerrno>
-#include <stdexcept>
 
 namespace ui::qt {
 
@@ -46,7 +45,7 @@ EndSignals::EndSignals()
 {
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("cannot make a pipe for the signals that end the game");
+        return; // out of descriptors: the signals keep their default actions
     signalReadEnd = ends[0];
     signalWriteEnd = ends[1];
     handleWith(noteSignal);
@@ -54,6 +53,8 @@ EndSignals::EndSignals()
 
 EndSignals::~EndSignals()
 {
+    if (signalReadEnd < 0)
+        return;
     handleWith(SIG_DFL);
     ::close(signalReadEnd);
     ::close(static_cast<int>(signalWriteEnd));
@@ -63,6 +64,8 @@ EndSignals::~EndSignals()
 
 void EndSignals::endWith(std::function<void()> quit) const
 {
+    if (signalReadEnd < 0)
+        return;
     // The application's own, so it goes with the application, before the pipe does.
     auto* notifier = new QSocketNotifier(signalReadEnd, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [quit = std::move(quit)] {

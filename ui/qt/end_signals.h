@@ -8,7 +8,7 @@ namespace ui::qt {
 // the event loop, which then ends, a box's included, so everything is closed and removed on the
 // way out as after Quit. Made at the program's start, before anything is opened that a signal
 // would leave behind; a signal that comes before the loop runs is kept until it does. The default
-// actions come back when this goes.
+// actions come back when this goes; they stay where no pipe can be made for the signals.
 class EndSignals {
 public:
     EndSignals();
