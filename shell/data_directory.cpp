@@ -1,6 +1,7 @@
 #include "shell/data_directory.h"
 
 #include "ui/io_failure.h"
+#include "ui/shown_path.h"
 
 #include <sys/stat.h>
 
@@ -51,12 +52,14 @@ std::optional<fs::path> dataDirectory(const CommandLine& line)
 
 // The box names the folder and, where another path is at fault, that one too: "I/O error 20"
 // alone does not tell the player which of the paths given is a file.
+// A long path is shortened in the middle, so the reason after it always stays in the box.
 ui::Failure folderFailure(const fs::path& dir, const fs::path& atFault, int errorNumber)
 {
+    const std::string shownAtFault = ui::shownPath(atFault.string());
     const std::string reason = errorNumber == ENOTDIR
-                                   ? atFault.string() + " is not a directory"
-                                   : std::string(ui::ioFailure(errorNumber).what()) + ": " + atFault.string();
-    return ui::Failure("The high scores cannot be kept in " + dir.string() + ": " + reason);
+                                   ? shownAtFault + " is not a directory"
+                                   : std::string(ui::ioFailure(errorNumber).what()) + ": " + shownAtFault;
+    return ui::Failure("The high scores cannot be kept in " + ui::shownPath(dir.string()) + ": " + reason);
 }
 
 // The nearest of `dir` and its parents that exists and is no directory, the cause of ENOTDIR.

@@ -1,12 +1,41 @@
 #include "shell/line_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 namespace shell {
 
-LineFile::LineFile(const std::filesystem::path& path) : path_(path), file_(std::fopen(path.c_str(), "wb"))
+namespace {
+
+// A FIFO opens for writing only once something reads it: the player is told what the game waits
+// for, rather than left before no window without a word. Opened at once where a reader waits,
+// so that reader never sees a writer come and go.
+std::FILE* openForWriting(const std::filesystem::path& path)
+{
+    std::error_code unknown;
+    if (!std::filesystem::is_fifo(path, unknown))
+        return std::fopen(path.c_str(), "wb");
+    int fifo = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fifo >= 0) {
+        ::fcntl(fifo, F_SETFL, ::fcntl(fifo, F_GETFL) & ~O_NONBLOCK);
+    } else if (errno == ENXIO) {
+        std::fprintf(stderr, "dunvik: %s is a FIFO; waiting for something to read it\n", path.c_str());
+        fifo = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    std::FILE* file = fifo >= 0 ? ::fdopen(fifo, "wb") : nullptr;
+    if (!file && fifo >= 0)
+        ::close(fifo);
+    return file;
+}
+
+} // namespace
+
+LineFile::LineFile(const std::filesystem::path& path) : path_(path), file_(openForWriting(path))
 {
     if (!file_)
         throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));

@@ -10,12 +10,14 @@
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/play_entry.h"
+#include "shell/private_folder.h"
 #include "shell/session_recorder.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
 #include "ui/event_clock.h"
 #include "ui/failure.h"
 #include "ui/qt/device_pixels.h"
+#include "ui/qt/end_signals.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "dunvik: %s\n", clash->c_str());
         return 2;
     }
+    shell::removeAbandonedPrivateFolders(); // of copies that were killed while they played back
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;
@@ -126,6 +129,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "dunvik: %s\n", failure.what());
         return 2;
     }
+    // From here a signal ends the program as Quit does. Not before: waiting for a reader of a FIFO
+    // to record to, a signal still ends the program at once.
+    const ui::qt::EndSignals ending;
     std::vector<ui::Command> recording;
     if (!line.play.empty())
         if (const auto status = shell::readRecording(line.play, recording))
@@ -150,7 +156,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(DUNVIK_APP_ID);
 
     if (!line.play.empty())
-        return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()));
+        return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()), ending);
 
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
@@ -163,6 +169,7 @@ int main(int argc, char** argv)
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
+    ending.endWith([&Form1] { Form1->Close(); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
     if (files.trace || files.recorder)
         trace.emplace(*Form1, files.soundCalls, writerTo(files.trace.get()));

@@ -1,5 +1,6 @@
 #include "shell/replay.h"
 
+#include "shell/checked_script.h"
 #include "shell/replayed_table.h"
 
 namespace shell {
@@ -49,25 +50,8 @@ Replay::Replay(std::filesystem::path highScoreDir, std::vector<ui::Command> scri
 
 void Replay::check() const
 {
-    for (const ui::Command& command : script_) {
-        const ui::Control* control = form_.find(command.name);
-        switch (command.kind) {
-        case ui::CommandKind::Click:
-            if (!dynamic_cast<const ui::Button*>(control) && !form_.findMenuItem(command.name))
-                throw ui::ScriptError(command.line, "no button or menu item is called '" + command.name + "'");
-            break;
-        case ui::CommandKind::Text:
-            if (!dynamic_cast<const ui::Edit*>(control))
-                throw ui::ScriptError(command.line, "no edit box is called '" + command.name + "'");
-            break;
-        case ui::CommandKind::Focus:
-            if (!control)
-                throw ui::ScriptError(command.line, "no control is called '" + command.name + "'");
-            break;
-        default:
-            break; // no control to find
-        }
-    }
+    for (const ui::Command& command : script_)
+        checkControlNames(form_, command);
 }
 
 void Replay::start()

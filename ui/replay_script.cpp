@@ -1,7 +1,9 @@
 #include "ui/replay_script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -188,7 +190,7 @@ Command keyCommand(int line, std::string_view argument)
     return key;
 }
 
-constexpr const char* TimeWanted = "a time in milliseconds up to a year";
+constexpr const char* TimeWanted = "a time in milliseconds up to a week";
 
 Command parseLine(int line, std::string_view text)
 {
@@ -230,8 +232,9 @@ Command parseLine(int line, std::string_view text)
     throw ScriptError(line, "unknown command '" + std::string(word) + "'");
 }
 
-// What a command may not do given the ones before it: the clock never runs backwards, a box is
-// closed only once it is open, and a script is a recording from its first line or not at all.
+// What a command may not do given the ones before it: the clock never runs backwards nor past a
+// week, a box is closed only once it is open, and a script is a recording from its first line or
+// not at all.
 class ScriptOrder {
 public:
     void check(const Command& command, bool first)
@@ -243,6 +246,9 @@ public:
             break;
         case CommandKind::Wait:
             time_ += command.number;
+            if (time_ > MaxTime)
+                throw ScriptError(command.line, "the waits add up to more than a week (" + std::to_string(MaxTime) +
+                                                    " ms) of the script's time");
             break;
         case CommandKind::At:
         case CommandKind::WakeUp:
@@ -269,25 +275,49 @@ private:
     std::size_t openBoxes_ = 0;
 };
 
-// One line, without its line end, and whether it had one. Throws ScriptError for a line too
-// long to be a script's, before it is read any further.
-bool readLine(std::istream& in, std::string& text, int line)
-{
-    text.clear();
-    std::streambuf& bytes = *in.rdbuf();
-    for (;;) {
-        const auto next = bytes.sbumpc();
-        if (next == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            return false;
+// The lines of a stream, read a block at a time, so a long script costs about what reading it
+// does.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in) {}
+
+    // The next line, without its line end, and whether it had one; false with no text at the
+    // end. Throws ScriptError for a line too long to be a script's, before it is read any further.
+    bool next(std::string& text, int line)
+    {
+        text.clear();
+        for (;;) {
+            if (start_ == end_ && !fill())
+                return false;
+            const char* from = block_.data() + start_;
+            const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - start_));
+            const std::size_t taken = lineEnd ? static_cast<std::size_t>(lineEnd - from) : end_ - start_;
+            if (text.size() + taken > MaxLineLength)
+                throw ScriptError(line, "the line is longer than " + std::to_string(MaxLineLength) + " bytes");
+            text.append(from, taken);
+            start_ += taken;
+            if (lineEnd) {
+                ++start_;
+                return true;
+            }
         }
-        if (next == '\n')
-            return true;
-        if (text.size() == MaxLineLength)
-            throw ScriptError(line, "the line is longer than " + std::to_string(MaxLineLength) + " bytes");
-        text += static_cast<char>(next);
     }
-}
+
+private:
+    bool fill()
+    {
+        start_ = 0;
+        end_ = static_cast<std::size_t>(in_.rdbuf()->sgetn(block_.data(), static_cast<std::streamsize>(block_.size())));
+        if (end_ == 0)
+            in_.setstate(std::ios::eofbit);
+        return end_ > 0;
+    }
+
+    std::istream& in_;
+    std::array<char, 64 * 1024> block_{};
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+};
 
 } // namespace
 
@@ -320,11 +350,12 @@ std::optional<std::string> unescapedBytes(std::string_view text)
             return c - 'a' + 10;
         return -1;
     };
-    std::string bytes;
-    bytes.reserve(text.size());
+    // Written in place, no longer than the text: a recording is mostly escaped bytes.
+    std::string bytes(text.size(), '\0');
+    std::size_t written = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
-            bytes += text[i];
+            bytes[written++] = text[i];
             continue;
         }
         if (i + 2 >= text.size())
@@ -333,21 +364,24 @@ std::optional<std::string> unescapedBytes(std::string_view text)
         const int low = hexValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
+        bytes[written++] = static_cast<char>(high * 16 + low);
         i += 2;
     }
+    bytes.resize(written);
     return bytes;
 }
 
-std::vector<Command> parseScript(std::istream& in)
+void readScript(std::istream& in, const std::function<void(Command&)>& each)
 {
     if (!in.rdbuf())
         throw std::runtime_error("the script could not be read");
-    std::vector<Command> script;
+    LineReader lines(in);
     ScriptOrder order;
+    std::size_t commands = 0;
+    bool recording = false;
     std::string text;
     for (int line = 1;; ++line) {
-        const bool ended = readLine(in, text, line);
+        const bool ended = lines.next(text, line);
         if (!ended && text.empty())
             break;
         if (!text.empty() && text.back() == '\r') // a script saved with CR LF line ends
@@ -355,18 +389,26 @@ std::vector<Command> parseScript(std::istream& in)
         const std::string_view content = withoutLeadingBlanks(text);
         if (content.empty() || content.front() == '#')
             continue;
-        const bool recording = !script.empty() && script.front().kind == CommandKind::Recording;
         if (!ended && recording)
             break; // the session ended while this line was being written
-        if (script.size() == MaxCommands)
+        if (commands == MaxCommands)
             throw ScriptError(line, "a script holds at most " + std::to_string(MaxCommands) + " commands");
-        script.push_back(parseLine(line, content));
-        order.check(script.back(), script.size() == 1);
+        Command command = parseLine(line, content);
+        order.check(command, commands == 0);
+        recording = recording || command.kind == CommandKind::Recording;
+        ++commands;
+        each(command);
         if (!ended)
             break;
     }
     if (in.bad())
         throw std::runtime_error("the script could not be read");
+}
+
+std::vector<Command> parseScript(std::istream& in)
+{
+    std::vector<Command> script;
+    readScript(in, [&script](Command& command) { script.push_back(std::move(command)); });
     return script;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -58,16 +59,22 @@ private:
 // Longest single wait: a day of virtual time, far beyond any race. The trace grows with the time
 // waited, so a longer wait would only fill the disk.
 inline constexpr std::int64_t MaxWait = 24LL * 60 * 60 * 1000;
-// A recording's clock may read up to a year.
-inline constexpr std::int64_t MaxTime = 366LL * MaxWait;
+// A script's clock may read up to a week, its waits added up or a recording's times: the trace
+// and the work of a replay grow with the time it covers.
+inline constexpr std::int64_t MaxTime = 7LL * MaxWait;
 // Longest line: room for a whole high-score file or name box, escaped.
 inline constexpr std::size_t MaxLineLength = 256 * 1024;
 // Most commands in one script: more than a day of play in the window.
 inline constexpr std::size_t MaxCommands = 2'000'000;
 
+// Reads a script line by line, holding one line at a time, and hands each command to `each` once
+// it is checked against the ones before it. Blank lines and lines starting with '#' are skipped.
+// In a recording a last line without its line end was cut short when the session ended, and is
+// dropped. Throws ScriptError.
+void readScript(std::istream& in, const std::function<void(Command&)>& each);
+
 // Reads the whole script before anything runs, so a bad line never leaves half a trace behind.
-// Blank lines and lines starting with '#' are skipped. In a recording a last line without its
-// line end was cut short when the session ended, and is dropped. Throws ScriptError.
+// Throws ScriptError, as readScript does.
 std::vector<Command> parseScript(std::istream& in);
 
 // A recording's bytes on one line: every byte up to the blank, DEL and '%' as "%XX" in hex.

@@ -29,7 +29,9 @@ fields=$(dpkg-deb --show --showformat='${Section} ${Depends}\n' "$deb")
 for dependency in fonts-liberation fonts-comic-neue libqt6widgets6 libopenal1; do
     [[ $fields == *"$dependency"* ]] || fail "Depends lacks $dependency: $fields"
 done
-[[ $(dpkg-deb --contents "$deb") == *' ./usr/games/dunvik'$'\n'* ]] || fail "the program is not in /usr/games"
+contents=$(dpkg-deb --contents "$deb")
+[[ $contents == *' ./usr/games/dunvik'$'\n'* ]] || fail "the program is not in /usr/games"
+[[ $contents == *' ./usr/games/dunvik-replay'$'\n'* ]] || fail "dunvik-replay is not in /usr/games"
 
 lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' | tee "$scratch/lintian.log" ||
     true
@@ -47,6 +49,10 @@ inside() {
     local version
     version=$(in_root dunvik --version) || fail "dunvik --version from the package"
     [ "$version" = "dunvik 2.0" ] || fail "dunvik --version printed '$version'"
+    # The headless tool runs from the package, and man finds its page.
+    printf 'recording\n' >"$root/tmp/bare.recording"
+    in_root dunvik-replay /tmp/bare.recording | grep -q '"event":"start"' || fail "dunvik-replay from the package"
+    in_root env MANWIDTH=80 man dunvik-replay 2>&1 | grep -q '^NAME' || fail "man dunvik-replay finds no page"
     in_root dpkg-query --listfiles dunvik >"$scratch/files"
     in_root apt-get purge -y -q -o Dpkg::Use-Pty=0 dunvik >"$scratch/purge.log" 2>&1 ||
         { cat "$scratch/purge.log"; fail "apt-get purge"; }

@@ -82,14 +82,24 @@ def check_icons(usr):
             raise Failure("the %dx%d icon is not the 32x32 one scaled by nearest neighbour" % (size, size))
 
 
+# Each program's manual page and the sections it must have.
+MANUALS = {
+    "dunvik": ("NAME", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS"),
+    "dunvik-replay": ("NAME", "SYNOPSIS", "LIMITS", "FILES", "EXIT STATUS"),
+}
+
+
 def check_manual(usr):
-    page = usr / "share" / "man" / "man6" / "dunvik.6.gz"
-    done = run("man", "--warnings", "-l", page, env={"MANWIDTH": "80", "PATH": "/usr/bin:/bin"})
-    if done.stderr.strip():
-        raise Failure("man --warnings: %s" % done.stderr)
-    for section in ("NAME", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS"):
-        if "\n" + section + "\n" not in done.stdout:
-            raise Failure("the manual page has no %s section" % section)
+    for program, sections in MANUALS.items():
+        if not (usr / "games" / program).is_file():
+            raise Failure("%s is not installed in games" % program)
+        page = usr / "share" / "man" / "man6" / (program + ".6.gz")
+        done = run("man", "--warnings", "-l", page, env={"MANWIDTH": "80", "PATH": "/usr/bin:/bin"})
+        if done.stderr.strip():
+            raise Failure("man --warnings on %s: %s" % (page.name, done.stderr))
+        for section in sections:
+            if "\n" + section + "\n" not in done.stdout:
+                raise Failure("the manual page %s has no %s section" % (page.name, section))
 
 
 def check_versions(usr):
@@ -97,10 +107,13 @@ def check_versions(usr):
     version = run(usr / "games" / "dunvik", "--version", env={}).stdout.split()[-1]
     metainfo = (usr / "share" / "metainfo" / (APP_ID + ".metainfo.xml")).read_text()
     manual = run("zcat", usr / "share" / "man" / "man6" / "dunvik.6.gz").stdout
+    tool_manual = run("zcat", usr / "share" / "man" / "man6" / "dunvik-replay.6.gz").stdout
     changelog = run("zcat", usr / "share" / "doc" / "dunvik" / "changelog.gz").stdout
     stated = {
         "metainfo": re.search(r'<release version="([^"]+)"', metainfo).group(1),
         "manual page": re.search(r'^\.TH DUNVIK 6 \S+ "Dunvik ([^"]+)"', manual, re.M).group(1),
+        "dunvik-replay's manual page": re.search(r'^\.TH DUNVIK-REPLAY 6 \S+ "Dunvik ([^"]+)"', tool_manual,
+                                                 re.M).group(1),
         "changelog": re.match(r"dunvik \(([^)]+)\)", changelog).group(1),
     }
     for where, stated_version in stated.items():

@@ -3,7 +3,9 @@
 
 The tree must hold what the window paints itself, by its current text: the clocks, the places,
 the view captions, the start lights, the gauges with their values, the help text and the name
-box by its label, where they lie on the screen and, when hidden, as not showing. A race is
+box by its label, where they lie on the screen and, when hidden, as not showing. The help line
+over the top view says how to reach the menu; in a playback, and only there, it says how to end
+the playback instead. A race is
 started through the "New Race" button's action, as a screen reader user would; after a second
 of racing the distance gauge has moved, and the change events of its value, of the clock's and
 the view caption's names and of the start lights' showing have arrived on the bus.
@@ -22,6 +24,9 @@ from session_bus import SessionBus  # noqa: E402
 from xsession import PATIENCE, SKIP, Failure, RunningGame, VirtualDisplay, run_test, wait_until  # noqa: E402
 
 DEMO_TIMEOUT = 70.0  # the demo comes back every 20 s
+GAME_HELP_LINE = "Press ESC for menu"
+PLAYBACK_HELP_LINE = "ESC ends playback"
+LONG_RECORDING = "recording\nactivate\nwake 500\nwake 600000\n"  # ten minutes of the demo
 HELP_TEXT = ["Help - Dunvik", "Player1 Use:", "Steer with UP and DOWN ARROW", "Brake with LEFT ARROW",
              "Player2 Use:", "Steer with the keys 'S' or 'D' (up) and 'X' (down)", "Brake with 'A' or 'Z'",
              "Look Out For:", "Other Cars and the Walls", "About - Dunvik"]
@@ -130,6 +135,11 @@ def find_game(atspi, events):
     return wait_until(application, PATIENCE, interval=0.2, what="the game on the accessibility bus")
 
 
+def check_help_line(tree, shown, hidden):
+    check(tree.showing(tree.one("label", name=shown)), "the help line %r does not show" % shown)
+    check(not tree.find("label", name=hidden), "the help line says %r" % hidden)
+
+
 def check_still_texts(tree):
     for text in HELP_TEXT:
         label = tree.one("label", name=text)
@@ -208,9 +218,15 @@ def play(game, workdir):
         with RunningGame(display, game, workdir, workdir, "game", env=env):
             tree = Tree(atspi, find_game(atspi, events))
             check_still_texts(tree)
+            check_help_line(tree, GAME_HELP_LINE, PLAYBACK_HELP_LINE)
             wait_for_demo_captions(tree, events)
             press(tree, "New Race")
             race_and_listen(tree, events)
+        recording = workdir / "long.recording"
+        recording.write_text(LONG_RECORDING)
+        with RunningGame(display, game, workdir, workdir, "playback", args=("--play", str(recording)), env=env):
+            tree = Tree(atspi, find_game(atspi, events))
+            check_help_line(tree, PLAYBACK_HELP_LINE, GAME_HELP_LINE)
 
 
 def main():

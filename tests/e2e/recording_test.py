@@ -119,7 +119,7 @@ def play_back(display, binary, recording, work, root):
     before = folder_bytes(work)
     with RunningGame(display, binary, work, root, "played", args=("--play", str(recording), "--trace", str(trace))) \
             as game:
-        game.wait_for_window()
+        game.wait_for_window(title="Playback \u2014 Dunvik")  # the title says that it is a playback
         display.press("Left")  # the player's keys are not the recording's
         status = game.exit_status(timeout=900)
     check(status == 0, "--play exited with status %s" % status)

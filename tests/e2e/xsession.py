@@ -173,14 +173,14 @@ class RunningGame:
     def log(self):
         return self._log_path.read_text(errors="replace")
 
-    def wait_for_window(self, timeout=PATIENCE):
+    def wait_for_window(self, timeout=PATIENCE, title="Dunvik"):
         """The game's main window once it is mapped, with the keyboard focus given to it.
 
         There is no window manager on the display, so nobody else would give it the focus."""
-        found = self.display.xdotool("search", "--sync", "--onlyvisible", "--name", "^Dunvik$",
+        found = self.display.xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % title,
                                      timeout=timeout).split()
         if not found:
-            raise Failure("no window named Dunvik")
+            raise Failure("no window named %s" % title)
         self.window = found[0]
         self.display.xdotool("windowfocus", "--sync", self.window)
         return self.window

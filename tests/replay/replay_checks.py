@@ -9,6 +9,7 @@ the digest table afresh, for a change that is meant to change a trace.
 """
 
 import hashlib
+import os
 import json
 import pathlib
 import resource
@@ -504,6 +505,8 @@ REFUSED = [
     ("click HighText\n", 1),
     ("text New hello\n", 1),
     ("focus Nowhere\n", 1),
+    ("wait 86400000\n" * 7 + "wait 1\n", 8),  # past a week of the script's time
+    ("recording\nat 604800000\nwait 1\n", 3),
 ]
 
 
@@ -606,7 +609,7 @@ BAD_RECORDINGS = [
     ("recording\nsound x failed\n", 2, "sound needs"),
     ("recording\nsound 4 quiet\n", 2, "sound needs"),
     ("recording\nresize 10\n", 2, "resize needs"),
-    ("recording\nat 31708800001\n", 2, "up to a year"),
+    ("recording\nat 31708800001\n", 2, "up to a week"),
     ("recording\nactivate now\n", 2, "takes nothing"),
     ("recording\nat 1\n" + "#" * (300 * 1024) + "\n", 3, "longer than"),
     ("recording\nat 5\nclick Nothing\nat 10\n", 3, "no button or menu item"),
@@ -626,10 +629,93 @@ def bad_recordings(replayer):
            "a recording's last line without its line end was cut short and does not run")
 
 
+HUGE_LINE = b"text HighText " + b"A" * 200 + b"\n"
+HUGE_SIZE = 400 << 20  # bytes of a huge script, just within the command limit
+ADDRESS_LIMIT = 64 << 20  # the address space a check of it gets, in a build without sanitizers
+RESIDENT_LIMIT = 48 << 20  # what its check may hold resident beyond a small script's, sanitized
+
+
+HUGE_BLOCK = HUGE_LINE * 4096
+
+
+def huge_script_chunks(size):
+    """A script of about `size` bytes of long lines, whose last line is bad."""
+    yield b"recording\n"
+    for _ in range(size // len(HUGE_BLOCK)):
+        yield HUGE_BLOCK
+    yield b"fly 3\n"
+
+
+def bad_line_of_huge(size):
+    return 1 + size // len(HUGE_BLOCK) * 4096 + 1
+
+
+def huge_script(replayer):
+    """A huge script with a bad last line is refused by that line's number in bounded memory, read
+    from a file and through a pipe, and leaves no trace and no copy behind."""
+    sanitized = os.environ.get("DUNVIK_SANITIZED") == "1"
+    small = replayer.workdir / "small.replay"
+    small.write_bytes(b"recording\nfly 3\n")
+    big = replayer.workdir / "huge.replay"
+    with open(big, "wb") as out:
+        for chunk in huge_script_chunks(HUGE_SIZE):
+            out.write(chunk)
+    temporary = replayer.workdir / "tmp"  # the tool's own, so other programs' files stay out of it
+    temporary.mkdir()
+    try:
+        own = limited_peak(replayer, [str(small)], None, sanitized)
+        expect(own[0] == 2, f"the small script: exit status {own[0]}: {own[2]!r}")
+        # The pipe's copy goes to the temporary folder: a quarter of the size spares the disk.
+        for source, arguments, chunks, size in (("file", [str(big)], None, HUGE_SIZE),
+                                                ("pipe", ["/dev/stdin"], huge_script_chunks(HUGE_SIZE // 4),
+                                                 HUGE_SIZE // 4)):
+            status, stdout, stderr, peak = limited_peak(replayer, arguments, chunks, sanitized)
+            last = bad_line_of_huge(size)
+            expect(status == 2 and f"line {last}: unknown command 'fly'" in stderr,
+                   f"the huge script through a {source}: exit status {status}, not 2 with line {last}: {stderr!r}")
+            expect(stdout == b"", f"the huge script through a {source}: a refused script writes no trace")
+            if sanitized:
+                expect(peak - own[3] < RESIDENT_LIMIT,
+                       f"the huge script through a {source}: {(peak - own[3]) >> 20} MiB resident beyond a small one's")
+        expect(list(temporary.iterdir()) == [], "the piped script's copy is left behind")
+    finally:
+        big.unlink()
+
+
+def limited_peak(replayer, arguments, chunks, sanitized):
+    """Exit status, stdout, stderr and peak resident bytes of one run of the tool, under the
+    address space limit; a sanitized build reserves far more address space than it uses, so
+    there only its peak resident size is bounded."""
+    def limit():
+        if not sanitized:
+            resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_LIMIT, ADDRESS_LIMIT))
+
+    env = dict(os.environ, TMPDIR=str(replayer.workdir / "tmp"))
+    if sanitized:
+        # AddressSanitizer holds freed memory back for a while, 256 MiB of it by default: with
+        # little held back, what stays resident is what the program keeps.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "quarantine_size_mb=8")))
+    child = subprocess.Popen([replayer.tool, *arguments], cwd=replayer.workdir, env=env,
+                             stdin=subprocess.PIPE if chunks else subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=limit)
+    if chunks:
+        try:
+            for chunk in chunks:
+                child.stdin.write(chunk)
+        except BrokenPipeError:
+            pass  # refused before the end: nothing more is read
+        child.stdin.close()
+    stdout = child.stdout.read()
+    stderr = child.stderr.read().decode("utf-8", "replace")
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    return child.returncode, stdout, stderr, usage.ru_maxrss * 1024
+
+
 CHECKS = {check.__name__: check for check in
           (demo_restart, waits_in_steps, new_race, esc_and_demo, focus_keys, name_entry, damaged_file, quits,
            bad_scripts, wrecks, player2_finish, digests, recorded_outcomes, late_ticks_under_a_box, cut_recordings,
-           bad_recordings, merged_save)}
+           bad_recordings, merged_save, huge_script)}
 
 
 def main():

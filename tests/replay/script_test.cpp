@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"text HighText \xED\xA0\x80\n", 1, "not valid UTF-8"},
                       BadScript{"at 10\nrecording\n", 2, "must be the first"},
                       BadScript{"at 100\nwait 5\nwake 104\n", 3, "cannot go back from 105 to 104"},
-                      BadScript{"at 31708800001\n", 1, "up to a year"}, BadScript{"closed\n", 1, "after no box"},
+                      BadScript{"at 31708800001\n", 1, "up to a week"}, BadScript{"closed\n", 1, "after no box"},
+                      BadScript{"at 604800001\n", 1, "up to a week"}, // just over a week
+                      BadScript{"recording\nat 604800000\nwait 1\n", 3, "more than a week"},
+                      BadScript{"wait 86400000\nwait 86400000\nwait 86400000\nwait 86400000\nwait 86400000\n"
+                                "wait 86400000\nwait 86400000\nkey 38\nwait 1\n",
+                                9, "more than a week"},
                       BadScript{"box\nclosed\nclosed\n", 3, "after no box"},
                       BadScript{"activate 1\n", 1, "takes nothing"}, BadScript{"resize 10\n", 1, "resize needs"},
                       BadScript{"typed HighText %ZZ\n", 1, "two hex digits"},
@@ -190,6 +196,28 @@ TEST(Script, RefusesALineTooLongBeforeReadingItAll)
         EXPECT_EQ(error.line(), 3);
         EXPECT_NE(std::string(error.what()).find("longer than 262144 bytes"), std::string::npos) << error.what();
     }
+}
+
+TEST(Script, AWeekOfWaitsIsAccepted)
+{
+    std::string week;
+    for (int day = 0; day < 7; ++day)
+        week += "wait " + std::to_string(ui::MaxWait) + "\n";
+    EXPECT_EQ(parse(week + "key 38\n").size(), 8U);
+    EXPECT_EQ(parse("recording\nat 604800000\n").at(1).number, ui::MaxTime);
+}
+
+TEST(Script, ReadLineByLineHandsOverEachCommandBeforeABadLine)
+{
+    std::istringstream in("wait 5\n# note\nkey 38\nfly 3\n");
+    std::vector<int> lines;
+    try {
+        ui::readScript(in, [&lines](const ui::Command& command) { lines.push_back(command.line); });
+        FAIL() << "accepted";
+    } catch (const ui::ScriptError& error) {
+        EXPECT_EQ(error.line(), 4);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{1, 3}));
 }
 
 TEST(Script, LongestWaitIsAccepted)

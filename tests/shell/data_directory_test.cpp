@@ -2,6 +2,7 @@
 
 #include "shell/data_directory.h"
 #include "tests/support/temp_dir.h"
+#include "ui/failure.h"
 #include "ui/io_failure.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <string>
 
 namespace shell {
 namespace {
@@ -74,6 +76,18 @@ TEST(CreateDataDirectory, AFileInTheWayGivesATextNamingTheFolderAndTheFile)
         EXPECT_EQ(std::string(failure->what()),
                   "The high scores cannot be kept in " + dir.string() + ": " + file.string() + " is not a directory");
     }
+}
+
+TEST(CreateDataDirectory, ALongPathIsCutInsideThePathNeverInTheReason)
+{
+    constexpr std::size_t BoxCharacters = 300; // what the error box shows of a text
+    const std::string dir = "/dev/null/" + std::string(4000, 'x');
+    const auto failure = createDataDirectory(dir);
+    ASSERT_TRUE(failure.has_value());
+    const std::string text = ui::errorText(*failure);
+    EXPECT_LE(text.size(), BoxCharacters) << text;
+    EXPECT_TRUE(text.starts_with("The high scores cannot be kept in /dev/null/xxx")) << text;
+    EXPECT_TRUE(text.ends_with("xxx: /dev/null is not a directory.")) << text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // high-score table; any other script uses the table in the working directory. Exit status 2 for
 // a script that cannot be run.
 
+#include "shell/checked_script.h"
 #include "shell/private_folder.h"
 #include "shell/replay.h"
 #include "ui/replay_script.h"
@@ -31,7 +32,7 @@ int replayScript(const char* path)
         return ScriptRefused;
     }
     try {
-        auto script = ui::parseScript(file);
+        auto script = shell::readCheckedScript(file);
         std::unique_ptr<shell::PrivateFolder> folder;
         if (shell::isRecording(script))
             folder = std::make_unique<shell::PrivateFolder>();

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -115,7 +116,13 @@ void MainWindow::resizeForm()
 
 void MainWindow::showActive()
 {
-    show();
+    // A Wayland compositor says what area a window may take only to a maximised one; shown at the
+    // output's size, the window would go where the compositor puts it, below a panel and partly
+    // off the output. So by the default rule it starts maximised there, and fits what it is given.
+    if (rule_.kind == ui::ScaleRule::Kind::Fit && QGuiApplication::platformName().startsWith(u"wayland"))
+        showMaximized();
+    else
+        show();
     activateWindow();
 }
 

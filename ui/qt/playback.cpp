@@ -44,7 +44,14 @@ Playback::Playback(QWidget& window, std::function<std::optional<std::int64_t>()>
 void Playback::start()
 {
     elapsed_.start();
-    runDueSteps();
+    timer_.start(0); // in the event loop, which a recording with nothing to play ends at once
+}
+
+void Playback::end()
+{
+    window_.close();
+    // A window closed as soon as it was shown may not count as the last one closed.
+    QCoreApplication::exit(0);
 }
 
 void Playback::runDueSteps()
@@ -52,7 +59,7 @@ void Playback::runDueSteps()
     for (;;) {
         const auto due = nextTime_();
         if (!due) {
-            window_.close();
+            end();
             return;
         }
         const std::int64_t wait = *due - elapsed_.elapsed();
@@ -61,7 +68,7 @@ void Playback::runDueSteps()
             return;
         }
         if (!step_()) {
-            window_.close();
+            end();
             return;
         }
     }

@@ -26,6 +26,7 @@ protected:
 
 private:
     void runDueSteps();
+    void end();
 
     QWidget& window_;
     std::function<std::optional<std::int64_t>()> nextTime_;
