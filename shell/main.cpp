@@ -155,7 +155,8 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
-    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
+    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale,
+                              {.mode = line.windowMode.value_or(ui::WindowMode::Frameless), .framed = std::nullopt});
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace ui::qt {
 
 namespace {
@@ -26,10 +28,11 @@ bool editsText(const QKeyEvent& event)
 
 } // namespace
 
-InputFilter::InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets)
+InputFilter::InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets, WindowKeys windowKeys)
     : form_(form),
       window_(window),
-      widgets_(widgets)
+      widgets_(widgets),
+      windowKeys_(std::move(windowKeys))
 {
     // On the application, not on one widget: a key goes to whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);
@@ -60,17 +63,32 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 
 void InputFilter::keyPressed(QKeyEvent& event)
 {
+    // A name may hold any letter: in the name box every key is the game's.
+    if (windowKeys_ && !focusedEdit() && windowKeys_(event))
+        return;
     // Auto-repeat comes as further presses, and each one is another key-down.
-    if (const auto key = virtualKey(event.key(), event.modifiers()))
+    if (const auto key = gameKey(event))
         form_.keyDown(*key);
     if (editsText(event))
         passToEdit(event);
 }
 
-void InputFilter::passToEdit(QKeyEvent& event)
+std::optional<int> InputFilter::gameKey(const QKeyEvent& event) const
+{
+    const auto key = virtualKey(event.key(), event.modifiers());
+    // The keymap's key code, which names the key's place whatever the layout prints on it.
+    return bindings_ ? bindings_->gameKeyOf(key, static_cast<int>(event.nativeScanCode())) : key;
+}
+
+QWidget* InputFilter::focusedEdit() const
 {
     auto* edit = dynamic_cast<ui::Edit*>(form_.focused());
-    QWidget* widget = edit ? widgets_.widgetOf(*edit) : nullptr;
+    return edit ? widgets_.widgetOf(*edit) : nullptr;
+}
+
+void InputFilter::passToEdit(QKeyEvent& event)
+{
+    QWidget* widget = focusedEdit();
     if (!widget)
         return;
     // The box edits its text itself (cursor, selection, clipboard) and reports the new text to
