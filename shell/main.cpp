@@ -9,7 +9,9 @@
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/play_entry.h"
+#include "shell/player_key_bindings.h"
 #include "shell/session_recorder.h"
+#include "shell/settings_file.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
 #include "ui/event_clock.h"
@@ -101,6 +103,54 @@ std::optional<int> readCommandLine(int argc, char** argv, shell::CommandLine& li
     return std::nullopt;
 }
 
+// The settings of the player's, as the file holds them; the defaults without one.
+struct PlayerSettings {
+    std::optional<std::filesystem::path> path;
+    shell::ReadSettings read;
+};
+
+PlayerSettings readPlayerSettings()
+{
+    PlayerSettings settings{shell::settingsPath(), {}};
+    if (settings.path)
+        settings.read = shell::readSettings(*settings.path);
+    return settings;
+}
+
+// How the window comes up: the command line's mode wins over the settings'.
+ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Settings& settings)
+{
+    std::optional<QRect> framed;
+    if (settings.framedSize) {
+        const auto place = settings.framedPlace.value_or(shell::WindowPlace{});
+        framed = QRect(place.x, place.y, settings.framedSize->width, settings.framedSize->height);
+    }
+    const auto mode = [&] {
+        if (line.windowMode)
+            return *line.windowMode;
+        switch (settings.windowMode) {
+        case shell::WindowMode::Framed:
+            return ui::WindowMode::Framed;
+        case shell::WindowMode::FullScreen:
+            return ui::WindowMode::FullScreen;
+        case shell::WindowMode::Frameless:
+            break;
+        }
+        return ui::WindowMode::Frameless;
+    }();
+    return {.mode = mode, .framed = framed};
+}
+
+// The framed window's new place and size go into the file as it stands now, which another copy
+// of the game may have changed since this one started.
+std::optional<std::string> saveFramedWindow(const std::filesystem::path& path, const QRect& framed)
+{
+    shell::Settings settings = shell::readSettings(path).settings;
+    settings.framedSize = shell::WindowSize{framed.width(), framed.height()};
+    settings.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
+    return shell::writeSettings(path, settings);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +159,8 @@ int main(int argc, char** argv)
     if (const auto status = readCommandLine(argc, argv, line))
         return *status;
     const auto dataDir = shell::dataDirectory(line);
+    const auto settings = readPlayerSettings();
+    const auto keys = shell::playerKeyBindings(settings.read.settings);
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;
@@ -155,8 +207,14 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
-    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale,
-                              {.mode = line.windowMode.value_or(ui::WindowMode::Frameless), .framed = std::nullopt});
+    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.read.settings));
+    if (keys.bindings)
+        window.useKeyBindings(&*keys.bindings);
+    if (settings.path)
+        window.onFramedChange([&settings](const QRect& framed) {
+            if (const auto failure = saveFramedWindow(*settings.path, framed))
+                ui::qt::showErrorBox(nullptr, *failure);
+        });
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
@@ -168,6 +226,9 @@ int main(int argc, char** argv)
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
+    for (const auto& message : {settings.read.message, keys.message})
+        if (message)
+            ui::qt::showErrorBox(nullptr, *message); // the game goes on with the defaults for it
     window.showActive();
     return QApplication::exec();
 }

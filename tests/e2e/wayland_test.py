@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The game as a native Wayland client, through Qt's own Wayland platform, of a headless weston:
-its window comes up at the output's size and draws the demo race, and the game writes nothing to
+its window comes up maximised, at the size weston gives it on the output, and draws the demo race, and the game writes nothing to
 its standard error: no warning of Qt's about the compositor, no missing plugin.
 
 The game's side of the protocol is traced (WAYLAND_DEBUG) to see the window's title, buffers and
@@ -24,6 +24,7 @@ SOCKET = "dunvik-test"
 FRAMES = 20  # frames the window shows after its title is set: a second of the demo race
 PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
 BUFFER = re.compile(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),")
+CONFIGURE = re.compile(r"xdg_toplevel@\d+\.configure\((\d+), (\d+),")
 
 
 def check(condition, message):
@@ -94,8 +95,15 @@ def play(binary, root):
     check(ended is None, "the game ended with status %s" % ended)
     check(shown, "the game's window showed fewer than %d frames in %.0f s" % (FRAMES, PATIENCE))
     sizes = [tuple(int(n) for n in match) for match in BUFFER.findall("\n".join(lines))]
-    check(sizes and sizes[-1] == OUTPUT, "the window's buffers are %s, not the output's %dx%d" % (sizes, *OUTPUT))
-    print("wayland: the window fills the %dx%d output and draws, with nothing on the standard error" % OUTPUT)
+    # The maximised window takes what weston gives it: the output but for its panel.
+    given = [size for size in (tuple(int(n) for n in match) for match in CONFIGURE.findall("\n".join(lines)))
+             if size != (0, 0)]
+    check(given and given[-1][0] == OUTPUT[0] and given[-1][1] <= OUTPUT[1],
+          "weston gave the window %s, not the output's width" % given)
+    check(sizes and sizes[-1] == given[-1], "the window's buffers are %s, not the %dx%d weston gave it" % (
+        sizes, *given[-1]))
+    print("wayland: the window fills the %dx%d weston gives it on the output and draws, with nothing on the "
+          "standard error" % given[-1])
 
 
 def main():

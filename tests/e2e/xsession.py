@@ -133,8 +133,46 @@ class VirtualDisplay:
         """A key press and release, to the window that has the keyboard focus."""
         self._connection.press(key)
 
+    def press_code(self, code):
+        """A press and release of the key at one place (its X key code)."""
+        self._connection.press_code(code)
+
+    def geometry(self, window):
+        """(left, top, width, height) of a window's inside on the screen, also in a window
+        manager's frame."""
+        return self._connection.geometry(int(window))
+
+    def change_state(self, window, add, *states):
+        """Asks the window manager to add or remove states of a window."""
+        self._connection.change_state(int(window), add, *states)
+
+    def window_state(self, window):
+        """The window's _NET_WM_STATE atoms, as the window manager set them."""
+        shown = self.run("xprop", "-id", str(window), "_NET_WM_STATE").decode()
+        return set(atom.strip() for atom in shown.partition("=")[2].split(",") if atom.strip())
+
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path))
+
+
+class WindowManager:
+    """openbox on the display, once it has announced itself to clients."""
+
+    def __init__(self, display, logdir):
+        self.display = display
+        self._log_path = logdir / "openbox.log"
+
+    def __enter__(self):
+        self._log = open(self._log_path, "wb")
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=self.display.env, stdout=self._log,
+                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        wait_until(lambda: "window id" in self.display.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").decode(),
+                   PATIENCE, what="openbox to start")
+        return self
+
+    def __exit__(self, *exc):
+        _stop(self.process)
+        self._log.close()
 
 
 class RunningGame:

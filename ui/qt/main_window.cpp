@@ -170,12 +170,22 @@ void MainWindow::resizeForm()
     form_.resize(size.width(), size.height());
 }
 
+// The frameless window is shown maximised, as the form asks at its first activation: so the
+// window manager maps it at its size at once, with no picture of another size first, and where
+// nothing activates a window (a compositor without a seat) it still fills the screen.
 void MainWindow::showActive()
 {
-    if (mode_ == ui::WindowMode::FullScreen)
-        showFullScreen();
-    else
+    switch (mode_) {
+    case ui::WindowMode::Frameless:
+        maximize();
+        break;
+    case ui::WindowMode::Framed:
         show();
+        break;
+    case ui::WindowMode::FullScreen:
+        showFullScreen();
+        break;
+    }
     activateWindow();
 }
 
@@ -258,8 +268,9 @@ void MainWindow::maximize()
         windowed_ = Qt::WindowMaximized;
         return;
     }
-    // Without a window manager nobody else would give the window the screen.
-    if (!windowManagerRuns())
+    // Without a window manager nobody else would give the window the screen; at a whole scale it
+    // then keeps its own size.
+    if (rule_.kind == ui::ScaleRule::Kind::Fit && !windowManagerRuns())
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
     showMaximized();
