@@ -46,15 +46,15 @@ struct PressCase {
     std::optional<int> gameKey;
 };
 
-class KeyPress : public ::testing::TestWithParam<PressCase> {};
+class BoundKey : public ::testing::TestWithParam<PressCase> {};
 
-TEST_P(KeyPress, ArrivesAsTheGamesKey)
+TEST_P(BoundKey, ArrivesAsTheGamesKey)
 {
     const PressCase& press = GetParam();
     EXPECT_EQ(bindings(press.by).gameKeyOf(press.code, press.place), press.gameKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, KeyPress,
+INSTANTIATE_TEST_SUITE_P(Presses, BoundKey,
                          ::testing::Values(
                              // By place: the key right of Caps Lock brakes under either layout.
                              PressCase{"PlaceFrenchQ", ui::KeysBy::Place, 'Q', PlaceOfUsA, ui::VK_A},

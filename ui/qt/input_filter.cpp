@@ -96,6 +96,9 @@ void InputFilter::passToEdit(QKeyEvent& event)
     passing_ = true;
     QCoreApplication::sendEvent(widget, &event);
     passing_ = false;
+    // A key the box ignores (F11) would go on up to its panel and the window, and come past this
+    // filter as a key of its own at each.
+    event.accept();
 }
 
 void InputFilter::focusTaken(const QObject* receiver, const QFocusEvent& event)
