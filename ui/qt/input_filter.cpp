@@ -60,8 +60,14 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 
 void InputFilter::keyPressed(QKeyEvent& event)
 {
+    const auto key = virtualKey(event.key(), event.modifiers());
+    // A held pause key pauses once: its repeats reach nothing while the pause keys act.
+    if (key && event.isAutoRepeat() && ui::isPauseKey(*key) && form_.pauseKeysAct())
+        return;
+    if (key == ui::VK_M && !event.isAutoRepeat() && muteKey && !dynamic_cast<ui::Edit*>(form_.focused()))
+        muteKey();
     // Auto-repeat comes as further presses, and each one is another key-down.
-    if (const auto key = virtualKey(event.key(), event.modifiers()))
+    if (key)
         form_.keyDown(*key);
     if (editsText(event))
         passToEdit(event);

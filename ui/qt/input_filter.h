@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui::qt {
 
 // Sees the window's keys before any widget does and hands each key-down to the form once: the
@@ -17,6 +19,9 @@ namespace ui::qt {
 class InputFilter final : public QObject {
 public:
     InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets);
+
+    // M, where it cannot be meant as text, runs this as well as reaching the form.
+    std::function<void()> muteKey;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

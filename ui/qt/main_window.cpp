@@ -24,6 +24,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
       rule_(rule),
       scale_{scaleFor(availableSize())},
       client_(new ClientWidget(form, nullptr, scale_, this)),
+      pauseNote_(new PauseNote(this)),
       widgets_(form, *client_, scale_),
       repaints_(form, widgets_, scale_),
       timers_(form),
@@ -138,6 +139,13 @@ void MainWindow::repaintWhileWaiting()
                                     QEventLoop::X11ExcludeTimers);
 }
 
+void MainWindow::showPaused(bool paused)
+{
+    pauseNote_->setVisible(paused);
+    if (pumpsTimers_)
+        timers_.rearm();
+}
+
 void MainWindow::showError(const std::string& text)
 {
     // The form has just refreshed the window: the box shows over what the failed handler left,
@@ -179,6 +187,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     client_->setGeometry(rect());
+    pauseNote_->centreIn(rect());
     // Maximised or sized by the window manager, the window holds the layout at a scale of its own.
     useScale(scaleFor(size()));
     resizeForm();

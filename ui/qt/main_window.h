@@ -8,6 +8,7 @@
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
 #include "ui/qt/layout_scale.h"
+#include "ui/qt/pause_note.h"
 #include "ui/qt/repaint_tracker.h"
 #include "ui/qt/timer_pump.h"
 #include "ui/qt/widget_tree.h"
@@ -15,6 +16,8 @@
 #include <QMetaObject>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 namespace ui::qt {
 
@@ -42,6 +45,8 @@ public:
     QWidget& client() { return *client_; }
     // Someone else runs the form's timers, as a playback does at its recording's pace.
     void leaveTimersAlone() { pumpsTimers_ = false; }
+    // What M does, beside reaching the form as any key.
+    void setMuteKey(std::function<void()> toggle) { input_.muteKey = std::move(toggle); }
 
     // ui::Platform
     void showError(const std::string& text) override;
@@ -51,6 +56,7 @@ public:
     // Brings every widget up to date with the form and repaints what has changed.
     void refresh() override;
     void repaintWhileWaiting() override;
+    void showPaused(bool paused) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +77,7 @@ private:
     LayoutScale scale_;
     QMetaObject::Connection screenGeometry_;
     ClientWidget* client_;
+    PauseNote* pauseNote_;
     WidgetTree widgets_;
     RepaintTracker repaints_;
     TimerPump timers_;
