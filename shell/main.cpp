@@ -5,11 +5,14 @@
 #include "shell/data_directory.h"
 #include "shell/event_trace.h"
 #include "shell/form1.h"
+#include "shell/kept_settings.h"
 #include "shell/line_file.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/play_entry.h"
 #include "shell/session_recorder.h"
+#include "shell/settings_file.h"
+#include "shell/sound_control.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
 #include "ui/event_clock.h"
@@ -72,6 +75,22 @@ std::unique_ptr<sound::SoundOutput> sessionOutput(std::unique_ptr<sound::SoundOu
     return sound::observedOutput(std::move(output), files.soundCalls, std::move(onOutcome));
 }
 
+// The player's hold on the sound: M, the focus and the pause.
+void controlSound(shell::SoundControl& sound, shell::KeptSettings& kept, shell::TForm1& form,
+                  ui::qt::MainWindow& window)
+{
+    form.pauseChanged = [&sound](bool paused) { sound.setPaused(paused); };
+    window.setMuteKey([&sound, &kept] {
+        const auto failure = kept.change([](shell::Settings& settings) { settings.muted = !settings.muted; });
+        sound.useSettings(kept.settings());
+        if (failure)
+            showFailure(ui::Failure(*failure));
+    });
+    // Active while any window of the game is, its boxes included.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &window,
+                     [&sound](Qt::ApplicationState state) { sound.setActive(state == Qt::ApplicationActive); });
+}
+
 std::function<void(const std::string&)> writerTo(shell::LineFile* file)
 {
     if (!file)
@@ -130,6 +149,7 @@ int main(int argc, char** argv)
     // window's sound bank waits for it, before the start-up handler runs. Made before any other
     // thread starts, as it sets OpenAL Soft's settings in the environment. A playback is silent.
     auto soundOutput = line.play.empty() ? sound::openalOutput() : nullptr;
+    sound::OutputMix* const soundMix = soundOutput.get();
 
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
@@ -147,6 +167,8 @@ int main(int argc, char** argv)
     if (!line.play.empty())
         return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()));
 
+    shell::KeptSettings settings(shell::settingsPath());
+    shell::SoundControl sound(*soundMix, settings.settings());
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
@@ -156,6 +178,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
+    controlSound(sound, settings, *Form1, window);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
@@ -167,6 +190,8 @@ int main(int argc, char** argv)
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
+    if (settings.readMessage())
+        showFailure(ui::Failure(*settings.readMessage())); // the game goes on with the defaults
     window.showActive();
     return QApplication::exec();
 }
