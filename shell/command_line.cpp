@@ -133,7 +133,11 @@ std::string helpText()
            "\n"
            "Without --data-dir or --xdg-data the high scores are kept in the working directory.\n"
            "Player 1 steers with Up and Down and brakes with Left; player 2 steers with S or D and X\n"
-           "and brakes with A or Z. Esc ends a race. See dunvik(6) for game pads and more.\n";
+           "and brakes with A or Z. Esc ends a race. P or Pause pauses a race and goes on with it;\n"
+           "M turns the sound off and on. The volume, the sound's mute and whether it plays on while\n"
+           "another program has the focus are kept in $XDG_CONFIG_HOME/dunvik/dunvik.conf (by default\n"
+           "~/.config/dunvik/dunvik.conf), a text file that may be edited while the game is not\n"
+           "running. See dunvik(6) for game pads, that file and more.\n";
 }
 
 } // namespace shell
