@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/virtual_keys.h"
+#include "ui/window_mode.h"
 
 #include <array>
 #include <optional>
@@ -9,7 +10,7 @@ namespace shell {
 
 // How the window shows the game at start: the frameless window maximised at its first
 // activation, a framed window the window manager decorates, or the full screen.
-enum class WindowMode { Frameless, Framed, FullScreen };
+using WindowMode = ui::WindowMode;
 
 // Whether a player's keys are bound by the letter a key types or by its place on the keyboard,
 // named after the key that sits there on a US layout.
