@@ -4,13 +4,15 @@ scale, which shows the whole game centred and in proportion when the window mana
 1000 x 700 and to 400 x 300; F11 takes it to the full screen (the window covers the screen, in the
 full-screen state) and F11 again brings back the framed window as it was, whose size the settings
 file keeps for the next start. Started with --fullscreen it covers the screen, and F11 gives a
-framed window. Started without options the window is maximised, and the window manager's
-"restore" gives a window of the game's own proportions, centred; Alt+Enter takes that one to the
-full screen and back to the maximised window.
+framed window; without a window manager F11 still takes the screen and gives it back. Started
+without options the window is maximised, and the window manager's "restore" gives a window of the
+game's own proportions, centred; Alt+Enter takes that one to the full screen and back to the
+maximised window.
 Usage: window_modes_test.py GAME_BINARY
 """
 
 import sys
+from contextlib import nullcontext
 from fractions import Fraction
 from pathlib import Path
 
@@ -177,6 +179,17 @@ def started_full(display, game, shots):
     check_whole_game(display, game, "fullscreen-F11")
 
 
+def bare_server(display, game, shots):
+    """Without a window manager the window takes the screen itself at F11, and gives it back."""
+    game.wait_for_window()
+    before = settled(game, lambda geometry: geometry[2] > 0, "the framed window")
+    display.press("F11")
+    settled(game, lambda geometry: geometry == (0, 0, *SCREEN), "F11 without a window manager: the whole screen")
+    check_whole_game(display, game, "bare-F11")
+    display.press("F11")
+    settled(game, lambda geometry: geometry == before, "F11 again: the window back as it was, %s" % (before,))
+
+
 def reopened(display, game, shots):
     """The framed window opens where the player left it, at the size the player gave it."""
     game.wait_for_window()
@@ -184,8 +197,8 @@ def reopened(display, game, shots):
 
 
 def play(binary, folder):
-    def run(name, args, steps, config):
-        with VirtualDisplay(SCREEN) as display, WindowManager(display, folder):
+    def run(name, args, steps, config, managed=True):
+        with VirtualDisplay(SCREEN) as display, WindowManager(display, folder) if managed else nullcontext():
             with RunningGame(display, binary, folder, folder, name, args,
                              env={"XDG_CONFIG_HOME": str(folder / config)}) as game:
                 game.shots = folder
@@ -198,10 +211,12 @@ def play(binary, folder):
     again = run("windowed-again", ["--windowed"], reopened, "windowed-config")
     check(again == left, "the framed window opened again at %s, not where it was left, %s" % (again, left))
     run("fullscreen", ["--fullscreen"], started_full, "fullscreen-config")
+    run("bare", ["--windowed"], bare_server, "bare-config", managed=False)
+    check(not (folder / "bare-config").exists(), "the full screen wrote the framed window's size")
     run("frameless", [], frameless, "frameless-config")
     check(not (folder / "frameless-config").exists(), "the frameless window wrote a settings file")
     print("window modes: --windowed at a whole scale, sized to 1000x700 and 400x300, F11 and back; "
-          "--fullscreen and F11; the maximised window restored to the game's proportions, Alt+Enter and back")
+          "--fullscreen and F11; F11 without a window manager; the maximised window restored to the game's proportions, Alt+Enter and back")
 
 
 def main():
