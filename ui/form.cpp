@@ -102,9 +102,11 @@ void Form::keyDown(int key)
 {
     if (isPauseKey(key) && pauseKeysAct())
         return paused() ? resume() : pause();
-    if (paused() && key != VK_ESCAPE)
-        return;
-    resume();
+    if (paused()) {
+        if (key != VK_ESCAPE)
+            return;
+        resume();
+    }
     dispatch({EventKind::Key, {}, key}, [&] { routeKey(key); });
 }
 
