@@ -4,10 +4,12 @@
 Under a window manager (openbox) on Xvfb, through a private sound server's null sink whose
 monitor parec records: a human race plays; another program's window (xcalc) is activated, and
 the monitor hears nothing from the game; the game's window is activated again, and the race is
-heard again. The session is recorded and traced: replayed without its second activation, the
-recording gives the window's trace without that line, so muting asked nothing of the sound
-output that the trace counts (the window's activations are no lines of the trace). With "background = yes" in the settings file the race plays on
-while xcalc has the focus.
+heard again. Then P holds the race's sound and P again lets it go on, and M mutes and unmutes it,
+writing the setting into the settings file. The session is recorded and traced: replayed without
+its second activation, the recording gives the window's trace byte for byte (the window's
+activations are no lines of the trace), so muting and pausing asked nothing of the sound output
+that the trace counts. With "background = yes" in the settings file the race plays on while
+xcalc has the focus.
 
 usage: background_sound_test.py GAME_BINARY, inside with-private-pulse (dunvik-replay lies beside
 the game).
@@ -34,8 +36,8 @@ from xsession import (PATIENCE, Failure, RunningGame, VirtualDisplay, WindowMana
 SAMPLE_BYTES = 4  # 16-bit stereo
 HEARD = 100.0  # RMS, in 16-bit units, of a chunk the race is heard in; a race plays far louder
 SILENT = 2  # the largest sample of silence, in 16-bit units
-SETTLE = 0.6  # seconds from a change of focus to what the monitor gives after it
-PHASE = 2.0  # seconds each phase is listened to
+SETTLE = 0.6  # seconds from a change of focus, a key or a pause to what the monitor gives after it
+PHASE = 1.5  # seconds each phase is listened to
 
 
 def check(condition, message):
@@ -72,9 +74,12 @@ class Monitor:
         values.frombytes(data[:len(data) - len(data) % SAMPLE_BYTES])
         return values
 
-    def loudness(self, start, end):
-        """The RMS and the largest sample the monitor gave from `start` to `end`."""
+    def loudness(self, start, end, quiet_sink=False):
+        """The RMS and the largest sample the monitor gave from `start` to `end`. A sink with no
+        stream playing gives nothing, which is silence where `quiet_sink` allows for it."""
         values = self.samples(start, end)
+        if quiet_sink and not values:
+            return 0.0, 0
         check(len(values) > 0, "the monitor gave nothing from %.1f s to %.1f s" % (start, end))
         return math.sqrt(sum(v * v for v in values) / len(values)), max(abs(v) for v in values)
 
@@ -121,7 +126,30 @@ def listen_through_a_focus_change(display, game, monitor, folder):
                     monitor.loudness(back + SETTLE, back + SETTLE + PHASE)]
 
 
-def race_with_focus_changes(display, binary, folder, name, settings, args=()):
+def listen_through(monitor, step, quiet_sink=False):
+    """Takes `step`; the loudness the monitor gives after it."""
+    step()
+    start = time.monotonic() + SETTLE
+    time.sleep(SETTLE + PHASE)
+    return monitor.loudness(start, start + PHASE, quiet_sink)
+
+
+def pause_and_mute(display, monitor, settings_file):
+    """P holds every sound of the race, and P again lets it go on; M mutes the race and writes
+    the setting into the settings file, and M again unmutes it."""
+    paused = listen_through(monitor, lambda: display.press("p"), quiet_sink=True)
+    resumed = listen_through(monitor, lambda: display.press("p"))
+    muted = listen_through(monitor, lambda: display.press("m"))
+    check("\nmuted = yes\n" in settings_file.read_text(), "M wrote no muted = yes into the settings file")
+    unmuted = listen_through(monitor, lambda: display.press("m"))
+    check("\nmuted = no\n" in settings_file.read_text(), "M again wrote no muted = no into the settings file")
+    print("paused %.0f/%d, resumed %.0f/%d, muted %.0f/%d, unmuted %.0f/%d"
+          % (*paused, *resumed, *muted, *unmuted))
+    check(paused[1] <= SILENT and muted[1] <= SILENT, "the race was heard while paused or muted")
+    check(resumed[0] > HEARD and unmuted[0] > HEARD, "the race was not heard after the pause or the mute")
+
+
+def race_with_focus_changes(display, binary, folder, name, settings, args=(), then=None):
     config = folder / (name + "-config")
     (config / "dunvik").mkdir(parents=True)
     if settings:
@@ -133,6 +161,8 @@ def race_with_focus_changes(display, binary, folder, name, settings, args=()):
         with RunningGame(display, binary, work, folder, name, args=args,
                          env={"ALSOFT_DRIVERS": "pulse", "XDG_CONFIG_HOME": str(config)}) as game:
             player, phases = listen_through_a_focus_change(display, game, monitor, folder)
+            if then:
+                then(display, monitor, config / "dunvik" / "dunvik.conf")
             display.press("Escape")
             wait_until(player.menu_image, PATIENCE, what="the menu after Esc")
             player.click("Quit")
@@ -173,7 +203,8 @@ def play(binary, folder):
     with VirtualDisplay() as display, WindowManager(display, folder):
         recording, trace = folder / "session.recording", folder / "session.trace"
         (focused, away, back), status = race_with_focus_changes(
-            display, binary, folder, "muted", None, args=("--record", str(recording), "--trace", str(trace)))
+            display, binary, folder, "muted", None, args=("--record", str(recording), "--trace", str(trace)),
+            then=pause_and_mute)
         check(status == 0, "the game exited with status %s" % status)
         check(focused[0] > HEARD, "the race was not heard while the game had the focus")
         check(away[1] <= SILENT, "the race was heard (peak %d) while xcalc had the focus" % away[1])
