@@ -68,6 +68,13 @@ void chooseDataPlace(CommandLine& line, DataPlace place)
     line.dataPlace = place;
 }
 
+void chooseWindowMode(CommandLine& line, ui::WindowMode mode)
+{
+    if (line.windowMode && line.windowMode != mode)
+        throw UsageError("--windowed and --fullscreen exclude each other");
+    line.windowMode = mode;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments)
@@ -97,6 +104,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
                 line.version = true;
             else if (option == "--xdg-data")
                 chooseDataPlace(line, DataPlace::UserData);
+            else if (option == "--windowed")
+                chooseWindowMode(line, ui::WindowMode::Framed);
+            else if (option == "--fullscreen")
+                chooseWindowMode(line, ui::WindowMode::FullScreen);
             else if (option.starts_with("-"))
                 throw UsageError("unknown option '" + std::string(option) + "'");
             else
@@ -110,8 +121,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
 
 std::string_view usageLine()
 {
-    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--record FILE | --play FILE]\n"
-           "              [--trace FILE] [--help] [--version]\n";
+    return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--windowed | --fullscreen]\n"
+           "              [--record FILE | --play FILE] [--trace FILE] [--help] [--version]\n";
 }
 
 std::string helpText()
@@ -125,6 +136,8 @@ std::string helpText()
            "  --scale fit     draw the playfield as large as the window allows, sharp (the default)\n"
            "  --scale whole   draw it at the largest whole multiple of its size that fits the screen\n"
            "  --scale N       draw it at N times its size, N a whole number from 1 to 8\n"
+           "  --windowed      start in a window with a title bar, which the player sizes\n"
+           "  --fullscreen    start on the full screen\n"
            "  --record FILE   write the session to FILE as a recording, which holds the names typed\n"
            "  --trace FILE    write the session's trace to FILE, one JSON line per event\n"
            "  --play FILE     show the recording in FILE at its own pace; Esc ends it\n"
@@ -133,7 +146,15 @@ std::string helpText()
            "\n"
            "Without --data-dir or --xdg-data the high scores are kept in the working directory.\n"
            "Player 1 steers with Up and Down and brakes with Left; player 2 steers with S or D and X\n"
-           "and brakes with A or Z. Esc ends a race. See dunvik(6) for game pads and more.\n";
+           "and brakes with A or Z. Esc ends a race. P or Pause pauses a race and goes on with it;\n"
+           "M turns the sound off and on. The volume, the sound's mute and whether it plays on while\n"
+           "another program has the focus are kept in $XDG_CONFIG_HOME/dunvik/dunvik.conf (by default\n"
+           "~/.config/dunvik/dunvik.conf), a text file that may be edited while the game is not\n"
+           "running. See dunvik(6) for game pads, that file and more.\n"
+           "\n"
+           "F11 or Alt+Enter switches to the full screen and back (but while a name is typed).\n"
+           "Each player's keys can be bound to others, by letter or by their place on the keyboard,\n"
+           "in the settings file; see dunvik(6).\n";
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/fitting_scale.h"
+#include "ui/window_mode.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,11 +19,12 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     DataPlace dataPlace = DataPlace::WorkingDirectory;
-    std::filesystem::path dataDir; // for DataPlace::Explicit
-    ui::ScaleRule scale;           // how large the playfield is drawn
-    std::filesystem::path record;  // where to write a recording of the session; empty: none
-    std::filesystem::path trace;   // where to write the session's trace; empty: none
-    std::filesystem::path play;    // a recording to show instead of a game; empty: none
+    std::filesystem::path dataDir;            // for DataPlace::Explicit
+    ui::ScaleRule scale;                      // how large the playfield is drawn
+    std::optional<ui::WindowMode> windowMode; // a framed window or the full screen; none: as set
+    std::filesystem::path record;             // where to write a recording of the session; empty: none
+    std::filesystem::path trace;              // where to write the session's trace; empty: none
+    std::filesystem::path play;               // a recording to show instead of a game; empty: none
 };
 
 // A command line the game does not understand; what() is the one-line complaint.

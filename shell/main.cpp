@@ -5,13 +5,17 @@
 #include "shell/data_directory.h"
 #include "shell/event_trace.h"
 #include "shell/form1.h"
+#include "shell/kept_settings.h"
 #include "shell/line_file.h"
 #include "shell/output_clash.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/play_entry.h"
+#include "shell/player_key_bindings.h"
 #include "shell/private_folder.h"
 #include "shell/session_recorder.h"
+#include "shell/settings_file.h"
+#include "shell/sound_control.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
 #include "ui/event_clock.h"
@@ -75,6 +79,22 @@ std::unique_ptr<sound::SoundOutput> sessionOutput(std::unique_ptr<sound::SoundOu
     return sound::observedOutput(std::move(output), files.soundCalls, std::move(onOutcome));
 }
 
+// The player's hold on the sound: M, the focus and the pause.
+void controlSound(shell::SoundControl& sound, shell::KeptSettings& kept, shell::TForm1& form,
+                  ui::qt::MainWindow& window)
+{
+    form.pauseChanged = [&sound](bool paused) { sound.setPaused(paused); };
+    window.setMuteKey([&sound, &kept] {
+        const auto failure = kept.change([](shell::Settings& settings) { settings.muted = !settings.muted; });
+        sound.useSettings(kept.settings());
+        if (failure)
+            showFailure(ui::Failure(*failure));
+    });
+    // Active while any window of the game is, its boxes included.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &window,
+                     [&sound](Qt::ApplicationState state) { sound.setActive(state == Qt::ApplicationActive); });
+}
+
 std::function<void(const std::string&)> writerTo(shell::LineFile* file)
 {
     if (!file)
@@ -102,6 +122,17 @@ std::optional<int> readCommandLine(int argc, char** argv, shell::CommandLine& li
         return 0;
     }
     return std::nullopt;
+}
+
+// How the window comes up: the command line's mode wins over the settings'.
+ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Settings& settings)
+{
+    std::optional<QRect> framed;
+    if (settings.framedSize) {
+        const auto place = settings.framedPlace.value_or(shell::WindowPlace{});
+        framed = QRect(place.x, place.y, settings.framedSize->width, settings.framedSize->height);
+    }
+    return {.mode = line.windowMode.value_or(settings.windowMode), .framed = framed};
 }
 
 } // namespace
@@ -141,6 +172,7 @@ int main(int argc, char** argv)
     // window's sound bank waits for it, before the start-up handler runs. Made before any other
     // thread starts, as it sets OpenAL Soft's settings in the environment. A playback is silent.
     auto soundOutput = line.play.empty() ? sound::openalOutput() : nullptr;
+    sound::OutputMix* const soundMix = soundOutput.get();
 
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
@@ -158,6 +190,9 @@ int main(int argc, char** argv)
     if (!line.play.empty())
         return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()), ending);
 
+    shell::KeptSettings settings(shell::settingsPath());
+    shell::SoundControl sound(*soundMix, settings.settings());
+    const auto keys = shell::playerKeyBindings(settings.settings());
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
@@ -166,7 +201,18 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
-    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale);
+    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.settings()));
+    controlSound(sound, settings, *Form1, window);
+    if (keys.bindings)
+        window.useKeyBindings(&*keys.bindings);
+    window.onFramedChange([&settings](const QRect& framed) {
+        const auto failure = settings.change([&framed](shell::Settings& kept) {
+            kept.framedSize = shell::WindowSize{framed.width(), framed.height()};
+            kept.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
+        });
+        if (failure)
+            showFailure(ui::Failure(*failure));
+    });
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     ending.endWith([&Form1] { Form1->Close(); });
@@ -179,6 +225,9 @@ int main(int argc, char** argv)
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
+    for (const auto& message : {settings.readMessage(), keys.message})
+        if (message)
+            showFailure(ui::Failure(*message)); // the game goes on with the defaults for it
     window.showActive();
     return QApplication::exec();
 }

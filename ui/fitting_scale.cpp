@@ -15,7 +15,7 @@ int fittingScale(Size screen, Size layout)
 
 Scale fittingRatio(Size window, Size layout)
 {
-    if (layout.isEmpty() || window.width < layout.width || window.height < layout.height)
+    if (layout.isEmpty() || window.isEmpty())
         return {};
     // The narrower of the two ratios, compared without rounding.
     const bool widthLimits = std::int64_t{window.width} * layout.height <= std::int64_t{window.height} * layout.width;

@@ -25,8 +25,8 @@ struct ScaleRule {
 // both in the screen's own (device) pixels; 1 when even that does not fit.
 int fittingScale(Size screen, Size layout);
 
-// The largest scale at which `layout` fits in `window`, whole or not; 1 when even that does not
-// fit, so the pixel art never shrinks below its own pixels.
+// The largest scale at which `layout` fits in `window`, whole or not, below 1 in a window smaller
+// than the layout, so that the whole layout is always seen; 1 for an empty window.
 Scale fittingRatio(Size window, Size layout);
 
 // The window's own scale for `devicePixels` screen pixels per layout pixel, where the desktop

@@ -63,8 +63,9 @@ def is_green(rgb):
 
 
 def fitting_scale(size):
-    """The default scale: the largest, whole or not, at which the form fits a window of `size`."""
-    return max(Fraction(1), min(Fraction(size[0], FORM_SIZE[0]), Fraction(size[1], FORM_SIZE[1])))
+    """The default scale: the largest, whole or not, at which the form fits a window of `size`,
+    below 1 in a window smaller than the form."""
+    return min(Fraction(size[0], FORM_SIZE[0]), Fraction(size[1], FORM_SIZE[1]))
 
 
 class GameScreen:

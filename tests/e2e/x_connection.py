@@ -13,6 +13,21 @@ class _XImage(ctypes.Structure):
     pass
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+_CLIENT_MESSAGE = 33
+_SUBSTRUCTURE_MASKS = (1 << 19) | (1 << 20)  # SubstructureNotify and SubstructureRedirect
+_FROM_A_PAGER = 2  # the source of a request the user made through a desktop tool
+
+
 _XImage._fields_ = [
     ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
     ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
@@ -45,6 +60,14 @@ def _libraries():
     x11.XKeysymToKeycode.restype = ctypes.c_ubyte
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+        [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+    x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                          ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                          ctypes.POINTER(ctypes.c_ulong)]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_XEvent)]
     return x11, xtst
 
 
@@ -81,6 +104,41 @@ class XConnection:
         code = self._x11.XKeysymToKeycode(self._display, self._x11.XStringToKeysym(key.encode()))
         if not code:
             raise OSError("no key for %s" % key)
+        self.press_code(code)
+
+    def geometry(self, window):
+        """(left, top, width, height) of a window's inside on the screen, wherever a window
+        manager's frame put it."""
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        x, y = ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+        if not self._x11.XGetGeometry(self._display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                                      ctypes.byref(width), ctypes.byref(height), ctypes.byref(border),
+                                      ctypes.byref(depth)):
+            raise OSError("no geometry for window %d" % window)
+        self._x11.XTranslateCoordinates(self._display, window, self._root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                        ctypes.byref(child))
+        return x.value, y.value, width.value, height.value
+
+    def change_state(self, window, add, *states):
+        """Asks the window manager to add or remove states ("_NET_WM_STATE_MAXIMIZED_VERT") of a
+        window, as a desktop's title bar or task bar would."""
+        event = _XEvent()
+        message = event.xclient
+        message.type = _CLIENT_MESSAGE
+        message.window = window
+        message.message_type = self._x11.XInternAtom(self._display, b"_NET_WM_STATE", 0)
+        message.format = 32
+        message.data[0] = 1 if add else 0
+        for i, state in enumerate(states[:2]):
+            message.data[1 + i] = self._x11.XInternAtom(self._display, state.encode(), 0)
+        message.data[3] = _FROM_A_PAGER
+        self._x11.XSendEvent(self._display, self._root, 0, _SUBSTRUCTURE_MASKS, ctypes.byref(event))
+        self._x11.XSync(self._display, False)
+
+    def press_code(self, code):
+        """Presses and releases the key of an X key code: the key at one place on the keyboard,
+        whatever the layout makes of it."""
         for down in (True, False):
             self._xtst.XTestFakeKeyEvent(self._display, code, down, 0)
         self._x11.XSync(self._display, False)

@@ -58,6 +58,9 @@ class Image:
         self._offsets = (2, 1, 0) if lsb_first else tuple(self._bytes - 3 + i for i in range(3))
         self._pixels = data
 
+    def same_as(self, other):
+        return self._pixels == other._pixels
+
     def pixel(self, x, y):
         offset = y * self._stride + self._bytes * x
         red, green, blue = self._offsets
@@ -133,8 +136,47 @@ class VirtualDisplay:
         """A key press and release, to the window that has the keyboard focus."""
         self._connection.press(key)
 
+    def press_code(self, code):
+        """A press and release of the key at one place (its X key code)."""
+        self._connection.press_code(code)
+
+    def geometry(self, window):
+        """(left, top, width, height) of a window's inside on the screen, also in a window
+        manager's frame."""
+        return self._connection.geometry(int(window))
+
+    def change_state(self, window, add, *states):
+        """Asks the window manager to add or remove states of a window."""
+        self._connection.change_state(int(window), add, *states)
+
+    def window_state(self, window):
+        """The window's _NET_WM_STATE atoms, as the window manager set them."""
+        shown = self.run("xprop", "-id", str(window), "_NET_WM_STATE").decode()
+        return set(atom.strip() for atom in shown.partition("=")[2].split(",") if atom.strip())
+
     def screenshot(self, path):
         self.run("import", "-window", "root", str(path))
+
+
+class WindowManager:
+    """openbox on the display, once it manages the screen."""
+
+    def __init__(self, display, folder):
+        self.display, self.folder = display, folder
+
+    def __enter__(self):
+        ready = self.folder / "openbox-ready"
+        ready.unlink(missing_ok=True)
+        self.log = open(self.folder / "openbox.log", "wb")
+        self.process = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + str(ready)],
+                                        env=self.display.env, stdout=self.log, stderr=subprocess.STDOUT,
+                                        preexec_fn=die_with_parent)
+        wait_until(ready.exists, PATIENCE, what="openbox to manage the screen")
+        return self
+
+    def __exit__(self, *exc):
+        _stop(self.process)
+        self.log.close()
 
 
 class RunningGame:

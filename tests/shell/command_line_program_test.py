@@ -8,8 +8,8 @@ import os
 import subprocess
 import sys
 
-USAGE = ("Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--record FILE | --play FILE]\n"
-         "              [--trace FILE] [--help] [--version]\n")
+USAGE = ("Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--windowed | --fullscreen]\n"
+         "              [--record FILE | --play FILE] [--trace FILE] [--help] [--version]\n")
 
 
 def cases(version):

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ TEST(CommandLine, NoArgumentsPlayWithTheHighScoresInTheWorkingDirectory)
     EXPECT_FALSE(line.version);
     EXPECT_EQ(line.dataPlace, DataPlace::WorkingDirectory);
     EXPECT_EQ(line.scale, ui::ScaleRule::fit());
+    EXPECT_EQ(line.windowMode, std::nullopt);
+}
+
+TEST(CommandLine, AFramedWindowOrTheFullScreen)
+{
+    EXPECT_EQ(parse({"--windowed"}).windowMode, ui::WindowMode::Framed);
+    EXPECT_EQ(parse({"--fullscreen"}).windowMode, ui::WindowMode::FullScreen);
+    EXPECT_EQ(parse({"--fullscreen", "--fullscreen"}).windowMode, ui::WindowMode::FullScreen);
 }
 
 TEST(CommandLine, HelpAndVersion)
@@ -95,6 +104,8 @@ TEST(CommandLine, Complaints)
         {{"--record"}, "option --record needs a value"},
         {{"--trace="}, "option --trace wants a file"},
         {{"--play", "a", "--record", "b"}, "--play and --record exclude each other"},
+        {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen exclude each other"},
+        {{"--windowed=yes"}, "option --windowed takes no value"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(complaint(c.arguments), c.complaint) << c.complaint;
@@ -104,8 +115,9 @@ TEST(CommandLine, HelpNamesEveryOption)
 {
     const auto help = helpText();
     EXPECT_TRUE(help.starts_with(usageLine()));
-    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N",
-                               "--record FILE", "--trace FILE", "--play FILE", "--help", "--version"})
+    for (const char* option :
+         {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--windowed", "--fullscreen",
+          "--record FILE", "--trace FILE", "--play FILE", "--help", "--version", "F11", "Alt+Enter"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

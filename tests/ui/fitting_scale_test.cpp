@@ -68,8 +68,6 @@ TEST_P(FittingRatio, FillsTheNarrowerSide)
 {
     const ui::Scale scale = ui::fittingRatio(GetParam().window, {801, 558});
     EXPECT_EQ(scale, GetParam().scale);
-    if (scale == ui::Scale{})
-        return; // too small a window: the layout keeps its own pixels and is cut
     EXPECT_LE(scale.toScreen(801), GetParam().window.width);
     EXPECT_LE(scale.toScreen(558), GetParam().window.height);
     EXPECT_TRUE(scale.toScreen(801) == GetParam().window.width || scale.toScreen(558) == GetParam().window.height);
@@ -79,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FittingRatio,
                          ::testing::Values(RatioCase{{1920, 1080}, {60, 31}}, RatioCase{{1280, 1024}, {1280, 801}},
                                            RatioCase{{1602, 1116}, {2, 1}}, RatioCase{{3840, 2160}, {120, 31}},
                                            RatioCase{{1920, 1053}, {117, 62}}, RatioCase{{801, 558}, {1, 1}},
-                                           RatioCase{{640, 480}, {1, 1}}, RatioCase{{1024, 500}, {1, 1}}));
+                                           RatioCase{{640, 480}, {640, 801}}, RatioCase{{1024, 500}, {250, 279}},
+                                           RatioCase{{400, 300}, {400, 801}}));
 
 TEST(Scale, MapsLayoutCoordinatesToTheNearestScreenPixel)
 {

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace ui::qt {
 
 namespace {
@@ -26,10 +28,11 @@ bool editsText(const QKeyEvent& event)
 
 } // namespace
 
-InputFilter::InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets)
+InputFilter::InputFilter(ui::Form& form, QWidget& window, const WidgetTree& widgets, WindowKeys windowKeys)
     : form_(form),
       window_(window),
-      widgets_(widgets)
+      widgets_(widgets),
+      windowKeys_(std::move(windowKeys))
 {
     // On the application, not on one widget: a key goes to whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);
@@ -60,18 +63,39 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 
 void InputFilter::keyPressed(QKeyEvent& event)
 {
+    // A name may hold any letter: in the name box every key is the game's.
+    if (windowKeys_ && !focusedEdit() && windowKeys_(event))
+        return;
+    const auto key = gameKey(event);
+    // A held pause key pauses once: its repeats reach nothing while the pause keys act.
+    if (key && event.isAutoRepeat() && ui::isPauseKey(*key) && form_.pauseKeysAct())
+        return;
+    if (key == ui::VK_M && !event.isAutoRepeat() && muteKey && !focusedEdit())
+        muteKey();
     // Auto-repeat comes as further presses, and each one is another key-down. Shift+Tab comes as
     // a key of its own, the one key whose Shift the form reads.
-    if (const auto key = virtualKey(event.key(), event.modifiers()))
+    if (key)
         form_.keyDown(*key, event.key() == Qt::Key_Backtab);
     if (editsText(event))
         passToEdit(event);
 }
 
-void InputFilter::passToEdit(QKeyEvent& event)
+std::optional<int> InputFilter::gameKey(const QKeyEvent& event) const
+{
+    const auto key = virtualKey(event.key(), event.modifiers());
+    // The keymap's key code, which names the key's place whatever the layout prints on it.
+    return bindings_ ? bindings_->gameKeyOf(key, static_cast<int>(event.nativeScanCode())) : key;
+}
+
+QWidget* InputFilter::focusedEdit() const
 {
     auto* edit = dynamic_cast<ui::Edit*>(form_.focused());
-    QWidget* widget = edit ? widgets_.widgetOf(*edit) : nullptr;
+    return edit ? widgets_.widgetOf(*edit) : nullptr;
+}
+
+void InputFilter::passToEdit(QKeyEvent& event)
+{
+    QWidget* widget = focusedEdit();
     if (!widget)
         return;
     // The box edits its text itself (cursor, selection, clipboard) and reports the new text to
@@ -79,6 +103,9 @@ void InputFilter::passToEdit(QKeyEvent& event)
     passing_ = true;
     QCoreApplication::sendEvent(widget, &event);
     passing_ = false;
+    // A key the box ignores (F11) would go on up to its panel and the window, and come past this
+    // filter as a key of its own at each.
+    event.accept();
 }
 
 void InputFilter::focusTaken(const QObject* receiver, const QFocusEvent& event)

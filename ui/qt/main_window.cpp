@@ -6,11 +6,11 @@
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
+#include "ui/qt/window_manager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -18,17 +18,37 @@
 
 namespace ui::qt {
 
-MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule rule)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+namespace {
+
+constexpr int FramedSettleMs = 500; // a drag or a resize by the player comes as many events
+
+// A framed window leaves this part of the screen to its title bar, its frame and the panels.
+constexpr int ComfortPercent = 90;
+
+Qt::WindowFlags flagsFor(ui::WindowMode mode)
+{
+    // The full screen goes back to a framed window when the game started in it.
+    if (mode != ui::WindowMode::Frameless)
+        return Qt::Window;
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule rule, WindowStart start)
+    : QWidget(nullptr, flagsFor(start.mode)),
       form_(form),
       layoutSize_(form.Width, form.Height),
       rule_(rule),
-      scale_{scaleFor(availableSize())},
+      mode_(start.mode),
+      windowed_(start.mode == ui::WindowMode::Frameless ? Qt::WindowMaximized : Qt::WindowNoState),
+      scale_{startScale()},
       client_(new ClientWidget(form, nullptr, scale_, this)),
+      pauseNote_(new PauseNote(this)),
       widgets_(form, *client_, scale_),
       repaints_(form, widgets_, scale_),
       timers_(form),
-      input_(form, *this, widgets_),
+      input_(form, *this, widgets_, [this](const QKeyEvent& event) { return takeWindowKey(event); }),
       accessibility_(form, widgets_)
 {
     installClientAccessibility();
@@ -37,7 +57,13 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
     setWindowTitle(QString::fromStdString(form.Caption));
     if (icon)
         setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon, false))));
-    resizeToLayout();
+    if (mode_ == ui::WindowMode::Frameless)
+        resizeToLayout();
+    else
+        placeFramed(start.framed);
+    framedSettled_.setSingleShot(true);
+    framedSettled_.setInterval(FramedSettleMs);
+    connect(&framedSettled_, &QTimer::timeout, this, [this] { framedMoved(); });
     create(); // for the window's screen to be watched from the start
     connect(windowHandle(), &QWindow::screenChanged, this, [this] {
         watchScreen();
@@ -76,12 +102,22 @@ void MainWindow::watchScreen()
         screenGeometry_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { followScreen(); });
 }
 
-// Moved to another screen, or the screen's resolution changed: the scale follows.
+// The scale the window opens at: by the default rule the largest whole one that fits the screen.
+ui::Scale MainWindow::startScale() const
+{
+    if (rule_.kind == ui::ScaleRule::Kind::Fit)
+        return ui::Scale::whole(ui::fittingScale(uiSize(availableSize()), uiSize(layoutSize_)));
+    return scaleFor(availableSize());
+}
+
+// Moved to another screen, or the screen's resolution changed: the scale follows. A framed
+// window keeps the size the player gave it.
 void MainWindow::followScreen()
 {
-    useScale(scaleFor(size())); // a whole scale first, for the form's size at it
-    if (windowState() == Qt::WindowNoState)
+    if (windowState() == Qt::WindowNoState && mode_ == ui::WindowMode::Frameless) {
+        useScale(startScale()); // for the form's size at it
         resizeToLayout();
+    }
     useScale(scaleFor(size()));
     resizeForm();
 }
@@ -96,16 +132,35 @@ void MainWindow::useScale(ui::Scale scale)
     client_->update();
 }
 
-// The screen's available area by the default rule; else the form's own size at the scale,
-// centred on the screen.
+// The form's own size at the scale, centred on the screen: by the default rule the largest whole
+// scale that fits, so that a window manager's "restore" of the maximised window gives a window
+// of the game's own proportions.
 void MainWindow::resizeToLayout()
 {
-    const QScreen* screen = this->screen();
-    if (rule_.kind == ui::ScaleRule::Kind::Fit && screen)
-        return setGeometry(screen->availableGeometry());
     resize(scale_.toWindow(QRect(QPoint(0, 0), layoutSize_)).size());
-    if (screen)
+    if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// Where the player left the framed window, if that is still on the screen and fits it; else the
+// form at the largest whole scale that fits the screen comfortably, centred.
+void MainWindow::placeFramed(const std::optional<QRect>& last)
+{
+    setMinimumSize(layoutSize_ / 4);
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), layoutSize_);
+    if (last && available.intersects(*last) && last->width() <= available.width() &&
+        last->height() <= available.height() && last->size().expandedTo(minimumSize()) == last->size()) {
+        resize(last->size());
+        move(last->topLeft());
+    } else {
+        const QSize comfortable = available.size() * ComfortPercent / 100;
+        const int whole = rule_.kind == ui::ScaleRule::Kind::Fit
+                              ? ui::fittingScale(uiSize(comfortable), uiSize(layoutSize_))
+                              : scale_.ratio.wholeAbove();
+        useScale(ui::Scale::whole(whole));
+        resizeToLayout();
+    }
+    framed_ = QRect(pos(), size());
 }
 
 void MainWindow::resizeForm()
@@ -114,16 +169,61 @@ void MainWindow::resizeForm()
     form_.resize(size.width(), size.height());
 }
 
+// The frameless window is shown maximised, as the form asks at its first activation: so the
+// window manager maps it at its size at once, with no picture of another size first, and where
+// nothing activates a window (a compositor without a seat) it still fills the screen.
 void MainWindow::showActive()
 {
-    // A Wayland compositor says what area a window may take only to a maximised one; shown at the
-    // output's size, the window would go where the compositor puts it, below a panel and partly
-    // off the output. So by the default rule it starts maximised there, and fits what it is given.
-    if (rule_.kind == ui::ScaleRule::Kind::Fit && QGuiApplication::platformName().startsWith(u"wayland"))
-        showMaximized();
-    else
+    switch (mode_) {
+    case ui::WindowMode::Frameless:
+        maximize();
+        break;
+    case ui::WindowMode::Framed:
         show();
+        break;
+    case ui::WindowMode::FullScreen:
+        showOnFullScreen();
+        break;
+    }
     activateWindow();
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (fullScreen_) {
+        fullScreen_ = false;
+        QWidget::setWindowState(windowed_);
+        if (!windowManagerRuns())
+            setGeometry(windowedGeometry_);
+        return;
+    }
+    windowed_ = windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen);
+    showOnFullScreen();
+}
+
+// A window manager gives the full screen to the window; without one the window takes it itself,
+// and gives it back again (and Qt, which hears no window manager confirm the state, soon says the
+// window is in none).
+void MainWindow::showOnFullScreen()
+{
+    fullScreen_ = true;
+    windowedGeometry_ = geometry();
+    showFullScreen();
+    if (!windowManagerRuns())
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->geometry());
+}
+
+bool MainWindow::takeWindowKey(const QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool alt = event.modifiers().testFlag(Qt::AltModifier);
+    if (event.key() != Qt::Key_F11 && !(enter && alt))
+        return false;
+    // A held key switches once.
+    if (!event.isAutoRepeat())
+        toggleFullScreen();
+    return true;
 }
 
 void MainWindow::refresh()
@@ -143,6 +243,13 @@ void MainWindow::repaintWhileWaiting()
     // inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
                                     QEventLoop::X11ExcludeTimers);
+}
+
+void MainWindow::showPaused(bool paused)
+{
+    pauseNote_->setVisible(paused);
+    if (pumpsTimers_)
+        timers_.rearm();
 }
 
 void MainWindow::showError(const std::string& text)
@@ -168,9 +275,27 @@ void MainWindow::setWindowState(ui::WindowState state)
         showMinimized();
         break;
     case ui::WindowState::Maximized:
-        showMaximized();
+        maximize();
         break;
     }
+}
+
+// The form maximises its own, frameless window; a framed window the player sizes, and a full
+// screen stays one until the player leaves it, to the maximised window.
+void MainWindow::maximize()
+{
+    if (mode_ != ui::WindowMode::Frameless)
+        return;
+    if (fullScreen_) {
+        windowed_ = Qt::WindowMaximized;
+        return;
+    }
+    // Without a window manager nobody else would give the window the screen; at a whole scale it
+    // then keeps its own size.
+    if (rule_.kind == ui::ScaleRule::Kind::Fit && !windowManagerRuns())
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 void MainWindow::close() { QWidget::close(); }
@@ -186,9 +311,30 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     client_->setGeometry(rect());
+    pauseNote_->centreIn(rect());
     // Maximised or sized by the window manager, the window holds the layout at a scale of its own.
     useScale(scaleFor(size()));
     resizeForm();
+    if (mode_ != ui::WindowMode::Frameless)
+        framedSettled_.start();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (mode_ != ui::WindowMode::Frameless)
+        framedSettled_.start();
+}
+
+// Only the player's own framed window counts: neither the full screen nor a maximised window.
+void MainWindow::framedMoved()
+{
+    const QRect place(pos(), size());
+    if (fullScreen_ || windowState() != Qt::WindowNoState || !isVisible() || place == framed_)
+        return;
+    framed_ = place;
+    if (framedChanged_)
+        framedChanged_(place);
 }
 
 } // namespace ui::qt
