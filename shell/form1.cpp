@@ -41,6 +41,12 @@ EventHandlers handlersOf(TForm1* form)
     };
 }
 
+// A human race may be paused from its start lights to its finish; a demo race may not.
+bool humanRaceRunning(const race::Race& race)
+{
+    return !race.DemoMode && (race.TimerStart.Enabled() || race.TimerBana.Enabled());
+}
+
 } // namespace
 
 // The handlers keep the window's address until it is built; they run only once it is.
@@ -58,6 +64,7 @@ TForm1::TForm1(const ui::Clock& clock, std::unique_ptr<sound::SoundOutput> sound
     SfxSoundLib1.Sounds().LoadFromStream(stored);
     SfxAudio.SetSoundLibrary(&SfxSoundLib1);
     SfxAudio.Open();
+    mayPause = [this] { return humanRaceRunning(race()); };
 }
 
 void TForm1::New1Click() { race::newRace(*this); }

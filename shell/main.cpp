@@ -5,6 +5,7 @@
 #include "shell/data_directory.h"
 #include "shell/event_trace.h"
 #include "shell/form1.h"
+#include "shell/kept_settings.h"
 #include "shell/line_file.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
@@ -12,6 +13,7 @@
 #include "shell/player_key_bindings.h"
 #include "shell/session_recorder.h"
 #include "shell/settings_file.h"
+#include "shell/sound_control.h"
 #include "sound/observed_output.h"
 #include "sound/openal/openal_output.h"
 #include "ui/event_clock.h"
@@ -74,6 +76,22 @@ std::unique_ptr<sound::SoundOutput> sessionOutput(std::unique_ptr<sound::SoundOu
     return sound::observedOutput(std::move(output), files.soundCalls, std::move(onOutcome));
 }
 
+// The player's hold on the sound: M, the focus and the pause.
+void controlSound(shell::SoundControl& sound, shell::KeptSettings& kept, shell::TForm1& form,
+                  ui::qt::MainWindow& window)
+{
+    form.pauseChanged = [&sound](bool paused) { sound.setPaused(paused); };
+    window.setMuteKey([&sound, &kept] {
+        const auto failure = kept.change([](shell::Settings& settings) { settings.muted = !settings.muted; });
+        sound.useSettings(kept.settings());
+        if (failure)
+            showFailure(ui::Failure(*failure));
+    });
+    // Active while any window of the game is, its boxes included.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &window,
+                     [&sound](Qt::ApplicationState state) { sound.setActive(state == Qt::ApplicationActive); });
+}
+
 std::function<void(const std::string&)> writerTo(shell::LineFile* file)
 {
     if (!file)
@@ -103,20 +121,6 @@ std::optional<int> readCommandLine(int argc, char** argv, shell::CommandLine& li
     return std::nullopt;
 }
 
-// The settings of the player's, as the file holds them; the defaults without one.
-struct PlayerSettings {
-    std::optional<std::filesystem::path> path;
-    shell::ReadSettings read;
-};
-
-PlayerSettings readPlayerSettings()
-{
-    PlayerSettings settings{shell::settingsPath(), {}};
-    if (settings.path)
-        settings.read = shell::readSettings(*settings.path);
-    return settings;
-}
-
 // How the window comes up: the command line's mode wins over the settings'.
 ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Settings& settings)
 {
@@ -141,14 +145,13 @@ ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Set
     return {.mode = mode, .framed = framed};
 }
 
-// The framed window's new place and size go into the file as it stands now, which another copy
-// of the game may have changed since this one started.
-std::optional<std::string> saveFramedWindow(const std::filesystem::path& path, const QRect& framed)
+// The framed window's new place and size, kept with the rest of this run's settings.
+std::optional<std::string> saveFramedWindow(shell::KeptSettings& kept, const QRect& framed)
 {
-    shell::Settings settings = shell::readSettings(path).settings;
-    settings.framedSize = shell::WindowSize{framed.width(), framed.height()};
-    settings.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
-    return shell::writeSettings(path, settings);
+    return kept.change([&framed](shell::Settings& settings) {
+        settings.framedSize = shell::WindowSize{framed.width(), framed.height()};
+        settings.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
+    });
 }
 
 } // namespace
@@ -159,8 +162,8 @@ int main(int argc, char** argv)
     if (const auto status = readCommandLine(argc, argv, line))
         return *status;
     const auto dataDir = shell::dataDirectory(line);
-    const auto settings = readPlayerSettings();
-    const auto keys = shell::playerKeyBindings(settings.read.settings);
+    shell::KeptSettings settings(shell::settingsPath());
+    const auto keys = shell::playerKeyBindings(settings.settings());
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;
@@ -182,6 +185,7 @@ int main(int argc, char** argv)
     // window's sound bank waits for it, before the start-up handler runs. Made before any other
     // thread starts, as it sets OpenAL Soft's settings in the environment. A playback is silent.
     auto soundOutput = line.play.empty() ? sound::openalOutput() : nullptr;
+    sound::OutputMix* const soundMix = soundOutput.get();
 
     ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
@@ -199,6 +203,7 @@ int main(int argc, char** argv)
     if (!line.play.empty())
         return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()));
 
+    shell::SoundControl sound(*soundMix, settings.settings());
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
@@ -207,14 +212,15 @@ int main(int argc, char** argv)
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
-    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.read.settings));
+    ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.settings()));
     if (keys.bindings)
         window.useKeyBindings(&*keys.bindings);
-    if (settings.path)
+    if (shell::settingsPath()) // without a place for the file, a moved window is not worth a box
         window.onFramedChange([&settings](const QRect& framed) {
-            if (const auto failure = saveFramedWindow(*settings.path, framed))
+            if (const auto failure = saveFramedWindow(settings, framed))
                 ui::qt::showErrorBox(nullptr, *failure);
         });
+    controlSound(sound, settings, *Form1, window);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
@@ -226,7 +232,7 @@ int main(int argc, char** argv)
     Form1->created();
     if (dataDirFailure)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
-    for (const auto& message : {settings.read.message, keys.message})
+    for (const auto& message : {settings.readMessage(), keys.message})
         if (message)
             ui::qt::showErrorBox(nullptr, *message); // the game goes on with the defaults for it
     window.showActive();

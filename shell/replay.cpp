@@ -146,6 +146,12 @@ bool Replay::run(const ui::Command& command)
     case ui::CommandKind::Activate:
         form_.activate();
         break;
+    case ui::CommandKind::Pause:
+        form_.pause();
+        break;
+    case ui::CommandKind::Resume:
+        form_.resume();
+        break;
     case ui::CommandKind::Resize:
         form_.resize(static_cast<int>(command.number), static_cast<int>(command.height));
         break;
@@ -178,6 +184,12 @@ void Replay::Boxes::close()
 {
     if (replay_.screen_)
         replay_.screen_->close();
+}
+
+void Replay::Boxes::showPaused(bool paused)
+{
+    if (replay_.screen_)
+        replay_.screen_->showPaused(paused);
 }
 
 void Replay::Boxes::refresh()

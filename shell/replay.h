@@ -62,6 +62,7 @@ private:
         void setWindowState(ui::WindowState state) override;
         void close() override;
         void refresh() override;
+        void showPaused(bool paused) override;
 
     private:
         Replay& replay_;

@@ -14,6 +14,7 @@ void SessionRecorder::soundOutcome(std::uint64_t call, sound::CallOutcome outcom
 
 void SessionRecorder::attach(TForm1& form, ui::Platform& screen)
 {
+    form_ = &form;
     form.beforeEvent = [this, &form](const ui::Event& event) { input(event, form.scheduler().clock().now()); };
     form.beforeWakeUp = [this](std::int64_t time) {
         time_ = time;
@@ -66,6 +67,14 @@ void SessionRecorder::input(const ui::Event& event, std::int64_t time)
     case ui::EventKind::Timer:
         break;
     }
+}
+
+// A pause is no event of the window's, but the replay must hold its timers just as long.
+void SessionRecorder::Boxes::showPaused(bool paused)
+{
+    recorder_.clockReads(recorder_.form_->scheduler().clock().now());
+    recorder_.file_.write(paused ? "pause" : "resume");
+    screen_.showPaused(paused);
 }
 
 void SessionRecorder::Boxes::showError(const std::string& text)

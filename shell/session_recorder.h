@@ -38,6 +38,7 @@ private:
         void setWindowState(ui::WindowState state) override { screen_.setWindowState(state); }
         void close() override { screen_.close(); }
         void refresh() override { screen_.refresh(); }
+        void showPaused(bool paused) override;
 
     private:
         SessionRecorder& recorder_;
@@ -48,6 +49,7 @@ private:
     void clockReads(std::int64_t time);
 
     LineFile file_;
+    const TForm1* form_ = nullptr;
     std::optional<Boxes> boxes_;
     std::int64_t time_ = 0; // the time the recording's clock reads
 };

@@ -100,6 +100,11 @@ void Form::fireTimer(Timer& timer)
 
 void Form::keyDown(int key)
 {
+    if (isPauseKey(key) && pauseKeysAct())
+        return paused() ? resume() : pause();
+    if (paused() && key != VK_ESCAPE)
+        return;
+    resume();
     dispatch({EventKind::Key, {}, key}, [&] { routeKey(key); });
 }
 
@@ -152,6 +157,7 @@ void Form::moveFocusByTab()
 
 void Form::click(Button& button)
 {
+    resume();
     dispatch({EventKind::Click, button.Name}, [&] {
         // A press takes the focus first, which may run the leave-focus handler of an edit box;
         // the click itself comes with the release, if the button is still there to take it.
@@ -165,6 +171,7 @@ void Form::click(Button& button)
 
 void Form::choose(MenuItem& item)
 {
+    resume();
     dispatch({EventKind::Click, item.Name}, [&] {
         if (item.choosable() && item.OnClick)
             item.OnClick();
@@ -219,6 +226,33 @@ void Form::wakeUp(std::int64_t time)
     if (beforeWakeUp)
         beforeWakeUp(time);
     scheduler_.runDue(time, [this](Timer& timer) { fireTimer(timer); });
+}
+
+void Form::pause()
+{
+    if (!paused() && !closed_)
+        changePause(true);
+}
+
+void Form::resume()
+{
+    if (paused())
+        changePause(false);
+}
+
+// The pause is no event of the window's, but its time is read as an event's is, once.
+void Form::changePause(bool paused)
+{
+    const ClockHold hold(eventClock_);
+    const std::int64_t now = scheduler_.clock().now();
+    if (paused)
+        scheduler_.hold(now);
+    else
+        scheduler_.release(now);
+    if (platform_)
+        platform_->showPaused(paused);
+    if (pauseChanged)
+        pauseChanged(paused);
 }
 
 std::string Form::textOf(std::exception_ptr failure)

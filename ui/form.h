@@ -8,6 +8,7 @@
 #include "ui/menu_item.h"
 #include "ui/platform.h"
 #include "ui/scheduler.h"
+#include "ui/virtual_keys.h"
 
 #include <exception>
 #include <functional>
@@ -31,6 +32,9 @@ struct Event {
     int width = 0;            // the new size for Resize
     int height = 0;
 };
+
+// P and Pause, which pause the game where it may pause.
+inline bool isPauseKey(int key) { return key == VK_P || key == VK_PAUSE; }
 
 // The main window without any windowing system: its controls, menu and timers, the keyboard
 // focus and the routing of keys, clicks and timer ticks to the handlers. Every input goes through
@@ -92,6 +96,20 @@ public:
     // A wake-up of the timers at `time`: dispatches every timer due by then, each at that time.
     void wakeUp(std::int64_t time);
 
+    // --- the player's pause, which no handler sees: while it lasts no timer falls due and no
+    // key reaches the window but the pause keys (P and Pause), which end it, and Esc, which ends
+    // it and goes on to the window; a click ends it first too. The timers go on afterwards as if
+    // the pause had not been. The pause keys pause only where `mayPause` says so; elsewhere they
+    // are keys like any other.
+    std::function<bool()> mayPause;
+    // After the pause began or ended, beside the platform's showPaused.
+    std::function<void(bool paused)> pauseChanged;
+    bool paused() const { return scheduler_.held(); }
+    // Whether a pause key pauses or resumes now, rather than going to the window.
+    bool pauseKeysAct() const { return paused() || (mayPause && mayPause()); }
+    void pause();
+    void resume();
+
     // While set, the clock stands still through each event's dispatch (see EventClock); the
     // form's timers must run on it.
     void setEventClock(EventClock* clock) { eventClock_ = clock; }
@@ -116,6 +134,7 @@ public:
     void controlStateChanged();
 
 private:
+    void changePause(bool paused);
     void routeKey(int key);
     void moveFocusByTab();
     std::vector<Control*> tabOrder() const;

@@ -23,6 +23,9 @@ public:
     // Lets the window repaint what gets uncovered while a handler waits for something outside;
     // runs no timer or input handler meanwhile.
     virtual void repaintWhileWaiting() {}
+    // The player paused the game or ended the pause (see Form::pause): the window shows it, and
+    // its timers wait or go on.
+    virtual void showPaused(bool /*paused*/) {}
 };
 
 } // namespace ui

@@ -204,6 +204,10 @@ Command parseLine(int line, std::string_view text)
         return bareCommand(line, CommandKind::Activate, word, argument);
     if (word == "resize")
         return resizeCommand(line, argument);
+    if (word == "pause")
+        return bareCommand(line, CommandKind::Pause, word, argument);
+    if (word == "resume")
+        return bareCommand(line, CommandKind::Resume, word, argument);
     if (word == "box")
         return bareCommand(line, CommandKind::Box, word, argument);
     if (word == "closed")

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-// What a replay script says. The first five drive a headless session; the others come in a
+// What a replay script says. The first seven drive a headless session; the others come in a
 // recording of the window, which says what the headless run cannot know.
 enum class CommandKind {
     Wait,      // let `number` ms pass, firing the timers as they fall due
@@ -18,6 +18,8 @@ enum class CommandKind {
     Click,     // the button or menu item `name`
     Text,      // the edit box `name` now holds `text`
     Focus,     // the control `name` takes the focus
+    Pause,     // the player pauses the game (see ui::Form::pause) ...
+    Resume,    // ... and ends the pause
     Recording, // the script is a recording of the window (first line only)
     At,        // the clock reads `number`; no timer fires
     WakeUp,    // the timer pump wakes up at `number` and fires what is due

@@ -1,5 +1,7 @@
 #include "ui/scheduler.h"
 
+#include <utility>
+
 namespace ui {
 
 Timer& Scheduler::add(std::string name, int interval)
@@ -10,6 +12,8 @@ Timer& Scheduler::add(std::string name, int interval)
 
 std::optional<std::int64_t> Scheduler::nextDue() const
 {
+    if (held())
+        return std::nullopt;
     std::optional<std::int64_t> next;
     for (const auto& timer : timers_)
         if (timer->due_ && (!next || *timer->due_ < *next))
@@ -28,7 +32,7 @@ Timer* Scheduler::earliestDueBy(std::int64_t now) const
 
 void Scheduler::runDue(std::int64_t now, const std::function<void(Timer&)>& fire)
 {
-    while (Timer* timer = earliestDueBy(now)) {
+    while (Timer* timer = held() ? nullptr : earliestDueBy(now)) {
         // Step to the first grid point after `now` before firing: the handler may disable or
         // restart its own timer, and a handler that opens a modal box may come back here.
         const std::int64_t due = *timer->due_;
@@ -36,6 +40,22 @@ void Scheduler::runDue(std::int64_t now, const std::function<void(Timer&)>& fire
         timer->due_ = due + periods * timer->interval_;
         fire(*timer);
     }
+}
+
+void Scheduler::hold(std::int64_t now)
+{
+    if (!held())
+        heldSince_ = now;
+}
+
+void Scheduler::release(std::int64_t now)
+{
+    if (!held())
+        return;
+    const std::int64_t heldFor = now - *std::exchange(heldSince_, std::nullopt);
+    for (const auto& timer : timers_)
+        if (timer->due_)
+            *timer->due_ += heldFor;
 }
 
 void advanceVirtualClock(Scheduler& scheduler, VirtualClock& clock, std::int64_t target,

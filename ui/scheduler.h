@@ -26,17 +26,26 @@ public:
     const Clock& clock() const { return clock_; }
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
 
-    // The earliest due time of any enabled timer.
+    // The earliest due time of any enabled timer; none while the timers are held.
     std::optional<std::int64_t> nextDue() const;
 
-    // Fires, through `fire`, every timer that has fallen due by `now`, earliest first.
+    // Fires, through `fire`, every timer that has fallen due by `now`, earliest first; none while
+    // the timers are held.
     void runDue(std::int64_t now, const std::function<void(Timer&)>& fire);
+
+    // From `now` no timer falls due until release(), which moves every due time on by the time
+    // held: each timer goes on with what was left of its period, on its grid shifted by the hold.
+    // Disabling and enabling the timers instead would start their periods afresh.
+    void hold(std::int64_t now);
+    void release(std::int64_t now);
+    bool held() const { return heldSince_.has_value(); }
 
 private:
     Timer* earliestDueBy(std::int64_t now) const;
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    std::optional<std::int64_t> heldSince_;
 };
 
 // Moves a virtual clock to `target`, dispatching every due time on the way at its own instant.

@@ -70,14 +70,35 @@ std::unique_lock<std::mutex> OpenAlDevice::awake() const
 
 void OpenAlDevice::watch(ALuint source) const
 {
+    hold_.watch(source);
     if (silencePause_)
         silencePause_->watch(source);
 }
 
 void OpenAlDevice::forget(ALuint source) const
 {
+    hold_.forget(source);
     if (silencePause_)
         silencePause_->forget(source);
+}
+
+// The listener's gain scales every source's: the bank's own volumes stay as the bank set them.
+void OpenAlDevice::setGain(float gain) const
+{
+    if (!current())
+        return;
+    alListenerf(AL_GAIN, gain);
+    alGetError(); // the bank's next call checks only its own
+}
+
+void OpenAlDevice::setHeld(bool held) const
+{
+    if (!current() || held == hold_.holding())
+        return;
+    if (held)
+        return hold_.hold();
+    const auto awake = this->awake();
+    hold_.release();
 }
 
 bool OpenAlDevice::current() const { return context_ && alcGetCurrentContext() == context_; }

@@ -3,6 +3,7 @@
 #include "sound/wave_format.h"
 
 #include "sound/openal/silence_pause.h"
+#include "sound/openal/sound_hold.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -38,6 +39,10 @@ public:
     void watch(ALuint source) const;
     void forget(ALuint source) const;
 
+    // The player's level and pause, on the listener and the watched sources (see OutputMix).
+    void setGain(float gain) const;
+    void setHeld(bool held) const;
+
 private:
     explicit OpenAlDevice(ALCdevice* device);
     bool makeContext();
@@ -51,6 +56,7 @@ private:
     bool mixFormatSet_ = false;
     // Made with the context, and gone before the context and the device.
     std::unique_ptr<SilencePause> silencePause_;
+    mutable SoundHold hold_;
 };
 
 } // namespace sound

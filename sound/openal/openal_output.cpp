@@ -24,7 +24,7 @@ void reportNoDevice()
                  configuredDrivers().c_str());
 }
 
-class OpenAlOutput final : public SoundOutput {
+class OpenAlOutput final : public MixedOutput {
 public:
     OpenAlOutput() : opening_(std::in_place) {}
 
@@ -42,7 +42,13 @@ public:
     }
     // OpenAL shares the device with other programs; there is nothing to claim.
     bool SetCooperativeLevel() override { return device_ != nullptr; }
-    bool CreatePrimaryBuffer() override { return device_ && device_->createContext(); }
+    bool CreatePrimaryBuffer() override
+    {
+        if (!device_ || !device_->createContext())
+            return false;
+        device_->setGain(gain_);
+        return true;
+    }
     bool SetPrimaryFormat(const TWaveFormatEx& format) override
     {
         mixFormat_ = format;
@@ -69,15 +75,29 @@ public:
             device_->setMixFormat(*mixFormat_);
     }
 
+    void setGain(float gain) override
+    {
+        gain_ = gain;
+        if (device_)
+            device_->setGain(gain);
+    }
+    // A device opened during the hold has nothing playing to hold.
+    void setHeld(bool held) override
+    {
+        if (device_)
+            device_->setHeld(held);
+    }
+
 private:
     std::optional<DeviceOpening> opening_;
     std::unique_ptr<OpenAlDevice> device_;
     std::optional<TWaveFormatEx> mixFormat_;
     bool lossReported_ = false;
+    float gain_ = 1.0F;
 };
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openalOutput() { return std::make_unique<OpenAlOutput>(); }
+std::unique_ptr<MixedOutput> openalOutput() { return std::make_unique<OpenAlOutput>(); }
 
 } // namespace sound

@@ -35,7 +35,33 @@ def check(condition, message):
 
 
 class RecordedPlayer(Player):
-    """Plays as the end-to-end test does, and closes the error box of each failed save."""
+    """Plays as the end-to-end test does, pausing the first race in its start lights with Pause
+    and as it starts with P, and closes the error box of each failed save."""
+
+    paused = 0
+
+    def watch_start_lights(self, attempt):
+        if attempt == 1:
+            self.pause("Pause")
+        super().watch_start_lights(attempt)
+
+    def drive(self, attempt):
+        if attempt == 1:
+            self.pause("p")
+        return super().drive(attempt)
+
+    def pause(self, key):
+        """Held, the game stands still on the screen, and a key pressed meanwhile changes nothing."""
+        self.display.press(key)
+        time.sleep(0.5)
+        held = self.display.grab()
+        self.display.press("Down")
+        time.sleep(1.0)
+        self.shot("paused-%d" % self.paused)
+        check(self.display.grab().same_as(held), "the screen changed while the game was paused")
+        self.display.press(key)
+        wait_until(lambda: not self.display.grab().same_as(held), PATIENCE, what="the note to go")
+        self.paused += 1
 
     def confirm_name(self):
         super().confirm_name()
@@ -138,6 +164,8 @@ def session(binary, root):
         recording, trace = record_session(display, binary, work, root)
         lines = check_session_trace(trace)
         replayed = replay_recording(tool, recording, replay_dir)
+        said = recording.read_text().splitlines()
+        check(said.count("pause") == 2 and said.count("resume") == 2, "the recording holds both pauses")
         check(replayed == trace.read_bytes(),
               "dunvik-replay of the recording differs from the window's trace (%d lines)" % lines)
         print("recording of %d lines replays to the window's trace of %d lines"

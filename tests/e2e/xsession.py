@@ -58,6 +58,9 @@ class Image:
         self._offsets = (2, 1, 0) if lsb_first else tuple(self._bytes - 3 + i for i in range(3))
         self._pixels = data
 
+    def same_as(self, other):
+        return self._pixels == other._pixels
+
     def pixel(self, x, y):
         offset = y * self._stride + self._bytes * x
         red, green, blue = self._offsets

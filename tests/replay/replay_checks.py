@@ -607,10 +607,93 @@ def bad_recordings(replayer):
            "a recording's last line without its line end was cut short and does not run")
 
 
+P_KEY, PAUSE_KEY, DOWN = 80, 19, 40
+PAUSE_MS = 3000
+# A human race with both players at the keys: (time, command) from the script's start.
+DRIVEN_RACE = [(1000, "click New"), (4000, "key 83"), (6000, "key 38"), (9000, "key 40"), (12500, "key 65"),
+               (16000, "key 38"), (21000, "key 88")]
+DRIVEN_RACE_END = 50000
+
+
+def timed_script(commands, end):
+    """A script of `commands`, each at its time, and then waiting until `end`."""
+    lines, now = [], 0
+    for time, command in sorted(commands, key=lambda pair: pair[0]):
+        if time > now:
+            lines.append(f"wait {time - now}")
+            now = time
+        lines.append(command)
+    lines.append(f"wait {end - now}")
+    return "\n".join(lines) + "\n"
+
+
+def shifted(lines, by):
+    return [{**line, "t": line["t"] + by} for line in lines]
+
+
+def race_run(replayer, commands, end):
+    run = replayer.run(text=timed_script(commands, end))
+    expect(run.returncode == 0, f"exit status {run.returncode}: {run.stderr}")
+    check_format(run)
+    return run
+
+
+def check_paused_like_unpaused(replayer, moment, pause_commands, resume_command, plain_commands=()):
+    """Paused at `moment` for PAUSE_MS, keys pressed meanwhile: the trace is that of the race
+    unpaused, with `plain_commands` at the moment, and every line after the pause PAUSE_MS later;
+    nothing happens while it lasts."""
+    plain = race_run(replayer, DRIVEN_RACE + [(moment, command) for command in plain_commands], DRIVEN_RACE_END)
+    race = [(time + PAUSE_MS if time > moment else time, command) for time, command in DRIVEN_RACE]
+    during = [(moment, command) for command in pause_commands] + [(moment + PAUSE_MS, resume_command)]
+    run = race_run(replayer, race + during, DRIVEN_RACE_END + PAUSE_MS)
+    # The lines up to the moment's timers, and no command of the moment's, come before the pause.
+    before = next(i for i, line in enumerate(plain.lines)
+                  if line["t"] > moment or (line["t"] == moment and line["event"] not in TIMERS))
+    expected = plain.lines[:before] + shifted(plain.lines[before:], PAUSE_MS)
+    for line in run.lines:
+        expect(not moment < line["t"] < moment + PAUSE_MS, f"paused at {moment}: an event in the pause", line)
+    expect(len(run.lines) == len(expected), f"paused at {moment}: {len(run.lines)} lines, not {len(expected)}")
+    for got, wanted in zip(run.lines, expected):
+        expect(got == wanted, f"paused at {moment}: not the unpaused race's line {wanted['t']} {wanted['event']}",
+               got)
+    return plain, run
+
+
+def race_end(run):
+    return run.lines[first_index(run, lambda line: line["event"] == "TimerBana" and not line["timers"][BANA],
+                                 "the end of the race")]
+
+
+def pauses(replayer):
+    """P or Pause holds a human race where it stands, start lights included, and the race goes on
+    afterwards as if it had not been held; keys pressed while it is held do nothing; Esc ends the
+    hold and goes on to the demo; a demo race does not pause."""
+    lights, mid_race, before_finish = 2200, 12000, None
+    plain, _ = check_paused_like_unpaused(replayer, lights, [f"key {P_KEY}", f"key {DOWN}", "key 83"], f"key {P_KEY}")
+    finish = race_end(plain)
+    before_finish = finish["t"] - 100
+    lights_on = [line["t"] for _, line in plain.events("TimerStart")]
+    expect(any(lights > t for t in lights_on if t > 1000) and lights < max(lights_on),
+           "the first pause comes in the start lights")
+    for moment in (mid_race, before_finish):
+        _, paused = check_paused_like_unpaused(replayer, moment, [f"key {P_KEY}", f"key {DOWN}", "key 65"],
+                                               f"key {P_KEY}")
+    ended = race_end(paused)
+    expect(ended["captions"][:4] == finish["captions"][:4] and ended["t"] == finish["t"] + PAUSE_MS,
+           "the paused race ends with the same places and clocks, later by the pause", ended)
+    check_paused_like_unpaused(replayer, mid_race, [f"key {PAUSE_KEY}", f"key {DOWN}"], f"key {PAUSE_KEY}")
+    check_paused_like_unpaused(replayer, mid_race, [f"key {P_KEY}"], f"key {ESC}", plain_commands=[f"key {ESC}"])
+    demo = replayer.run(text=f"wait 2000\nkey {P_KEY}\nwait 3000\n")
+    expect([line["t"] for line in demo.lines if line["event"] == "key"] == [2000],
+           "P in a demo race is a key like any other")
+    expect(len({line["t"] for line in demo.lines if 2000 < line["t"] <= 5000}) >= 3000 // INTERVAL["TimerCars"],
+           "the demo goes on through P", demo.lines[-1])
+
+
 CHECKS = {check.__name__: check for check in
           (demo_restart, waits_in_steps, new_race, esc_and_demo, name_entry, damaged_file, quits,
            bad_scripts, wrecks, player2_finish, digests, recorded_outcomes, late_ticks_under_a_box, cut_recordings,
-           bad_recordings, merged_save)}
+           bad_recordings, merged_save, pauses)}
 
 
 def main():

@@ -66,8 +66,14 @@ void InputFilter::keyPressed(QKeyEvent& event)
     // A name may hold any letter: in the name box every key is the game's.
     if (windowKeys_ && !focusedEdit() && windowKeys_(event))
         return;
+    const auto key = gameKey(event);
+    // A held pause key pauses once: its repeats reach nothing while the pause keys act.
+    if (key && event.isAutoRepeat() && ui::isPauseKey(*key) && form_.pauseKeysAct())
+        return;
+    if (key == ui::VK_M && !event.isAutoRepeat() && muteKey && !dynamic_cast<ui::Edit*>(form_.focused()))
+        muteKey();
     // Auto-repeat comes as further presses, and each one is another key-down.
-    if (const auto key = gameKey(event))
+    if (key)
         form_.keyDown(*key);
     if (editsText(event))
         passToEdit(event);

@@ -29,6 +29,9 @@ public:
 
     void useBindings(const ui::KeyBindings* bindings) { bindings_ = bindings; }
 
+    // M, where it cannot be meant as text, runs this as well as reaching the form.
+    std::function<void()> muteKey;
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 

@@ -46,6 +46,7 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
       windowed_(start.mode == ui::WindowMode::Frameless ? Qt::WindowMaximized : Qt::WindowNoState),
       scale_{startScale()},
       client_(new ClientWidget(form, nullptr, scale_, this)),
+      pauseNote_(new PauseNote(this)),
       widgets_(form, *client_, scale_),
       repaints_(form, widgets_, scale_),
       timers_(form),
@@ -230,6 +231,13 @@ void MainWindow::repaintWhileWaiting()
                                     QEventLoop::X11ExcludeTimers);
 }
 
+void MainWindow::showPaused(bool paused)
+{
+    pauseNote_->setVisible(paused);
+    if (pumpsTimers_)
+        timers_.rearm();
+}
+
 void MainWindow::showError(const std::string& text)
 {
     // The form has just refreshed the window: the box shows over what the failed handler left,
@@ -289,6 +297,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     client_->setGeometry(rect());
+    pauseNote_->centreIn(rect());
     // Maximised or sized by the window manager, the window holds the layout at a scale of its own.
     useScale(scaleFor(size()));
     resizeForm();

@@ -8,6 +8,7 @@
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
 #include "ui/qt/layout_scale.h"
+#include "ui/qt/pause_note.h"
 #include "ui/qt/repaint_tracker.h"
 #include "ui/qt/timer_pump.h"
 #include "ui/qt/widget_tree.h"
@@ -64,6 +65,8 @@ public:
     void onFramedChange(std::function<void(const QRect&)> changed) { framedChanged_ = std::move(changed); }
     // The players' own keys; none: each key is what the keyboard's layout makes of it.
     void useKeyBindings(const ui::KeyBindings* bindings) { input_.useBindings(bindings); }
+    // What M does, beside reaching the form as any key.
+    void setMuteKey(std::function<void()> toggle) { input_.muteKey = std::move(toggle); }
 
     // ui::Platform
     void showError(const std::string& text) override;
@@ -73,6 +76,7 @@ public:
     // Brings every widget up to date with the form and repaints what has changed.
     void refresh() override;
     void repaintWhileWaiting() override;
+    void showPaused(bool paused) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -104,6 +108,7 @@ private:
     LayoutScale scale_;
     QMetaObject::Connection screenGeometry_;
     ClientWidget* client_;
+    PauseNote* pauseNote_;
     WidgetTree widgets_;
     RepaintTracker repaints_;
     TimerPump timers_;
