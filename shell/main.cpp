@@ -12,6 +12,7 @@
 #include "shell/play_entry.h"
 #include "shell/player_key_bindings.h"
 #include "shell/session_recorder.h"
+#include "shell/settings_entry.h"
 #include "shell/settings_file.h"
 #include "shell/sound_control.h"
 #include "sound/observed_output.h"
@@ -129,20 +130,7 @@ ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Set
         const auto place = settings.framedPlace.value_or(shell::WindowPlace{});
         framed = QRect(place.x, place.y, settings.framedSize->width, settings.framedSize->height);
     }
-    const auto mode = [&] {
-        if (line.windowMode)
-            return *line.windowMode;
-        switch (settings.windowMode) {
-        case shell::WindowMode::Framed:
-            return ui::WindowMode::Framed;
-        case shell::WindowMode::FullScreen:
-            return ui::WindowMode::FullScreen;
-        case shell::WindowMode::Frameless:
-            break;
-        }
-        return ui::WindowMode::Frameless;
-    }();
-    return {.mode = mode, .framed = framed};
+    return {.mode = line.windowMode.value_or(settings.windowMode), .framed = framed};
 }
 
 // The framed window's new place and size, kept with the rest of this run's settings.
@@ -163,7 +151,7 @@ int main(int argc, char** argv)
         return *status;
     const auto dataDir = shell::dataDirectory(line);
     shell::KeptSettings settings(shell::settingsPath());
-    const auto keys = shell::playerKeyBindings(settings.settings());
+    auto keys = shell::playerKeyBindings(settings.settings());
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;
@@ -221,6 +209,7 @@ int main(int argc, char** argv)
                 ui::qt::showErrorBox(nullptr, *failure);
         });
     controlSound(sound, settings, *Form1, window);
+    shell::SettingsEntry settingsDialog(settings, sound, keys, *Form1, window);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     std::optional<shell::EventTrace> trace; // with a recording only, it keeps the call log short
@@ -236,5 +225,7 @@ int main(int argc, char** argv)
         if (message)
             ui::qt::showErrorBox(nullptr, *message); // the game goes on with the defaults for it
     window.showActive();
+    if (line.settings)
+        settingsDialog.open();
     return QApplication::exec();
 }
