@@ -158,6 +158,8 @@ std::string helpText()
            "running. See dunvik(6) for game pads, that file and more.\n"
            "\n"
            "F11 or Alt+Enter switches to the full screen and back (but while a name is typed).\n"
+           "Each player's keys can be bound to others, by letter or by their place on the keyboard,\n"
+           "in the settings file or the settings dialog.\n"
            "F10 opens the settings dialog (but while a name is typed), which pauses a race while it\n"
            "is open: each player's keys (bound by letter or by their place on the keyboard), the\n"
            "volume, mute, the sound in the background and how the game starts; every change is kept\n"

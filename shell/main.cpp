@@ -133,15 +133,6 @@ ui::qt::WindowStart windowStart(const shell::CommandLine& line, const shell::Set
     return {.mode = line.windowMode.value_or(settings.windowMode), .framed = framed};
 }
 
-// The framed window's new place and size, kept with the rest of this run's settings.
-std::optional<std::string> saveFramedWindow(shell::KeptSettings& kept, const QRect& framed)
-{
-    return kept.change([&framed](shell::Settings& settings) {
-        settings.framedSize = shell::WindowSize{framed.width(), framed.height()};
-        settings.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,8 +141,6 @@ int main(int argc, char** argv)
     if (const auto status = readCommandLine(argc, argv, line))
         return *status;
     const auto dataDir = shell::dataDirectory(line);
-    shell::KeptSettings settings(shell::settingsPath());
-    auto keys = shell::playerKeyBindings(settings.settings());
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;
@@ -191,7 +180,9 @@ int main(int argc, char** argv)
     if (!line.play.empty())
         return shell::playRecording(line, std::move(recording), writerTo(files.trace.get()));
 
+    shell::KeptSettings settings(shell::settingsPath());
     shell::SoundControl sound(*soundMix, settings.settings());
+    auto keys = shell::playerKeyBindings(settings.settings());
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
@@ -201,14 +192,17 @@ int main(int argc, char** argv)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
     Form1->setEventClock(&clock);
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.settings()));
+    controlSound(sound, settings, *Form1, window);
     if (keys.bindings)
         window.useKeyBindings(&*keys.bindings);
-    if (shell::settingsPath()) // without a place for the file, a moved window is not worth a box
-        window.onFramedChange([&settings](const QRect& framed) {
-            if (const auto failure = saveFramedWindow(settings, framed))
-                ui::qt::showErrorBox(nullptr, *failure);
+    window.onFramedChange([&settings](const QRect& framed) {
+        const auto failure = settings.change([&framed](shell::Settings& kept) {
+            kept.framedSize = shell::WindowSize{framed.width(), framed.height()};
+            kept.framedPlace = shell::WindowPlace{framed.x(), framed.y()};
         });
-    controlSound(sound, settings, *Form1, window);
+        if (failure)
+            showFailure(ui::Failure(*failure));
+    });
     shell::SettingsEntry settingsDialog(settings, sound, keys, *Form1, window);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
@@ -223,7 +217,7 @@ int main(int argc, char** argv)
         showFailure(*dataDirFailure); // as a failed save would; the game goes on without its file
     for (const auto& message : {settings.readMessage(), keys.message})
         if (message)
-            ui::qt::showErrorBox(nullptr, *message); // the game goes on with the defaults for it
+            showFailure(ui::Failure(*message)); // the game goes on with the defaults for it
     window.showActive();
     if (line.settings)
         settingsDialog.open();

@@ -62,7 +62,9 @@ FileText readText(const fs::path& path)
 {
     const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (!file)
-        return errno == ENOENT ? FileText{{}, true, false, std::nullopt} : FileText{{}, false, false, reasonOf(errno)};
+        // A folder on the way that is a file (a home that is no folder) holds no settings either.
+        return errno == ENOENT || errno == ENOTDIR ? FileText{{}, true, false, std::nullopt}
+                                                   : FileText{{}, false, false, reasonOf(errno)};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         return {{}, false, false, reasonOf(errno)};

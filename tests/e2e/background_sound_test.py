@@ -30,7 +30,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from play_through_test import Player  # noqa: E402
-from xsession import PATIENCE, Failure, RunningGame, VirtualDisplay, die_with_parent, run_test, wait_until  # noqa: E402
+from xsession import (PATIENCE, Failure, RunningGame, VirtualDisplay, WindowManager,  # noqa: E402
+                      die_with_parent, run_test, wait_until)
 
 SAMPLE_BYTES = 4  # 16-bit stereo
 HEARD = 100.0  # RMS, in 16-bit units, of a chunk the race is heard in; a race plays far louder
@@ -84,27 +85,6 @@ class Monitor:
 
     def heard_since(self, start):
         return any(when >= start and self.loudness(when, when + 0.001)[0] > HEARD for when, _ in list(self.chunks))
-
-
-class WindowManager:
-    """openbox on the display, once it manages the screen."""
-
-    def __init__(self, display, folder):
-        self.display, self.folder = display, folder
-
-    def __enter__(self):
-        ready = self.folder / "openbox-ready"
-        self.log = open(self.folder / "openbox.log", "wb")
-        self.process = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + str(ready)],
-                                        env=self.display.env, stdout=self.log, stderr=subprocess.STDOUT,
-                                        preexec_fn=die_with_parent)
-        wait_until(ready.exists, PATIENCE, what="openbox to manage the screen")
-        return self
-
-    def __exit__(self, *exc):
-        self.process.terminate()
-        self.process.wait(PATIENCE)
-        self.log.close()
 
 
 def other_program(display, log):

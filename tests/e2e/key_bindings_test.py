@@ -29,7 +29,7 @@ LEFT_OF_X = 52  # Z on a US keyboard, W on a French one
 VK_A = 65  # the game's code for player 2's brake
 VK_ESCAPE = 27
 CAR6 = 6
-RUNNING = 3.0  # seconds into the race, when car 6 is fast enough for a brake to show
+FAST = 2.6  # car 6's speed at which a brake shows: it brakes by 1 down to no less than 1.5
 BETWEEN_PRESSES = 0.4
 
 # (layout, key code, whether it brakes) for each rule.
@@ -61,16 +61,25 @@ def start_race(player):
     wait_until(lambda: player.screen.lamps(player.display.grab())[3] == "red", PATIENCE, what="the start lights")
     wait_until(lambda: player.screen.lamps(player.display.grab()) == [None] * 4, PATIENCE,
                what="the race to start")
-    time.sleep(RUNNING)
 
 
-def press_all(display, presses):
+def car6_speed(trace):
+    """Car 6's speed after the last event the window has traced (each line is flushed whole)."""
+    lines = trace.read_text(encoding="utf-8").splitlines()
+    return json.loads(lines[-1])["speed"][CAR6] if lines else 0.0
+
+
+def press_all(display, trace, presses):
     layout = None
-    for wanted, code, _ in presses:
+    for wanted, code, brakes in presses:
         if wanted != layout:
             display.run("setxkbmap", wanted)
             layout = wanted
             time.sleep(1.0)  # for the game to take the new keymap
+        # A press that is to brake waits until car 6 is fast enough to show it, however busy the
+        # machine is.
+        if brakes:
+            wait_until(lambda: car6_speed(trace) > FAST, PATIENCE, what="car 6 at speed %.1f" % FAST)
         display.press_code(code)
         time.sleep(BETWEEN_PRESSES)
 
@@ -108,7 +117,7 @@ def session(binary, folder, rule):
                          env={"XDG_CONFIG_HOME": str(config)}) as game:
             player = Player(game, folder)
             start_race(player)
-            press_all(display, PRESSES[rule])
+            press_all(display, trace, PRESSES[rule])
             display.press("Escape")
             wait_until(player.menu_image, PATIENCE, what="the menu after Esc")
             player.quit()

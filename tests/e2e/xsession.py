@@ -159,23 +159,24 @@ class VirtualDisplay:
 
 
 class WindowManager:
-    """openbox on the display, once it has announced itself to clients."""
+    """openbox on the display, once it manages the screen."""
 
-    def __init__(self, display, logdir):
-        self.display = display
-        self._log_path = logdir / "openbox.log"
+    def __init__(self, display, folder):
+        self.display, self.folder = display, folder
 
     def __enter__(self):
-        self._log = open(self._log_path, "wb")
-        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=self.display.env, stdout=self._log,
-                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
-        wait_until(lambda: "window id" in self.display.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").decode(),
-                   PATIENCE, what="openbox to start")
+        ready = self.folder / "openbox-ready"
+        ready.unlink(missing_ok=True)
+        self.log = open(self.folder / "openbox.log", "wb")
+        self.process = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + str(ready)],
+                                        env=self.display.env, stdout=self.log, stderr=subprocess.STDOUT,
+                                        preexec_fn=die_with_parent)
+        wait_until(ready.exists, PATIENCE, what="openbox to manage the screen")
         return self
 
     def __exit__(self, *exc):
         _stop(self.process)
-        self._log.close()
+        self.log.close()
 
 
 class RunningGame:

@@ -70,7 +70,7 @@ void InputFilter::keyPressed(QKeyEvent& event)
     // A held pause key pauses once: its repeats reach nothing while the pause keys act.
     if (key && event.isAutoRepeat() && ui::isPauseKey(*key) && form_.pauseKeysAct())
         return;
-    if (key == ui::VK_M && !event.isAutoRepeat() && muteKey && !dynamic_cast<ui::Edit*>(form_.focused()))
+    if (key == ui::VK_M && !event.isAutoRepeat() && muteKey && !focusedEdit())
         muteKey();
     // Auto-repeat comes as further presses, and each one is another key-down.
     if (key)

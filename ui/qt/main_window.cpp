@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace ui::qt {
 
 namespace {
@@ -184,7 +182,7 @@ void MainWindow::showActive()
         show();
         break;
     case ui::WindowMode::FullScreen:
-        showFullScreen();
+        showOnFullScreen();
         break;
     }
     activateWindow();
@@ -192,12 +190,28 @@ void MainWindow::showActive()
 
 void MainWindow::toggleFullScreen()
 {
-    if (isFullScreen()) {
+    if (fullScreen_) {
+        fullScreen_ = false;
         QWidget::setWindowState(windowed_);
+        if (!windowManagerRuns())
+            setGeometry(windowedGeometry_);
         return;
     }
     windowed_ = windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen);
+    showOnFullScreen();
+}
+
+// A window manager gives the full screen to the window; without one the window takes it itself,
+// and gives it back again (and Qt, which hears no window manager confirm the state, soon says the
+// window is in none).
+void MainWindow::showOnFullScreen()
+{
+    fullScreen_ = true;
+    windowedGeometry_ = geometry();
     showFullScreen();
+    if (!windowManagerRuns())
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->geometry());
 }
 
 bool MainWindow::takeWindowKey(const QKeyEvent& event)
@@ -277,7 +291,7 @@ void MainWindow::maximize()
 {
     if (mode_ != ui::WindowMode::Frameless)
         return;
-    if (isFullScreen()) {
+    if (fullScreen_) {
         windowed_ = Qt::WindowMaximized;
         return;
     }
@@ -321,7 +335,7 @@ void MainWindow::moveEvent(QMoveEvent* event)
 void MainWindow::framedMoved()
 {
     const QRect place(pos(), size());
-    if (windowState() != Qt::WindowNoState || !isVisible() || place == framed_)
+    if (fullScreen_ || windowState() != Qt::WindowNoState || !isVisible() || place == framed_)
         return;
     framed_ = place;
     if (framedChanged_)

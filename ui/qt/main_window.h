@@ -97,6 +97,7 @@ private:
     void resizeForm();
     bool takeWindowKey(const QKeyEvent& event);
     void maximize();
+    void showOnFullScreen();
     void framedMoved();
 
     ui::Form& form_;
@@ -104,6 +105,8 @@ private:
     const ui::ScaleRule rule_;
     const ui::WindowMode mode_;
     Qt::WindowStates windowed_; // what the full screen goes back to
+    QRect windowedGeometry_;    // and where, without a window manager
+    bool fullScreen_ = false;   // as the player asked, whatever the window manager says
     QRect framed_;              // the framed window's place and size the player last gave it
     QTimer framedSettled_;      // a move or resize by the player is told once it has settled
     std::function<void(const QRect&)> framedChanged_;
