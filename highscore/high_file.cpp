@@ -127,8 +127,10 @@ std::string usedBytesOf(std::string_view written)
 }
 
 // What a save finds at the table's name under the lock. A regular file that the player may not
-// open is no passing error: replaced without a copy, its scores would be lost for good.
-enum class Found { NoTable, Table, KeepBeside };
+// open is no passing error: replaced without a copy, its scores would be lost for good. Nothing at
+// all there is told apart from something that holds no table, since a file that is gone was
+// deleted.
+enum class Found { Nothing, NoTable, Table, KeepBeside };
 
 struct FoundTable {
     Found kind = Found::NoTable;
@@ -145,6 +147,8 @@ bool isUnreadableRegularFile(const fs::path& path, int openError)
 FoundTable findTable(const fs::path& path)
 {
     const auto file = openForReading(path);
+    if (!file && errno == ENOENT)
+        return {Found::Nothing, {}, std::nullopt};
     if (!file)
         return {isUnreadableRegularFile(path, errno) ? Found::KeepBeside : Found::NoTable, {}, std::nullopt};
     if (!isRegularFile(file))
@@ -248,10 +252,8 @@ bool keptAs(const fs::path& table, const fs::path& copy, bool replacing)
 // nothing there is replaced, so the table is never lost and the save still lands.
 void keepBeside(const TablePlace& place, const FileDescriptor& directory)
 {
-    constexpr int NumberedNames = 99;
-    for (int n = 0; n <= NumberedNames; ++n) {
-        const auto copy = n == 0 ? place.keptCopy : fs::path(place.keptCopy.string() + '.' + std::to_string(n));
-        if (keptAs(place.file, copy, n == 0)) {
+    for (int n = 0; n <= NumberedCopies; ++n) {
+        if (keptAs(place.file, keptCopyName(place, n), n == 0)) {
             syncDirectory(directory);
             return;
         }
@@ -260,13 +262,15 @@ void keepBeside(const TablePlace& place, const FileDescriptor& directory)
 }
 
 // Another copy of the game has saved since this one last saw the file: its table, with this
-// copy's rows inserted, is what both copies played for.
+// copy's rows inserted, is what both copies played for. A file this copy saw that is gone was
+// cleared, by another copy or by hand: the rows it held must not come back with this save.
 HighTable tableToSave(const HighTable& own, const FoundTable& found, const SaveBasis* basis, bool& merged)
 {
-    merged = basis && found.kind == Found::Table && found.seen != basis->seen;
+    const bool cleared = basis && basis->seen && found.kind == Found::Nothing;
+    merged = cleared || (basis && found.kind == Found::Table && found.seen != basis->seen);
     if (!merged)
         return own;
-    HighTable table = found.table;
+    HighTable table = cleared ? resetDefaults() : found.table;
     insertAll(table, basis->added);
     return table;
 }
@@ -318,6 +322,15 @@ SaveResult saveMerging(const fs::path& dir, const HighTable& table, const SaveBa
 
 void save(const fs::path& dir, const HighTable& table) { saveLocked(dir, table, nullptr, {}); }
 
-void clear(const fs::path& dir) { ::unlink((dir / FileName).c_str()); }
+void clear(const fs::path& dir, const std::function<void()>& whileWaiting)
+{
+    std::optional<SaveLock> lock;
+    try {
+        lock.emplace(tablePlace(dir).dir, whileWaiting);
+    } catch (const ui::Failure&) {
+        // As without the lock: "Clear" reports nothing, and the table still goes.
+    }
+    ::unlink((dir / FileName).c_str());
+}
 
 } // namespace highscore

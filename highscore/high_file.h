@@ -13,6 +13,8 @@ namespace highscore {
 inline constexpr std::string_view FileName = "dunvik.qwe";
 inline constexpr std::string_view TempFileName = "dunvik.$$$";
 inline constexpr std::string_view DamagedFileName = "dunvik.qwe.bad";
+// Locked in place of the directory where the directory cannot be opened for its lock.
+inline constexpr std::string_view LockFileName = "dunvik.lock";
 
 // A load's table and error, and the bytes it read, for a later save to compare.
 struct LoadedTable : LoadResult {
@@ -34,16 +36,20 @@ LoadedTable load(const std::filesystem::path& dir);
 // else writes to, has its target replaced instead, in the target's folder.
 //
 // Where the file holds a table other than the one `basis` last saw, another copy has saved since:
-// the rows added since are inserted into that table, which is saved in place of `table`. A
-// failure comes back with the error box's text; "dunvik.qwe" is then left as it was, and no
-// temporary file is left behind unless the final rename failed.
+// the rows added since are inserted into that table, which is saved in place of `table`. Where
+// the file `basis` saw is gone, it was cleared: the rows added since go into the reset defaults
+// instead, and the rows read from it stay gone. A failure comes back with the error box's text;
+// "dunvik.qwe" is then left as it was, and no temporary file is left behind unless the final
+// rename failed.
 SaveResult saveMerging(const std::filesystem::path& dir, const HighTable& table, const SaveBasis& basis,
                        const std::function<void()>& whileWaiting = {});
 
 // Saves the table as it stands, with nothing to merge; throws ui::Failure with the error box's text.
 void save(const std::filesystem::path& dir, const HighTable& table);
 
-// Deletes "dunvik.qwe" in `dir`; a file that is already gone, or cannot go, is no error.
-void clear(const std::filesystem::path& dir);
+// Deletes "dunvik.qwe" in `dir`, under the save's lock, so that no other copy's save in progress
+// puts the old table back; a file that is already gone, or cannot go, is no error. A lock that
+// cannot be had leaves the delete unguarded rather than undone.
+void clear(const std::filesystem::path& dir, const std::function<void()>& whileWaiting = {});
 
 } // namespace highscore

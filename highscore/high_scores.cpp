@@ -26,9 +26,14 @@ void showHighTable(HighScores& scores)
     scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
 }
 
+std::function<void()> repaintWhileWaiting(HighScores& scores)
+{
+    return [&scores] { scores.window.repaintWhileWaiting(); };
+}
+
 SaveResult saveEntry(HighScores& scores)
 {
-    return scores.file->save(scores.High, scores.sinceFile, [&scores] { scores.window.repaintWhileWaiting(); });
+    return scores.file->save(scores.High, scores.sinceFile, repaintWhileWaiting(scores));
 }
 
 } // namespace
@@ -95,7 +100,7 @@ void viewHighScores(HighScores& scores)
 
 void clearHighScores(HighScores& scores)
 {
-    scores.file->clear();
+    scores.file->clear(repaintWhileWaiting(scores));
     scores.sinceFile = {};
     scores.High = resetDefaults();
     showHighTable(scores);

@@ -28,7 +28,8 @@ struct SaveBasis {
 };
 
 // The outcome of one save, in one place: the table it saved (another copy's rows included where
-// it merged) or the failure for the error box, and what the file then holds.
+// it merged, or the reset defaults where the file it saw had been cleared) or the failure for the
+// error box, and what the file then holds.
 struct SaveResult {
     HighTable table;
     std::optional<ui::Failure> error;

@@ -19,10 +19,10 @@ public:
             return {table, ui::ioFailure(ENOENT), false, std::nullopt};
         return saveMerging(*dir_, table, basis, whileWaiting);
     }
-    void clear() override
+    void clear(const std::function<void()>& whileWaiting) override
     {
         if (dir_)
-            highscore::clear(*dir_);
+            highscore::clear(*dir_, whileWaiting);
     }
 
 private:

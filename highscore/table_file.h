@@ -21,7 +21,8 @@ public:
     // As highscore::saveMerging.
     virtual SaveResult save(const HighTable& table, const SaveBasis& basis,
                             const std::function<void()>& whileWaiting) = 0;
-    virtual void clear() = 0;
+    // As highscore::clear.
+    virtual void clear(const std::function<void()>& whileWaiting) = 0;
 };
 
 // The file "dunvik.qwe" in `dir`; without a directory there is no table at start-up, and each

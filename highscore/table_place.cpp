@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace highscore {
 namespace {
@@ -47,6 +48,11 @@ TablePlace placeOf(const fs::path& dir, const fs::path& file)
 }
 
 } // namespace
+
+fs::path keptCopyName(const TablePlace& place, int n)
+{
+    return n == 0 ? place.keptCopy : fs::path(place.keptCopy.string() + '.' + std::to_string(n));
+}
 
 TablePlace tablePlace(const fs::path& dir)
 {

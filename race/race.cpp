@@ -2,6 +2,7 @@
 
 #include "race/race_sounds.h"
 #include "ui/button.h"
+#include "ui/exact_table.h"
 #include "ui/form.h"
 #include "ui/gauge.h"
 #include "ui/image.h"
@@ -16,12 +17,14 @@ namespace race {
 
 namespace {
 
-template <std::size_t N>
-std::array<ui::Image*, N> images(const ui::Form& window, const std::array<std::string_view, N>& names)
+// The images of a table of `Count` controls, whose names are written out exactly `Count` times.
+template <std::size_t Count, std::size_t Written>
+std::array<ui::Image*, Count> images(const ui::Form& window, const std::string_view (&names)[Written])
 {
-    std::array<ui::Image*, N> found{};
-    for (std::size_t i = 0; i < N; ++i)
-        found[i] = &window.get<ui::Image>(names[i]);
+    const auto exactNames = ui::exactTable<Count>(names);
+    std::array<ui::Image*, Count> found{};
+    for (std::size_t i = 0; i < Count; ++i)
+        found[i] = &window.get<ui::Image>(exactNames[i]);
     return found;
 }
 

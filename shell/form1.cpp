@@ -1,9 +1,10 @@
-// The window's parts put together: the layout's handler names, the parts bound to their
-// controls, and the handlers of the race and the high scores, each a call into its part.
+// The window's parts put together: its handlers tied to the layout's rows, the parts bound to
+// their controls, and the handlers of the race and the high scores, each a call into its part.
 
 #include "shell/form1.h"
 
 #include "race/race_handlers.h"
+#include "shell/form1_handlers.h"
 #include "sound/byte_stream.h"
 #include "sound/stored_sound_library.h"
 
@@ -11,34 +12,15 @@ namespace shell {
 
 namespace {
 
+// The layout binds its rows to these by name.
 EventHandlers handlersOf(TForm1* form)
 {
-    return {
-        .events{
-            {"New1Click", [form] { form->New1Click(); }},
-            {"TimerStartTimer", [form] { form->TimerStartTimer(); }},
-            {"TimerClockTimer", [form] { form->TimerClockTimer(); }},
-            {"TimerCarsTimer", [form] { form->TimerCarsTimer(); }},
-            {"TimerBanaTimer", [form] { form->TimerBanaTimer(); }},
-            {"HighTextExit", [form] { form->HighTextExit(); }},
-            {"OK2Click", [form] { form->OK2Click(); }},
-            {"HighScore1Click", [form] { form->HighScore1Click(); }},
-            {"ClearClick", [form] { form->ClearClick(); }},
-            {"FormCreate", [form] { form->FormCreate(); }},
-            {"FormActivate", [form] { form->FormActivate(); }},
-            {"FormResize", [form] { form->FormResize(); }},
-            {"Demo1Click", [form] { form->Demo1Click(); }},
-            {"TimerDemoTimer", [form] { form->TimerDemoTimer(); }},
-            {"Help1Click", [form] { form->Help1Click(); }},
-            {"OKClick", [form] { form->OKClick(); }},
-            {"About1Click", [form] { form->About1Click(); }},
-            {"Quit1Click", [form] { form->Quit1Click(); }},
-        },
-        .keys{
-            {"FormKeyDown", [form](int key) { form->FormKeyDown(key); }},
-            {"HighTextKeyDown", [form](int key) { form->HighTextKeyDown(key); }},
-        },
-    };
+    EventHandlers handlers;
+    for (const EventHandler& row : Form1Events)
+        handlers.events.emplace(row.name, [form, handler = row.handler] { (form->*handler)(); });
+    for (const KeyHandler& row : Form1Keys)
+        handlers.keys.emplace(row.name, [form, handler = row.handler](int key) { (form->*handler)(key); });
+    return handlers;
 }
 
 // A human race may be paused from its start lights to its finish; a demo race may not.

@@ -1,5 +1,9 @@
 #include "shell/layout.h"
 
+#include "shell/form1_handlers.h"
+
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -335,6 +339,36 @@ constexpr TimerRow Timers[] = {
     {"TimerDemo", 20000, "TimerDemoTimer"},
 };
 // clang-format on
+
+// A row without a handler name leaves its event unbound.
+template <class Handlers> constexpr bool bindable(std::string_view name, const Handlers& handlers)
+{
+    return name.empty() || std::ranges::any_of(handlers, [name](const auto& handler) { return handler.name == name; });
+}
+
+constexpr bool events(std::initializer_list<std::string_view> names)
+{
+    return std::ranges::all_of(names, [](std::string_view name) { return bindable(name, Form1Events); });
+}
+
+constexpr bool keys(std::string_view name) { return bindable(name, Form1Keys); }
+
+constexpr bool handlersBindable(const ControlRow& row)
+{
+    return events({row.onClick, row.onExit}) && keys(row.onKeyDown);
+}
+constexpr bool handlersBindable(const MenuRow& row) { return events({row.onClick}); }
+constexpr bool handlersBindable(const TimerRow& row) { return events({row.onTimer}); }
+
+template <class Row, std::size_t Count> constexpr bool handlersBindable(const Row (&rows)[Count])
+{
+    return std::ranges::all_of(rows, [](const Row& row) { return handlersBindable(row); });
+}
+
+// Every handler a row names is one of the window's, of its event's kind: a typo stops the build.
+static_assert(events({Window.onCreate, Window.onActivate, Window.onResize}) && keys(Window.onKeyDown) &&
+                  handlersBindable(Controls) && handlersBindable(Menu) && handlersBindable(Timers),
+              "the layout names a handler that the window does not have");
 
 } // namespace
 

@@ -138,29 +138,27 @@ void setUp(ui::ListBox& list, const ControlRow& row, const EventHandlers&)
     list.Items.assign(static_cast<std::size_t>(row.rows), std::string());
 }
 
-ui::Control& createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row, ui::Control* parent)
-{
-    return ui::visitKind(row.kind, [&](auto type) -> ui::Control& {
-        auto& control = form.create<typename decltype(type)::type>(std::string(row.name), parent);
-        setUp(control, row, handlers);
-        return control;
-    });
-}
-
 void place(ui::Control& control, const ControlRow& row, const ui::Font& parentFont)
 {
     control.Left = row.left;
     control.Top = row.top;
-    // An auto-size image has already taken its picture's size.
-    const auto* image = dynamic_cast<const ui::Image*>(&control);
-    if (!(image && image->AutoSize && image->Picture())) {
-        control.Width = row.width;
-        control.Height = row.height;
-    }
+    control.Width = row.width;
+    control.Height = row.height;
     control.Visible = row.visible;
     control.TabOrder = row.tabOrder;
     control.Description = row.description;
     control.Font = row.font ? font(*row.font) : parentFont;
+}
+
+// Placed first, so that an auto-size image then takes its picture's size.
+void createControl(ui::Form& form, const EventHandlers& handlers, const ControlRow& row, ui::Control* parent,
+                   const ui::Font& parentFont)
+{
+    ui::visitKind(row.kind, [&](auto type) {
+        auto& control = form.create<typename decltype(type)::type>(std::string(row.name), parent);
+        place(control, row, parentFont);
+        setUp(control, row, handlers);
+    });
 }
 
 } // namespace
@@ -184,7 +182,7 @@ LayoutForm::LayoutForm(const ui::Clock& clock, const EventHandlers& handlers)
         ui::Control* parent = row.parent.empty() ? nullptr : find(row.parent);
         if (!row.parent.empty() && !parent)
             throw std::logic_error("The layout places " + std::string(row.name) + " in an unknown parent");
-        place(createControl(*this, handlers, row, parent), row, parent ? parent->Font : Font);
+        createControl(*this, handlers, row, parent, parent ? parent->Font : Font);
     }
     for (const MenuRow& row : menuLayout()) {
         ui::MenuItem* parent = row.parent.empty() ? nullptr : findMenuItem(row.parent);

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/kept_settings.h"
 #include "shell/line_file.h"
+#include "shell/output_clash.h"
 #include "shell/pad_bindings.h"
 #include "shell/pictures.h"
 #include "shell/play_entry.h"
@@ -141,6 +142,10 @@ int main(int argc, char** argv)
     if (const auto status = readCommandLine(argc, argv, line))
         return *status;
     const auto dataDir = shell::dataDirectory(line);
+    if (const auto clash = shell::clashingOutput(line, dataDir)) {
+        std::fprintf(stderr, "dunvik: %s\n", clash->c_str());
+        return 2;
+    }
 
     // Files of the session are made, and a recording read, before any window exists.
     SessionFiles files;

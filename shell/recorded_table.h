@@ -18,7 +18,7 @@ public:
     highscore::LoadedTable load() override;
     highscore::SaveResult save(const highscore::HighTable& table, const highscore::SaveBasis& basis,
                                const std::function<void()>& whileWaiting) override;
-    void clear() override { file_->clear(); }
+    void clear(const std::function<void()>& whileWaiting) override { file_->clear(whileWaiting); }
 
 private:
     std::unique_ptr<highscore::TableFile> file_;

@@ -56,6 +56,6 @@ highscore::SaveResult ReplayedTable::save(const highscore::HighTable& table, con
     return highscore::saveMerging(dir_, table, basis, whileWaiting);
 }
 
-void ReplayedTable::clear() { highscore::clear(dir_); }
+void ReplayedTable::clear(const std::function<void()>& whileWaiting) { highscore::clear(dir_, whileWaiting); }
 
 } // namespace shell

@@ -22,7 +22,7 @@ public:
     highscore::LoadedTable load() override;
     highscore::SaveResult save(const highscore::HighTable& table, const highscore::SaveBasis& basis,
                                const std::function<void()>& whileWaiting) override;
-    void clear() override;
+    void clear(const std::function<void()>& whileWaiting) override;
 
 private:
     void holds(const std::string& bytes) const;

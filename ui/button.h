@@ -10,6 +10,8 @@ class Button final : public Control {
 public:
     explicit Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
 
+    bool windowed() const override { return true; }
+
     std::string Caption;
     std::function<void()> OnClick;
 

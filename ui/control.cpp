@@ -1,16 +1,8 @@
 #include "ui/control.h"
 
-#include "ui/control_visit.h"
 #include "ui/form.h"
 
 namespace ui {
-
-bool Control::windowed() const
-{
-    // Images, labels and gauges are drawn by the panel that holds them.
-    return visit(*this, Overloaded{[](const Image&) { return false; }, [](const Label&) { return false; },
-                                   [](const Gauge&) { return false; }, [](const Control&) { return true; }});
-}
 
 bool Control::showing() const
 {

@@ -39,7 +39,7 @@ public:
     ControlKind kind() const { return kind_; }
     // Panels, buttons, the edit box and the list box are windows of their own: they are drawn
     // above their parent's images, labels and gauges.
-    bool windowed() const;
+    virtual bool windowed() const = 0;
     // Only windowed controls can hold the keyboard focus.
     virtual bool focusable() const { return false; }
 

@@ -39,7 +39,7 @@ void addLook(Look& look, const Gauge& gauge)
     look.back = gauge.BackColor;
 }
 
-void addLook(Look&, const Control&) {} // buttons and boxes draw themselves
+void addLook(Look&, const OneOf<Button, Edit, ListBox> auto&) {} // buttons and boxes draw themselves
 
 } // namespace
 
@@ -49,7 +49,7 @@ Look lookOf(const Control& control)
     look.visible = control.Visible;
     look.box = placeOf(control);
     look.font = control.Font;
-    visit(control, [&look](const auto& kind) { addLook(look, kind); });
+    visit(control, [&look](const AnyKind auto& kind) { addLook(look, kind); });
     return look;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/control_place.h"
 
-#include "ui/panel.h"
+#include "ui/control_visit.h"
 
 #include <algorithm>
 
@@ -15,8 +15,11 @@ Point clientOrigin(const Control* container)
 {
     Point origin;
     for (const Control* c = container; c; c = c->parent()) {
-        const auto* panel = dynamic_cast<const Panel*>(c);
-        const int border = panel && panel->SingleBorder ? 1 : 0;
+        const int border =
+            visit(*c, Overloaded{
+                          [](const Panel& panel) { return panel.SingleBorder ? 1 : 0; },
+                          [](const OneOf<Image, Label, Gauge, Button, Edit, ListBox> auto&) { return 0; },
+                      });
         origin.x += c->Left + border;
         origin.y += c->Top + border;
     }

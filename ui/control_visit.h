@@ -15,12 +15,27 @@
 namespace ui {
 
 // Lambdas side by side as one visitor: `visit(control, Overloaded{[](Panel&) {...}, ...})`. A
-// lambda for `const Control&` (or `auto`) catches the kinds the others leave.
+// visitor has a case for every kind and none for any control, so a new kind stops the build
+// wherever it is visited until it is given its own case.
 template <class... Visitors> struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 // Spelled out for compilers that do not yet deduce an aggregate's arguments (clang 14).
 template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
+// One case for several kinds: `[](const OneOf<Image, Label> auto& graphic) {...}`.
+template <class T, class... Kinds>
+concept OneOf = (std::is_same_v<std::remove_const_t<T>, Kinds> || ...);
+
+// A case for each control class by one name, where every kind goes to a function overloaded for
+// each: `[&](const AnyKind auto& control) { addLook(look, control); }`.
+template <class T>
+concept AnyKind = OneOf<T, Panel, Image, Label, Gauge, Button, Edit, ListBox>;
+
+namespace detail {
+// A control of no kind: a visitor that takes it has a case for any control at all.
+struct NoKind : Control {};
+} // namespace detail
 
 // Calls `visitor` with `std::type_identity<T>` for the control class T of `kind`: the one place
 // that turns a kind into a type, for code that makes controls as well as code that reads them.
@@ -50,6 +65,9 @@ template <class ControlType, class Visitor>
 requires std::is_base_of_v<Control, std::remove_const_t<ControlType>>
 decltype(auto) visit(ControlType& control, Visitor&& visitor)
 {
+    using NoKind = std::conditional_t<std::is_const_v<ControlType>, const detail::NoKind, detail::NoKind>;
+    static_assert(!std::is_invocable_v<Visitor&, NoKind&>,
+                  "a visitor has a case for every control kind and none for any control");
     return visitKind(control.kind(), [&](auto type) -> decltype(auto) {
         using Kind = typename decltype(type)::type;
         using Target = std::conditional_t<std::is_const_v<ControlType>, const Kind, Kind>;

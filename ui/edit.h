@@ -11,6 +11,8 @@ class Edit final : public Control {
 public:
     explicit Edit(std::string name) : Control(ControlKind::Edit, std::move(name)) {}
 
+    bool windowed() const override { return true; }
+
     std::string Text;
     // Set when the box takes the focus; the window selects the text and clears it.
     bool SelectAllPending = false;

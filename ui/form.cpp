@@ -1,7 +1,7 @@
 #include "ui/form.h"
 
+#include "ui/control_visit.h"
 #include "ui/failure.h"
-#include "ui/list_box.h"
 #include "ui/virtual_keys.h"
 
 #include <algorithm>
@@ -39,8 +39,10 @@ void Form::SetFocus(Control& target)
     // The new control holds the focus before the old one's leave-focus handler runs, so that
     // handler may pass the focus on again.
     active_ = &target;
-    if (auto* edit = dynamic_cast<Edit*>(&target))
-        edit->SelectAllPending = true;
+    visit(target, Overloaded{
+                      [](Edit& edit) { edit.SelectAllPending = true; },
+                      [](const OneOf<Panel, Image, Label, Gauge, Button, ListBox> auto&) {},
+                  });
     if (leaving)
         runExit(*leaving);
 }
@@ -58,8 +60,13 @@ void Form::controlStateChanged()
 
 void Form::runExit(Control& leaving)
 {
-    if (auto* edit = dynamic_cast<Edit*>(&leaving); edit && edit->OnExit)
-        edit->OnExit();
+    visit(leaving, Overloaded{
+                       [](Edit& edit) {
+                           if (edit.OnExit)
+                               edit.OnExit();
+                       },
+                       [](const OneOf<Panel, Image, Label, Gauge, Button, ListBox> auto&) {},
+                   });
 }
 
 void Form::SetWindowState(WindowState state)
@@ -102,9 +109,11 @@ void Form::keyDown(int key)
 {
     if (isPauseKey(key) && pauseKeysAct())
         return paused() ? resume() : pause();
-    if (paused() && key != VK_ESCAPE)
-        return;
-    resume();
+    if (paused()) {
+        if (key != VK_ESCAPE)
+            return;
+        resume();
+    }
     dispatch({EventKind::Key, {}, key}, [&] { routeKey(key); });
 }
 
@@ -119,13 +128,19 @@ void Form::routeKey(int key)
         return;
     if (key == VK_TAB) {
         moveFocusByTab();
-    } else if (auto* edit = dynamic_cast<Edit*>(target)) {
-        if (edit->OnKeyDown)
-            edit->OnKeyDown(key);
-    } else if (auto* button = dynamic_cast<Button*>(target); button && (key == VK_RETURN || key == VK_SPACE)) {
-        if (button->OnClick)
-            button->OnClick();
+        return;
     }
+    visit(*target, Overloaded{
+                       [key](Edit& edit) {
+                           if (edit.OnKeyDown)
+                               edit.OnKeyDown(key);
+                       },
+                       [key](Button& button) {
+                           if ((key == VK_RETURN || key == VK_SPACE) && button.OnClick)
+                               button.OnClick();
+                       },
+                       [](const OneOf<Panel, Image, Label, Gauge, ListBox> auto&) {},
+                   });
 }
 
 std::vector<Control*> Form::tabOrder() const

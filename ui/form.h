@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/button.h"
 #include "ui/control.h"
-#include "ui/edit.h"
 #include "ui/event_clock.h"
 #include "ui/font.h"
 #include "ui/menu_item.h"
@@ -20,6 +18,9 @@
 #include <vector>
 
 namespace ui {
+
+class Button;
+class Edit;
 
 enum class EventKind { Create, Timer, Key, Click, Text, Focus, Activate, Resize };
 

@@ -13,6 +13,8 @@ class Gauge final : public Control {
 public:
     explicit Gauge(std::string name) : Control(ControlKind::Gauge, std::move(name)) {}
 
+    bool windowed() const override { return false; } // drawn by the panel that holds it
+
     int MinValue = 0;
     int MaxValue = 100;
     ui::Color ForeColor = Color::Black;

@@ -12,6 +12,8 @@ class Image final : public Control {
 public:
     explicit Image(std::string name) : Control(ControlKind::Image, std::move(name)) {}
 
+    bool windowed() const override { return false; } // drawn by the panel that holds it
+
     bool Stretch = false;
     bool AutoSize = false;
     bool Transparent = false;

@@ -9,6 +9,8 @@ class ListBox final : public Control {
 public:
     explicit ListBox(std::string name) : Control(ControlKind::ListBox, std::move(name)) {}
 
+    bool windowed() const override { return true; }
+
     Lines Items;
     int ItemHeight = 13;
 

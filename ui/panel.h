@@ -12,6 +12,8 @@ class Panel final : public Control {
 public:
     explicit Panel(std::string name) : Control(ControlKind::Panel, std::move(name)) {}
 
+    bool windowed() const override { return true; }
+
     ui::Color Color = ui::Color::ButtonFace;
     Bevel BevelInner = Bevel::None;
     Bevel BevelOuter = Bevel::Raised;

@@ -381,6 +381,37 @@ TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
     EXPECT_EQ(startedWindow(dir.path())->form.highScores().HighList.Items, listLines(startupDefaults()));
 }
 
+// Two copies open on one table: the first clears it, then the second saves a row of its own. Its
+// save must not bring the cleared rows back; the first copy's next save keeps the second's row.
+TEST(ClearInAnotherCopy, StaysClearedThroughTheOtherCopysSaveWhichKeepsItsNewRow)
+{
+    const TempDir dir;
+    auto played = resetDefaults();
+    insert(played, 5000, "Åsa");
+    save(dir.path(), played);
+    const auto clearing = startedWindow(dir.path());
+    const auto saving = startedWindow(dir.path());
+    clearing->form.click(clearing->form.get<ui::Button>("Button2"));
+    clearing->form.click(clearing->form.get<ui::Button>("Clear"));
+
+    finishRace(*saving, Player1Only);
+    openEntry(saving->form, 1);
+    saving->form.typeText(saving->form.highScores().HighText, "Bo");
+    saving->form.keyDown(ui::VK_RETURN);
+    auto cleared = resetDefaults();
+    insert(cleared, 6000, "Bo");
+    EXPECT_TRUE(saving->boxes.errors.empty());
+    EXPECT_EQ(load(dir.path()).table, cleared);
+    EXPECT_EQ(saving->form.highScores().HighList.Items, listLines(cleared)) << "the table shown is the one saved";
+
+    finishRace(*clearing, {"7000", "999", false});
+    openEntry(clearing->form, 1);
+    clearing->form.typeText(clearing->form.highScores().HighText, "Cy");
+    clearing->form.keyDown(ui::VK_RETURN);
+    insert(cleared, 7000, "Cy");
+    EXPECT_EQ(load(dir.path()).table, cleared);
+}
+
 struct DamagedStartCase {
     const char* name;
     std::function<void(const fs::path&)> write;

@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "full_disk.h"
+#include "highscore/file_descriptor.h"
 #include "highscore/high_file_format.h"
 #include "tests/support/failure_text.h"
 #include "tests/support/temp_dir.h"
@@ -142,6 +143,22 @@ TEST_F(HighFileTest, ClearDeletesTheFileSoTheNextStartShowsTheStartupDefaults)
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(load(dir.path()).table, startupDefaults());
     EXPECT_NO_THROW(clear(dir.path()));
+}
+
+// Another copy's save in progress would put the old table back after an unguarded delete.
+TEST_F(HighFileTest, ClearWaitsForAnotherCopysSaveBeforeItDeletes)
+{
+    save(dir.path(), playedTable());
+    FileDescriptor otherCopysLock{::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    ASSERT_EQ(::flock(otherCopysLock.get(), LOCK_EX), 0);
+    int waits = 0;
+    clear(dir.path(), [&] {
+        EXPECT_TRUE(fs::exists(file())) << "deleted while another copy was saving";
+        ++waits;
+        FileDescriptor done{otherCopysLock.release()}; // that save has landed
+    });
+    EXPECT_GT(waits, 0) << "Clear did not wait for the save's lock";
+    EXPECT_FALSE(fs::exists(file()));
 }
 
 // A link planted at either name is replaced by the new file; what it points to is never

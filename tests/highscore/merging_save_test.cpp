@@ -23,11 +23,14 @@ HighTable withRow(HighTable table, std::int32_t time, const std::string& name)
     return table;
 }
 
-// This copy started on the reset table and has added one row since.
+// The table this copy started on: the reset table with one row that another copy saved.
+const HighTable ReadTable = withRow(resetDefaults(), 4500, "Read");
+
+// This copy started on the table read and has added one row since.
 struct ThisCopy {
     explicit ThisCopy(const fs::path& dir) : dir(dir)
     {
-        save(dir, resetDefaults());
+        save(dir, ReadTable);
         auto loaded = load(dir);
         table = withRow(loaded.table, 5000, "Mine");
         basis = {loaded.seen, {{5000, "Mine"}}};
@@ -70,13 +73,16 @@ const HighTable TheirTable = withRow(withRow(resetDefaults(), 4000, "Theirs"), 6
 INSTANTIATE_TEST_SUITE_P(
     Table, MeanwhileTest,
     ::testing::Values(
-        MeanwhileCase{"Nothing", [](const fs::path&) {}, false, [] { return withRow(resetDefaults(), 5000, "Mine"); }},
+        MeanwhileCase{"Nothing", [](const fs::path&) {}, false, [] { return withRow(ReadTable, 5000, "Mine"); }},
         MeanwhileCase{"SavedRowsOfItsOwn", [](const fs::path& dir) { save(dir, TheirTable); }, true,
                       [] { return withRow(TheirTable, 5000, "Mine"); }},
-        MeanwhileCase{"ClearedTheTable", [](const fs::path& dir) { clear(dir); }, false,
+        // The rows read from a cleared table stay gone; the rows added since go into the reset table.
+        MeanwhileCase{"ClearedTheTable", [](const fs::path& dir) { clear(dir); }, true,
+                      [] { return withRow(resetDefaults(), 5000, "Mine"); }},
+        MeanwhileCase{"DeletedTheFileByHand", [](const fs::path& dir) { fs::remove(dir / FileName); }, true,
                       [] { return withRow(resetDefaults(), 5000, "Mine"); }},
         MeanwhileCase{"LeftADamagedTable", [](const fs::path& dir) { writeBytes(dir / FileName, "58OO\r\n"); }, false,
-                      [] { return withRow(resetDefaults(), 5000, "Mine"); }}),
+                      [] { return withRow(ReadTable, 5000, "Mine"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergingSave, KeepsADamagedTableBesideWithoutMerging)
@@ -100,6 +106,20 @@ TEST(MergingSave, OneCopyAloneSavesItsOwnTableOverAFileOfAnotherForm)
     const auto result = saveMerging(dir.path(), table, {loaded.seen, {{5000, "Mine"}}});
     EXPECT_FALSE(result.merged);
     EXPECT_EQ(readBytes(dir.path() / FileName), format(table));
+}
+
+// A copy that found no file at start-up saves its own table where there is still none, as one
+// copy alone always did.
+TEST(MergingSave, ACopyThatFoundNoFileSavesItsOwnTable)
+{
+    const test_support::TempDir dir;
+    const auto loaded = load(dir.path());
+    ASSERT_FALSE(loaded.seen.has_value());
+    const auto table = withRow(loaded.table, 5000, "Mine");
+    const auto result = saveMerging(dir.path(), table, {loaded.seen, {{5000, "Mine"}}});
+    EXPECT_FALSE(result.merged);
+    EXPECT_EQ(result.table, withRow(startupDefaults(), 5000, "Mine"));
+    EXPECT_EQ(readBytes(dir.path() / FileName), format(result.table));
 }
 
 // The rows of a save that failed stay with the copy and go in with its next save.

@@ -1,5 +1,5 @@
-// Two copies of the game open at once on one folder, each a process of its own with the real
-// window headless, each adding rows of its own through the name entry.
+// Copies of the game open at once on one folder, each a process of its own with the real window
+// headless, each adding rows of its own through the name entry.
 
 #include "finished_race.h"
 #include "highscore/high_file.h"
@@ -11,7 +11,9 @@
 #include "ui/clock.h"
 #include "ui/virtual_keys.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,14 +33,39 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Rounds = 30;
+constexpr uid_t Nobody = 65534;
 
-// Distinct over both copies, and spread so that rows land all over the table, not only at its end.
-std::int32_t timeOf(int copy, int round) { return 100 + 2 * (round * 37 % 500) + copy; }
+// How the copies share their folder.
+struct CopiesCase {
+    const char* name;
+    int copies;
+    // A folder the player may write but not read (mode 0333), which cannot be opened for a lock.
+    bool unreadableFolder;
+    // Two copies never wait long for each other; eight on a busy machine may wait past the save's
+    // patience, and a save that shows its box promises nothing.
+    bool everySaveLands;
+};
+
+void PrintTo(const CopiesCase& c, std::ostream* os) { *os << c.name; }
+
+// Distinct over all copies, and spread so that rows land all over the table, not only at its end.
+std::int32_t timeOf(int copies, int copy, int round) { return 100 + copies * (round * 37 % 500) + copy; }
 std::string nameOf(int copy, int round) { return "c" + std::to_string(copy) + "r" + std::to_string(round); }
 
-// One line per confirmed entry: its round and whether an error box followed it.
-void playCopy(const fs::path& dir, int copy, int startPipe, int reportPipe)
+// As root the copies play as an unprivileged player, since root opens any folder whatever its mode.
+void becomePlayer(bool unreadableFolder)
 {
+    if (!unreadableFolder || ::geteuid() != 0)
+        return;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+        ::setresuid(Nobody, Nobody, Nobody) != 0)
+        ::_exit(2);
+}
+
+// One line per confirmed entry: its round and whether an error box followed it.
+void playCopy(const CopiesCase& param, const fs::path& dir, int copy, int startPipe, int reportPipe)
+{
+    becomePlayer(param.unreadableFolder);
     char ignored = 0;
     if (::read(startPipe, &ignored, 1) != 0)
         ::_exit(2);
@@ -48,7 +77,7 @@ void playCopy(const fs::path& dir, int copy, int startPipe, int reportPipe)
     form.created();
     for (int round = 0; round < Rounds; ++round) {
         const auto errorsBefore = boxes.errors.size();
-        testing::finishRace(form, clock, {std::to_string(timeOf(copy, round)), "999", false});
+        testing::finishRace(form, clock, {std::to_string(timeOf(param.copies, copy, round)), "999", false});
         testing::openEntry(form, 1);
         form.typeText(form.highScores().HighText, nameOf(copy, round));
         form.keyDown(ui::VK_RETURN);
@@ -65,7 +94,7 @@ struct Copy {
     int report = -1;
 };
 
-Copy startCopy(const fs::path& dir, int copy, const std::array<int, 2>& start)
+Copy startCopy(const CopiesCase& param, const fs::path& dir, int copy, const std::array<int, 2>& start)
 {
     std::array<int, 2> report{};
     if (::pipe(report.data()) != 0)
@@ -74,7 +103,7 @@ Copy startCopy(const fs::path& dir, int copy, const std::array<int, 2>& start)
     if (pid == 0) {
         ::close(start[1]);
         ::close(report[0]);
-        playCopy(dir, copy, start[0], report[1]);
+        playCopy(param, dir, copy, start[0], report[1]);
     }
     ::close(report[1]);
     return {pid, report[0]};
@@ -96,17 +125,42 @@ struct Row {
     auto operator<=>(const Row&) const = default;
 };
 
-TEST(TwoCopies, EveryRowOfASaveThatShowedNoBoxIsInTheFinalTableAsFarAsTheTableReaches)
+// The folder the copies share: the test's own, or in it one of mode 0333 that the copies' player
+// owns, reachable by that player.
+fs::path sharedFolder(const test_support::TempDir& dir, bool unreadable)
 {
+    if (!unreadable)
+        return dir.path();
+    const auto folder = dir.path() / "scores";
+    fs::create_directory(folder);
+    if (::geteuid() == 0) {
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        EXPECT_EQ(::chown(folder.c_str(), Nobody, Nobody), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+    return folder;
+}
+
+class CopiesTest : public ::testing::TestWithParam<CopiesCase> {};
+
+TEST_P(CopiesTest, EveryRowThatRanksOfASaveThatShowedNoBoxIsInTheFinalTable)
+{
+    const auto& param = GetParam();
     const test_support::TempDir dir;
+    const auto folder = sharedFolder(dir, param.unreadableFolder);
     std::array<int, 2> start{};
     ASSERT_EQ(::pipe(start.data()), 0);
-    const std::array<Copy, 2> copies{startCopy(dir.path(), 0, start), startCopy(dir.path(), 1, start)};
+    std::vector<Copy> copies;
+    for (int copy = 0; copy < param.copies; ++copy)
+        copies.push_back(startCopy(param, folder, copy, start));
     ::close(start[0]);
-    ::close(start[1]); // both begin together
+    ::close(start[1]); // all begin together
 
     std::vector<Row> saved;
-    for (int copy = 0; copy < 2; ++copy) {
+    std::set<Row> made;
+    int boxes = 0;
+    for (int copy = 0; copy < param.copies; ++copy) {
         ASSERT_GT(copies[copy].pid, 0);
         const auto report = readAll(copies[copy].report);
         int status = 0;
@@ -116,22 +170,42 @@ TEST(TwoCopies, EveryRowOfASaveThatShowedNoBoxIsInTheFinalTableAsFarAsTheTableRe
         char outcome[8] = {};
         int lines = 0;
         for (const char* at = report.c_str(); std::sscanf(at, "%d %7s", &round, outcome) == 2; ++lines) {
-            EXPECT_STREQ(outcome, "saved") << "copy " << copy << " round " << round << " showed an error box";
-            saved.push_back({timeOf(copy, round), rowText(timeOf(copy, round), nameOf(copy, round))});
+            const Row row{timeOf(param.copies, copy, round),
+                          rowText(timeOf(param.copies, copy, round), nameOf(copy, round))};
+            made.insert(row);
+            if (std::strcmp(outcome, "saved") == 0)
+                saved.push_back(row);
+            else
+                ++boxes;
+            EXPECT_TRUE(!param.everySaveLands || std::strcmp(outcome, "saved") == 0)
+                << "copy " << copy << " round " << round << " showed an error box";
             at = std::strchr(at, '\n') + 1;
         }
         EXPECT_EQ(lines, Rounds);
     }
 
-    const auto final = load(dir.path());
+    const auto final = load(folder);
     ASSERT_FALSE(final.error.has_value());
-    std::sort(saved.begin(), saved.end());
-    ASSERT_GE(saved.size(), RowCount);
-    for (std::size_t row = 0; row < RowCount; ++row) {
-        EXPECT_EQ(final.table.times[row], saved[row].time) << "row " << row + 1;
-        EXPECT_EQ(final.table.texts[row], saved[row].text) << "row " << row + 1;
-    }
+    const auto& times = final.table.times;
+    const auto& texts = final.table.texts;
+    for (std::size_t row = 0; row < RowCount; ++row)
+        EXPECT_TRUE(made.contains({times[row], texts[row]}))
+            << "row " << row + 1 << " (" << texts[row] << ") is no row that a copy made";
+    for (std::size_t row = 1; row < RowCount; ++row)
+        EXPECT_LT(times[row - 1], times[row]) << "row " << row + 1 << " doubles or falls";
+    for (const auto& row : saved)
+        EXPECT_TRUE(row.time > times[RowCount - 1] || std::find(texts.begin(), texts.end(), row.text) != texts.end())
+            << row.text << " was saved with no box and ranks, but is not in the final table";
+    EXPECT_EQ(fs::exists(folder / LockFileName), param.unreadableFolder)
+        << "the lock file stands in for the folder's lock only";
+    fs::permissions(folder, fs::perms::owner_all); // for the folder's removal
+    std::cout << param.copies << " copies, " << saved.size() + boxes << " saves, " << boxes << " with a box\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Folder, CopiesTest,
+                         ::testing::Values(CopiesCase{"TwoCopies", 2, false, true},
+                                           CopiesCase{"EightCopiesInAFolderThatCannotBeRead", 8, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace highscore

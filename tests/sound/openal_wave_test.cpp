@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -38,12 +40,21 @@ protected:
     // Runs `play` on a freshly opened bank and gives what the device wrote once it was closed.
     testing::Recording record(const std::function<void(TSfxAudio&)>& play)
     {
+        return recordMixed(1.0F, [&play](TSfxAudio& audio, OutputMix&) { play(audio); });
+    }
+
+    // The same, with the output's gain set to `gain` before the bank opens it.
+    testing::Recording recordMixed(float gain, const std::function<void(TSfxAudio&, OutputMix&)>& play)
+    {
         {
             const ui::VirtualClock clock;
-            TSfxAudio audio(openalOutput(), clock);
+            auto output = openalOutput();
+            OutputMix& mix = *output;
+            mix.setGain(gain);
+            TSfxAudio audio(std::move(output), clock);
             audio.SetSoundLibrary(&library);
             audio.Open();
-            play(audio);
+            play(audio, mix);
         }
         return testing::readWaveFile(testing::waveMixFile());
     }
@@ -102,6 +113,50 @@ INSTANTIATE_TEST_SUITE_P(Rates, OpenAlWaveRetuning,
                                            Retuning{18000, ToneHz * 18000 / 11025},
                                            Retuning{22500, ToneHz * 22500 / 11025},
                                            Retuning{5000, ToneHz * 5000 / 11025}));
+
+float peakOf(const testing::Recording& recording)
+{
+    float peak = 0.0F;
+    for (const float sample : recording.mono)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+TEST_F(OpenAlWave, TheGainScalesEverySound)
+{
+    const auto playOnce = [](TSfxAudio& audio, OutputMix&) {
+        audio.Sound(1).Play();
+        waitUntilDone(audio, 1);
+    };
+    const float full = peakOf(recordMixed(1.0F, playOnce));
+    const float half = peakOf(recordMixed(0.5F, playOnce));
+    const float silent = peakOf(recordMixed(0.0F, playOnce));
+    ASSERT_GT(full, 0.1F);
+    EXPECT_NEAR(half / full, 0.5F, 0.02F);
+    EXPECT_EQ(silent, 0.0F);
+    const float changed = peakOf(recordMixed(1.0F, [](TSfxAudio& audio, OutputMix& mix) {
+        mix.setGain(0.25F);
+        audio.Sound(1).Play();
+        waitUntilDone(audio, 1);
+    }));
+    EXPECT_NEAR(changed / full, 0.25F, 0.02F);
+}
+
+TEST_F(OpenAlWave, AHeldSoundStopsWhereItIsAndGoesOnFromThere)
+{
+    const auto bursts = burstsIn(recordMixed(1.0F, [](TSfxAudio& audio, OutputMix& mix) {
+        audio.Sound(1).Play();
+        std::this_thread::sleep_for(200ms);
+        mix.setHeld(true);
+        std::this_thread::sleep_for(500ms);
+        mix.setHeld(false);
+        waitUntilDone(audio, 1);
+    }));
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_NEAR(bursts[0].length(), 0.2, MixerSlack);
+    EXPECT_NEAR(bursts[1].start - bursts[0].end, 0.5, MixerSlack);
+    EXPECT_NEAR(bursts[0].length() + bursts[1].length(), ToneSeconds, MixerSlack);
+}
 
 TEST_F(OpenAlWave, PlayOnAPlayingSoundLetsItCarryOn)
 {

@@ -5,7 +5,8 @@ usage: include_floors.py SOURCE_DIR
 The game's folders are floors: a file may include from its own folder and from the folders
 below it, never from above or from a folder beside it on the same floor. Outside libraries
 have their own rooms: Qt only in ui/qt/, OpenAL only in sound/openal/, and both in the program
-entries, which put the game together. A folder's own headers (OWN_HEADERS) serve its files alone.
+entries, which put the game together. A folder's own headers (OWN_HEADERS) serve its files alone,
+and a base class's files (BASE_CLASSES) include none of the classes built on it, however far.
 """
 
 import pathlib
@@ -41,6 +42,11 @@ LIBRARIES = {
 OWN_HEADERS = {
     "race": {"contact.h", "finish.h", "flash_sprites.h", "hud_values.h", "menu.h", "race_sounds.h", "track_lines.h"},
 }
+# A base class's own files (its header and source, by their path without the suffix) include no
+# class built on it, neither directly nor through another header: how such a class is declared.
+BASE_CLASSES = {
+    "ui/control": re.compile(r"\b(class|struct)\s+\w+\s+(final\s+)?:\s*public\s+(ui::)?Control\b"),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*("([^"]+)"|<[^>]+>)')
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
@@ -54,19 +60,47 @@ def folder_of(path):
     return found
 
 
-def problems_in(root, relative):
-    folder = folder_of(relative)
-    allowed = ENTRY_POINTS.get(relative, FLOORS[folder])
+def includes_in(root, relative):
+    """(line number, include match, the repository path of a quoted include or None) of a file."""
     text = (root / relative).read_text(encoding="utf-8", errors="replace")
     for number, line in enumerate(text.splitlines(), start=1):
         match = INCLUDE.match(line)
-        if not match:
-            continue
-        where = f"{relative}:{number}"
-        if match.group(2) is not None:
+        if match:
             included = match.group(2)
-            if "/" not in included:  # a header beside the file
+            if included is not None and "/" not in included:  # a header beside the file
                 included = str(pathlib.PurePosixPath(relative).parent / included)
+            yield number, match, included
+
+
+def reached_from(root, header):
+    """The repository's headers that including `header` brings in, itself among them."""
+    reached, waiting = set(), [header]
+    while waiting:
+        relative = waiting.pop()
+        if relative in reached or not (root / relative).is_file():
+            continue
+        reached.add(relative)
+        waiting.extend(included for _, _, included in includes_in(root, relative) if included is not None)
+    return reached
+
+
+def built_on_base(root, relative, included):
+    """The first header `included` brings into a base class's own file that declares a class built on it."""
+    derived = BASE_CLASSES.get(str(pathlib.PurePosixPath(relative).with_suffix("")))
+    if derived is None:
+        return None
+    for header in sorted(reached_from(root, included)):
+        if derived.search((root / header).read_text(encoding="utf-8", errors="replace")):
+            return header
+    return None
+
+
+def problems_in(root, relative):
+    folder = folder_of(relative)
+    allowed = ENTRY_POINTS.get(relative, FLOORS[folder])
+    for number, match, included in includes_in(root, relative):
+        where = f"{relative}:{number}"
+        if included is not None:
             target = folder_of(included)
             if target is None:
                 yield f"{where}: includes {match.group(2)}, from a folder on no floor"
@@ -74,6 +108,8 @@ def problems_in(root, relative):
                 yield f"{where}: {folder}/ includes {match.group(2)} from {target}/, which is not below it"
             elif folder != target and pathlib.PurePosixPath(included).name in OWN_HEADERS.get(target, ()):
                 yield f"{where}: includes {match.group(2)}, which {target}/ keeps to itself"
+            elif (derived := built_on_base(root, relative, included)) is not None:
+                yield f"{where}: includes {match.group(2)}, which brings in {derived}, where a class derives from the one this file holds"
         else:
             for library, (pattern, folders, files) in LIBRARIES.items():
                 if pattern.match(match.group(1)) and folder not in folders and relative not in files:

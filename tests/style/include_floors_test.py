@@ -43,6 +43,22 @@ CASES = [
     ("tools/replay/trace.cpp", '#include "race/hud_values.h"', True),
 ]
 
+BUTTON = '#include "ui/control.h"\nclass Button final : public Control {};\n'
+VISIT = '#include "ui/button.h"\n#include "ui/control.h"\n'
+# The base control's files and the classes built on it: (the files of a tree, the one checked,
+# whether its include is refused).
+BASE_CASES = [
+    ({"ui/control.cpp": '#include "ui/button.h"\n', "ui/button.h": BUTTON}, "ui/control.cpp", True),
+    ({"ui/control.h": '#include "ui/button.h"\n', "ui/button.h": BUTTON}, "ui/control.h", True),
+    ({"ui/control.cpp": '#include "ui/control_visit.h"\n', "ui/control_visit.h": VISIT, "ui/button.h": BUTTON},
+     "ui/control.cpp", True),
+    ({"ui/control.cpp": '#include "ui/form.h"\n', "ui/form.h": '#include "ui/control.h"\nclass Button;\n',
+      "ui/control.h": "class Control {};\n"}, "ui/control.cpp", False),
+    ({"ui/form.cpp": '#include "ui/button.h"\n', "ui/button.h": BUTTON}, "ui/form.cpp", False),
+    ({"ui/control_look.cpp": '#include "ui/control_visit.h"\n', "ui/control_visit.h": VISIT, "ui/button.h": BUTTON},
+     "ui/control_look.cpp", False),
+]
+
 
 class IncludeFloors(unittest.TestCase):
     def test_cases(self):
@@ -55,6 +71,17 @@ class IncludeFloors(unittest.TestCase):
                 self.assertEqual(bool(found), refused, found)
                 for problem in found:
                     self.assertTrue(problem.startswith(f"{relative}:2: "), problem)
+
+    def test_base_control_includes_no_class_built_on_it(self):
+        for files, checked, refused in BASE_CASES:
+            with self.subTest(file=checked, tree=sorted(files)), tempfile.TemporaryDirectory() as root:
+                for relative, text in files.items():
+                    (pathlib.Path(root) / relative).parent.mkdir(parents=True, exist_ok=True)
+                    (pathlib.Path(root) / relative).write_text(text, encoding="utf-8")
+                found = list(include_floors.problems(pathlib.Path(root)))
+                self.assertEqual(bool(found), refused, found)
+                for problem in found:
+                    self.assertTrue(problem.startswith(f"{checked}:1: "), problem)
 
     def test_exit_status_tells_a_clean_tree_from_a_broken_one(self):
         with tempfile.TemporaryDirectory() as root:

@@ -81,7 +81,7 @@ TEST_F(LookTrackerTest, VisitHandsEachControlOverAsItsOwnClassConstKept)
 {
     std::vector<std::string> kinds;
     for (const auto& control : form.controls())
-        ui::visit(static_cast<const ui::Control&>(*control), [&](auto& kind) {
+        ui::visit(static_cast<const ui::Control&>(*control), [&](ui::AnyKind auto& kind) {
             static_assert(std::is_const_v<std::remove_reference_t<decltype(kind)>>);
             kinds.push_back(std::is_same_v<std::remove_cvref_t<decltype(kind)>, ui::Label> ? "label" : kind.Name);
         });

@@ -1,5 +1,7 @@
 #include "tests/support/case_printer.h"
 #include "tests/support/recording_platform.h"
+#include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/failure.h"
 #include "ui/form.h"
 #include "ui/gauge.h"

@@ -87,6 +87,57 @@ TEST(KeyPress, RepeatsActAsFurtherKeyDowns)
     EXPECT_EQ(small.keys, (std::vector<int>{38, 38, 38, 38}));
 }
 
+void pressHeld(QWidget* target, Qt::Key key, int repeats)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(target, &release);
+        QApplication::sendEvent(target, &again);
+    }
+}
+
+TEST(PauseKey, HeldPausesOnceAndItsRepeatsReachNothing)
+{
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
+        SmallForm small;
+        small.form.mayPause = [] { return true; };
+        pressHeld(small.window.get(), key, 3);
+        EXPECT_TRUE(small.form.paused());
+        QTest::keyClick(small.window.get(), Qt::Key_Up);
+        EXPECT_TRUE(small.keys.empty()) << "a key reached the form while paused";
+        pressHeld(small.window.get(), key, 2);
+        EXPECT_FALSE(small.form.paused());
+        QTest::keyClick(small.window.get(), Qt::Key_Up);
+        EXPECT_EQ(small.keys, std::vector<int>{38});
+    }
+}
+
+TEST(PauseKey, IsAKeyLikeAnyOtherWhereThereIsNothingToPause)
+{
+    SmallForm small;
+    small.form.mayPause = [] { return false; };
+    pressHeld(small.window.get(), Qt::Key_P, 2);
+    EXPECT_FALSE(small.form.paused());
+    EXPECT_EQ(small.keys, (std::vector<int>{80, 80, 80}));
+}
+
+TEST(MuteKey, SwitchesOncePerPressAndStillReachesTheForm)
+{
+    SmallForm small;
+    int switched = 0;
+    small.window->setMuteKey([&switched] { ++switched; });
+    pressHeld(small.window.get(), Qt::Key_M, 2);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(small.keys, (std::vector<int>{77, 77, 77}));
+    small.form.moveFocus(small.edit);
+    QTest::keyClick(&small.widgetOf(small.edit), Qt::Key_M);
+    EXPECT_EQ(switched, 1) << "M typed into a name box is a letter";
+    EXPECT_EQ(small.edit.Text, "m");
+}
+
 class ButtonKey : public ::testing::TestWithParam<Qt::Key> {};
 
 TEST_P(ButtonKey, ClicksTheFocusedButtonOnceThroughTheForm)

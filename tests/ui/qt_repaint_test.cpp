@@ -4,6 +4,7 @@
 #include "qt_game_window.h"
 #include "shell/pictures.h"
 #include "tests/support/case_printer.h"
+#include "ui/qt/repaint_tracker.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ui::qt::testing {
 namespace {
@@ -53,6 +55,7 @@ TEST_P(Repaint, ScreenShowsTheChangeAsAFullRepaintWould)
 INSTANTIATE_TEST_SUITE_P(
     Window, Repaint,
     ::testing::Values(Change{"SpriteMoves", [](shell::TForm1& f) { f.race().BilX.Left += 60; }},
+                      Change{"SpriteJumpsAcrossTheView", [](shell::TForm1& f) { f.race().Bil6.Left += 500; }},
                       Change{"SpriteHides", [](shell::TForm1& f) { f.race().Bil6.Visible = false; }},
                       Change{"PictureChanges",
                              [](shell::TForm1& f) { f.race().Car[1]->SetPicture(f.race().BilX.Picture()); }},
@@ -62,6 +65,40 @@ INSTANTIATE_TEST_SUITE_P(
                              [](shell::TForm1& f) { f.get<ui::Label>("Label3").Caption = "Condition of the car"; }},
                       Change{"ViewCaptionChanges", [](shell::TForm1& f) { f.race().PanelSpel.Caption = "Player1"; }},
                       Change{"PanelShows", [](shell::TForm1& f) { f.PanelHelp.Visible = true; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Damage {
+    const char* name;
+    ui::Look before;
+    ui::Look now;
+    std::vector<QRect> boxes;
+};
+
+ui::Look lookAt(bool visible, int left, int top)
+{
+    ui::Look look;
+    look.visible = visible;
+    look.box = {left, top, 20, 10};
+    return look;
+}
+
+class RepaintDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(RepaintDamage, CoversWhereTheControlWasAndIsAndLittleElse)
+{
+    EXPECT_EQ(damageOf(GetParam().before, GetParam().now), GetParam().boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Look, RepaintDamage,
+    ::testing::Values(Damage{"NudgedSpriteIsOneBox", lookAt(true, 0, 0), lookAt(true, 5, 0), {QRect(0, 0, 25, 10)}},
+                      Damage{"FarMoveIsTwoBoxes",
+                             lookAt(true, 0, 0),
+                             lookAt(true, 600, 40),
+                             {QRect(0, 0, 20, 10), QRect(600, 40, 20, 10)}},
+                      Damage{"ShownIsWhereItIs", lookAt(false, 0, 0), lookAt(true, 600, 40), {QRect(600, 40, 20, 10)}},
+                      Damage{"HiddenIsWhereItWas", lookAt(true, 0, 0), lookAt(false, 600, 40), {QRect(0, 0, 20, 10)}},
+                      Damage{"StillHiddenIsNothing", lookAt(false, 0, 0), lookAt(false, 600, 40), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

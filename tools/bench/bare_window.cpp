@@ -1,5 +1,6 @@
 // The floor the game's start-up is measured against: a bare Qt 6 window that draws one line of
-// text, with the game's own first-frame report. With DUNVIK_EXIT_AFTER_FIRST_FRAME=1 it prints
+// text, at the size given (bare_window [WIDTH HEIGHT]; 640 x 480 without), with the game's own
+// first-frame report. With DUNVIK_EXIT_AFTER_FIRST_FRAME=1 it prints
 // "first-frame-us N" (the steady clock, in microseconds) once its first frame is on the screen
 // and quits; without, it stays up until it is closed.
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const char* flag = std::getenv("DUNVIK_EXIT_AFTER_FIRST_FRAME");
     LineOfText window(flag && *flag == '1');
-    window.resize(640, 480);
+    window.resize(argc == 3 ? std::atoi(argv[1]) : 640, argc == 3 ? std::atoi(argv[2]) : 480);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "ui/qt/accessible_changes.h"
 
-#include "ui/panel.h"
+#include "ui/control_visit.h"
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/client_accessible.h"
 
@@ -14,11 +14,21 @@ AccessibleChanges::AccessibleChanges(const ui::Form& form, const WidgetTree& wid
 
 std::optional<AccessibleChanges::Heard> AccessibleChanges::heardOf(const ui::Control& control)
 {
-    if (control.kind() == ui::ControlKind::Panel)
-        return Heard{QString::fromStdString(static_cast<const ui::Panel&>(control).Caption), 0, control.showing()};
-    if (control.windowed() || !readAloud(control))
-        return std::nullopt;
-    return Heard{accessibleName(control), accessibleRange(control).value, control.showing()};
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::Panel& panel) -> std::optional<Heard> {
+                             return Heard{QString::fromStdString(panel.Caption), 0, panel.showing()};
+                         },
+                         // their widgets tell of their own changes
+                         [](const ui::OneOf<ui::Button, ui::Edit, ui::ListBox> auto&) -> std::optional<Heard> {
+                             return std::nullopt;
+                         },
+                         [](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& painted) -> std::optional<Heard> {
+                             if (!readAloud(painted))
+                                 return std::nullopt;
+                             return Heard{accessibleName(painted), accessibleRange(painted).value, painted.showing()};
+                         },
+                     });
 }
 
 void AccessibleChanges::report()

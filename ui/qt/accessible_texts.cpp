@@ -77,12 +77,12 @@ QString imageName(const ui::Image& image)
 
 bool readAloud(const ui::Control& control)
 {
-    return ui::visit(control, ui::Overloaded{
-                                  [](const ui::Label&) { return true; },
-                                  [](const ui::Gauge&) { return true; },
-                                  [](const ui::Image& image) { return !image.Description.empty(); },
-                                  [](const ui::Control&) { return false; },
-                              });
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::OneOf<ui::Label, ui::Gauge> auto&) { return true; },
+                         [](const ui::Image& image) { return !image.Description.empty(); },
+                         [](const ui::OneOf<ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) { return false; },
+                     });
 }
 
 QAccessible::Role accessibleRole(const ui::Control& control)
@@ -90,33 +90,58 @@ QAccessible::Role accessibleRole(const ui::Control& control)
     return ui::visit(control, ui::Overloaded{
                                   [](const ui::Gauge&) { return QAccessible::ProgressBar; },
                                   [](const ui::Image&) { return QAccessible::Graphic; },
-                                  [](const ui::Control&) { return QAccessible::StaticText; },
+                                  [](const ui::OneOf<ui::Label, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                                      return QAccessible::StaticText;
+                                  },
                               });
 }
 
 QString accessibleName(const ui::Control& control)
 {
-    return ui::visit(control, ui::Overloaded{
-                                  [](const ui::Label& label) { return QString::fromStdString(label.Caption); },
-                                  [](const ui::Image& image) { return imageName(image); },
-                                  [](const ui::Control& other) { return QString::fromStdString(other.Description); },
-                              });
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::Label& label) { return QString::fromStdString(label.Caption); },
+                         [](const ui::Image& image) { return imageName(image); },
+                         [](const ui::OneOf<ui::Gauge, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto& other) {
+                             return QString::fromStdString(other.Description);
+                         },
+                     });
 }
 
 QString accessibleDescription(const ui::Control& control)
 {
     // A gauge's and a light's description is already in its name.
-    return control.kind() == ui::ControlKind::Label ? QString::fromStdString(control.Description) : QString();
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::Label& label) { return QString::fromStdString(label.Description); },
+                         [](const ui::OneOf<ui::Image, ui::Gauge, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                             return QString();
+                         },
+                     });
+}
+
+bool holdsValue(const ui::Control& control)
+{
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::Gauge&) { return true; },
+                         [](const ui::OneOf<ui::Image, ui::Label, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                             return false;
+                         },
+                     });
 }
 
 AccessibleRange accessibleRange(const ui::Control& control)
 {
-    return ui::visit(control, ui::Overloaded{
-                                  [](const ui::Gauge& gauge) {
-                                      return AccessibleRange{gauge.MinValue, gauge.Progress(), gauge.MaxValue};
-                                  },
-                                  [](const ui::Control&) { return AccessibleRange{}; },
-                              });
+    return ui::visit(control,
+                     ui::Overloaded{
+                         [](const ui::Gauge& gauge) {
+                             return AccessibleRange{gauge.MinValue, gauge.Progress(), gauge.MaxValue};
+                         },
+                         [](const ui::OneOf<ui::Image, ui::Label, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                             return AccessibleRange{};
+                         },
+                     });
 }
 
 } // namespace ui::qt

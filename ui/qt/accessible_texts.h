@@ -15,7 +15,8 @@ QAccessible::Role accessibleRole(const ui::Control& control);
 // A label's caption; a gauge's description; a light's description and the colour it shows.
 QString accessibleName(const ui::Control& control);
 QString accessibleDescription(const ui::Control& control);
-// A gauge's range and position; all 0 for the others, which have none.
+// Only a gauge holds a value: its range and position; all 0 for the others, which have none.
+bool holdsValue(const ui::Control& control);
 struct AccessibleRange {
     int minimum = 0;
     int value = 0;

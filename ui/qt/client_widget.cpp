@@ -37,25 +37,43 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     // not overlap, so each pixel is painted as under the whole region.
     for (const QRect& area : repainted) {
         painter.setClipRect(area);
-        paintFace(painter);
+        paintFace(painter, area);
         for (const Shown& child : shown_)
             if (area.intersects(child.reach))
-                ui::visit(*child.control, [&](const auto& graphic) { paint(painter, graphic, scale_); });
+                paintChild(painter, *child.control);
     }
 }
 
-void ClientWidget::paintFace(QPainter& painter) const
+void ClientWidget::paintChild(QPainter& painter, const ui::Control& child) const
+{
+    ui::visit(child, ui::Overloaded{
+                         [&](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& graphic) {
+                             paint(painter, graphic, scale_);
+                         },
+                         [](const ui::OneOf<ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                             // windowed: a widget of its own draws it
+                         },
+                     });
+}
+
+void ClientWidget::paintFace(QPainter& painter, const QRect& area) const
 {
     if (panel_)
-        paintPanel(painter, *panel_, rect(), scale_);
+        paintPanel(painter, *panel_, rect(), area, scale_);
     else
-        painter.fillRect(rect(), qtColor(form_.Color));
+        painter.fillRect(area & rect(), qtColor(form_.Color));
 }
 
 // Pictures and gauges stay inside their boxes; a caption may reach past its label's.
 QRect ClientWidget::reachOf(const ui::Control& child, const QRect& box) const
 {
-    return child.kind() == ui::ControlKind::Label ? rect() : box;
+    return ui::visit(
+        child, ui::Overloaded{
+                   [&](const ui::Label&) { return rect(); },
+                   [&](const ui::OneOf<ui::Image, ui::Gauge, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                       return box;
+                   },
+               });
 }
 
 } // namespace ui::qt

@@ -29,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintFace(QPainter& painter) const;
+    void paintFace(QPainter& painter, const QRect& area) const;
+    void paintChild(QPainter& painter, const ui::Control& child) const;
     QRect reachOf(const ui::Control& child, const QRect& box) const;
 
     // What a repaint draws over the face: the controls it meets, and where each may draw.

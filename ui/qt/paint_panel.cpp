@@ -27,13 +27,20 @@ QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, int thick
 
 } // namespace
 
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale)
+void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
+                const LayoutScale& scale)
 {
-    painter.fillRect(client, qtColor(panel.Color));
+    painter.fillRect(area & client, qtColor(panel.Color));
+    if (client.isEmpty())
+        return;
     // Every bevel line equally thick, whatever the scale: a whole number of window pixels.
     const int thickness = scale.ratio.nearestWhole();
-    const QRect outside = paintBevel(painter, client, panel.BevelOuter, thickness);
-    const QRect inside = paintBevel(painter, outside, panel.BevelInner, thickness);
+    const int bevels = (panel.BevelOuter != ui::Bevel::None) + (panel.BevelInner != ui::Bevel::None);
+    const QRect inside =
+        client.adjusted(bevels * thickness, bevels * thickness, -bevels * thickness, -bevels * thickness);
+    // Most of a race's rectangles lie well inside the bevels, which they would only clip away.
+    if (!inside.contains(area))
+        paintBevel(painter, paintBevel(painter, client, panel.BevelOuter, thickness), panel.BevelInner, thickness);
     if (panel.Caption.empty())
         return;
     drawCaption(painter, inside, Qt::AlignCenter | Qt::TextSingleLine, panel.Caption, panel.Font, scale);

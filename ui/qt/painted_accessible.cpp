@@ -30,7 +30,7 @@ QString PaintedAccessible::text(QAccessible::Text t) const
     case QAccessible::Description:
         return accessibleDescription(control_);
     case QAccessible::Value:
-        return control_.kind() == ui::ControlKind::Gauge ? QString::number(accessibleRange(control_).value) : QString();
+        return holdsValue(control_) ? QString::number(accessibleRange(control_).value) : QString();
     default:
         return {};
     }
@@ -56,7 +56,7 @@ QAccessible::State PaintedAccessible::state() const
 
 void* PaintedAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface && control_.kind() == ui::ControlKind::Gauge)
+    if (type == QAccessible::ValueInterface && holdsValue(control_))
         return static_cast<QAccessibleValueInterface*>(this);
     return nullptr;
 }

@@ -16,13 +16,12 @@
 // text in fonts of the scaled size.
 namespace ui::qt {
 
-// Face colour, outer then inner bevel, and the caption centred inside the bevels, over all of
-// `client`, the panel's client area in window pixels.
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
+// Face colour, outer then inner bevel, and the caption centred inside the bevels, where `area`
+// meets `client`, the panel's client area in window pixels.
+void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
+                const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
-// Windowed controls draw themselves.
-inline void paint(QPainter&, const ui::Control&, const LayoutScale&) {}
 
 } // namespace ui::qt

@@ -6,7 +6,14 @@
 #include "ui/qt/layout_scale.h"
 #include "ui/qt/widget_tree.h"
 
+#include <QRect>
+
+#include <vector>
+
 namespace ui::qt {
+
+// The layout boxes a change of look repaints.
+std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now);
 
 // Asks for a repaint of just the places whose look the last events changed: a moving sprite
 // repaints where it was and where it is, not the whole window, which keeps a running race cheap.
@@ -18,6 +25,8 @@ public:
 
 private:
     void repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now) const;
+    // Where a picture, label or gauge was and where it is now.
+    void repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now) const;
 
     ui::LookTracker looks_;
     const WidgetTree& widgets_;

@@ -85,7 +85,7 @@ void WidgetTree::syncNode(Node& node)
     if (node.widget->isEnabledTo(node.widget->parentWidget()) != control.Enabled)
         node.widget->setEnabled(control.Enabled);
 
-    // A panel's face is drawn from the form at every repaint.
+    // A panel's face is drawn from the form at every repaint; the painted controls have no widget.
     ui::visit(control,
               ui::Overloaded{
                   [&](const ui::Button& button) { syncButton(static_cast<QPushButton&>(*node.widget), button); },
@@ -93,7 +93,7 @@ void WidgetTree::syncNode(Node& node)
                   [&](const ui::ListBox& list) {
                       syncListBox(static_cast<QListWidget&>(*node.widget), list, node.linesCopied, scale_);
                   },
-                  [](const ui::Control&) {},
+                  [](const ui::OneOf<ui::Panel, ui::Image, ui::Label, ui::Gauge> auto&) {},
               });
 }
 

@@ -93,7 +93,7 @@ WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
                                   [&](ui::Button& button) { return alone(makeButton(form_, button, parent)); },
                                   [&](ui::Edit& edit) { return alone(makeEdit(form_, edit, parent)); },
                                   [&](ui::ListBox&) { return alone(makeListBox(parent)); },
-                                  [](const ui::Control& other) -> Node {
+                                  [](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& other) -> Node {
                                       throw std::logic_error("Only windowed controls have widgets: " + other.Name);
                                   },
                               });
