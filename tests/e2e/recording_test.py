@@ -50,11 +50,17 @@ class RecordedPlayer(Player):
             self.pause("p")
         return super().drive(attempt)
 
+    def standing_still(self):
+        """The screen, where it is the same a moment later, longer than the start lights' step:
+        a busy machine may be slow to show the pause."""
+        before = self.display.grab()
+        time.sleep(0.7)
+        return before if self.display.grab().same_as(before) else None
+
     def pause(self, key):
         """Held, the game stands still on the screen, and a key pressed meanwhile changes nothing."""
         self.display.press(key)
-        time.sleep(0.5)
-        held = self.display.grab()
+        held = wait_until(self.standing_still, PATIENCE, what="the paused game to stand still")
         self.display.press("Down")
         time.sleep(1.0)
         self.shot("paused-%d" % self.paused)

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace ui::qt::testing {
@@ -99,6 +101,14 @@ void pressHeld(QWidget* target, Qt::Key key, int repeats)
     }
 }
 
+// The window's own note over the views, which is none of the form's controls.
+bool pauseNoteShown(const QWidget& window)
+{
+    const auto notes = window.findChildren<QLabel*>();
+    return std::ranges::any_of(
+        notes, [](const QLabel* note) { return note->isVisible() && note->text().startsWith("Paused"); });
+}
+
 TEST(PauseKey, HeldPausesOnceAndItsRepeatsReachNothing)
 {
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
@@ -106,10 +116,12 @@ TEST(PauseKey, HeldPausesOnceAndItsRepeatsReachNothing)
         small.form.mayPause = [] { return true; };
         pressHeld(small.window.get(), key, 3);
         EXPECT_TRUE(small.form.paused());
+        EXPECT_TRUE(pauseNoteShown(*small.window));
         QTest::keyClick(small.window.get(), Qt::Key_Up);
         EXPECT_TRUE(small.keys.empty()) << "a key reached the form while paused";
         pressHeld(small.window.get(), key, 2);
         EXPECT_FALSE(small.form.paused());
+        EXPECT_FALSE(pauseNoteShown(*small.window));
         QTest::keyClick(small.window.get(), Qt::Key_Up);
         EXPECT_EQ(small.keys, std::vector<int>{38});
     }
