@@ -108,6 +108,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
                 chooseWindowMode(line, ui::WindowMode::Framed);
             else if (option == "--fullscreen")
                 chooseWindowMode(line, ui::WindowMode::FullScreen);
+            else if (option == "--settings")
+                line.settings = true;
             else if (option.starts_with("-"))
                 throw UsageError("unknown option '" + std::string(option) + "'");
             else
@@ -116,13 +118,15 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
     }
     if (!line.play.empty() && !line.record.empty())
         throw UsageError("--play and --record exclude each other");
+    if (!line.play.empty() && line.settings)
+        throw UsageError("--play and --settings exclude each other");
     return line;
 }
 
 std::string_view usageLine()
 {
     return "Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--windowed | --fullscreen]\n"
-           "              [--record FILE | --play FILE] [--trace FILE] [--help] [--version]\n";
+           "              [--record FILE | --play FILE] [--trace FILE] [--settings] [--help] [--version]\n";
 }
 
 std::string helpText()
@@ -138,6 +142,7 @@ std::string helpText()
            "  --scale N       draw it at N times its size, N a whole number from 1 to 8\n"
            "  --windowed      start in a window with a title bar, which the player sizes\n"
            "  --fullscreen    start on the full screen\n"
+           "  --settings      start with the settings dialog open (F10 opens it too)\n"
            "  --record FILE   write the session to FILE as a recording, which holds the names typed\n"
            "  --trace FILE    write the session's trace to FILE, one JSON line per event\n"
            "  --play FILE     show the recording in FILE at its own pace; Esc ends it\n"
@@ -154,7 +159,11 @@ std::string helpText()
            "\n"
            "F11 or Alt+Enter switches to the full screen and back (but while a name is typed).\n"
            "Each player's keys can be bound to others, by letter or by their place on the keyboard,\n"
-           "in the settings file; see dunvik(6).\n";
+           "in the settings file or the settings dialog.\n"
+           "F10 opens the settings dialog (but while a name is typed), which pauses a race while it\n"
+           "is open: each player's keys (bound by letter or by their place on the keyboard), the\n"
+           "volume, mute, the sound in the background and how the game starts; every change is kept\n"
+           "in the settings file at once. See dunvik(6).\n";
 }
 
 } // namespace shell

@@ -22,6 +22,7 @@ struct CommandLine {
     std::filesystem::path dataDir;            // for DataPlace::Explicit
     ui::ScaleRule scale;                      // how large the playfield is drawn
     std::optional<ui::WindowMode> windowMode; // a framed window or the full screen; none: as set
+    bool settings = false;                    // the game starts with the settings dialog open
     std::filesystem::path record;             // where to write a recording of the session; empty: none
     std::filesystem::path trace;              // where to write the session's trace; empty: none
     std::filesystem::path play;               // a recording to show instead of a game; empty: none

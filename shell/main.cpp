@@ -14,6 +14,7 @@
 #include "shell/player_key_bindings.h"
 #include "shell/private_folder.h"
 #include "shell/session_recorder.h"
+#include "shell/settings_entry.h"
 #include "shell/settings_file.h"
 #include "shell/sound_control.h"
 #include "sound/observed_output.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
 
     shell::KeptSettings settings(shell::settingsPath());
     shell::SoundControl sound(*soundMix, settings.settings());
-    const auto keys = shell::playerKeyBindings(settings.settings());
+    auto keys = shell::playerKeyBindings(settings.settings());
     const ui::SteadyClock realClock;
     ui::EventClock clock(realClock);
     // Without a folder for the file the game goes on, as it does where the folder cannot be made.
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
         if (failure)
             showFailure(ui::Failure(*failure));
     });
+    shell::SettingsEntry settingsDialog(settings, sound, keys, *Form1, window);
     const ui::qt::GamePads pads(*Form1, window, shell::padKeyMap(), ui::qt::keyboardRepeat(),
                                 [&Form1] { shell::padStart(*Form1); });
     ending.endWith([&Form1] { Form1->Close(); });
@@ -229,5 +231,7 @@ int main(int argc, char** argv)
         if (message)
             showFailure(ui::Failure(*message)); // the game goes on with the defaults for it
     window.showActive();
+    if (line.settings)
+        settingsDialog.open();
     return QApplication::exec();
 }

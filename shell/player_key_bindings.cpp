@@ -1,7 +1,9 @@
 #include "shell/player_key_bindings.h"
 
 #include "shell/key_names.h"
+#include "ui/key_places.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -9,14 +11,6 @@
 namespace shell {
 
 namespace {
-
-// One key of a player's, and the game's key code for its action: the action's first default key,
-// which the game's handlers know it by.
-struct KeySlot {
-    int PlayerKeys::*member;
-    int PlayerKeys::*action;
-    std::string_view what;
-};
 
 constexpr std::array<KeySlot, 7> Slots{{
     {&PlayerKeys::brake, &PlayerKeys::brake, "brake"},
@@ -66,13 +60,39 @@ std::string holderOf(const Settings& settings, int key)
 std::string refusalText(const Settings& settings, std::size_t player, const KeySlot& slot, int key,
                         ui::BindingRefusal refusal)
 {
-    const std::string refused = nameOf(player, slot) + " can't have the key " + keyName(key) + ": ";
+    const std::string name = keyName(key);
+    const std::string refused =
+        nameOf(player, slot) + " can't have " + (name.empty() ? "that key" : "the key " + name) + ": ";
     if (refusal == ui::BindingRefusal::BoundTwice)
         return refused + holderOf(settings, key) + " has it already.";
     return refused + "Tab, Enter, Space, P, Pause, M, F10, F11 and keys with Ctrl or Alt keep their own use.";
 }
 
+const KeySlot& slotOf(int PlayerKeys::*member) { return *std::ranges::find(Slots, member, &KeySlot::member); }
+
+bool heldElsewhere(const Settings& settings, std::size_t player, int PlayerKeys::*member, int key)
+{
+    for (std::size_t other = 0; other < PlayerCount; ++other)
+        for (const KeySlot& slot : Slots)
+            if ((other != player || slot.member != member) && settings.keys[other].*slot.member == key)
+                return true;
+    return false;
+}
+
 } // namespace
+
+std::span<const KeySlot> keySlots() { return Slots; }
+
+std::optional<std::string> keyRefusal(const Settings& settings, std::size_t player, int PlayerKeys::*member,
+                                      std::optional<int> key)
+{
+    const KeySlot& slot = slotOf(member);
+    if (!key || !ui::keyOfCode(*key))
+        return refusalText(settings, player, slot, key.value_or(0), ui::BindingRefusal::NotBindable);
+    if (heldElsewhere(settings, player, member, *key))
+        return refusalText(settings, player, slot, *key, ui::BindingRefusal::BoundTwice);
+    return std::nullopt;
+}
 
 PlayerKeyBindings playerKeyBindings(const Settings& settings)
 {
@@ -83,7 +103,7 @@ PlayerKeyBindings playerKeyBindings(const Settings& settings)
     for (std::size_t player = 0; player < PlayerCount; ++player) {
         const PlayerKeys& keys = settings.keys[player];
         const int group = static_cast<int>(player);
-        bound.bindings->bindBy(group, keys.by == KeysBy::Place ? ui::KeysBy::Place : ui::KeysBy::Letter);
+        bound.bindings->bindBy(group, keys.by);
         for (const KeySlot& slot : Slots) {
             const int key = keys.*slot.member;
             if (key == 0)

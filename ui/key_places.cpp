@@ -58,4 +58,10 @@ std::optional<KeyPlace> keyOfCode(int code)
     return it == Keys.end() ? std::nullopt : std::optional(*it);
 }
 
+std::optional<KeyPlace> keyAtPlace(int place)
+{
+    const auto it = std::ranges::find(Keys, place, &KeyPlace::place);
+    return it == Keys.end() ? std::nullopt : std::optional(*it);
+}
+
 } // namespace ui

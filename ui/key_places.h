@@ -18,5 +18,7 @@ struct KeyPlace {
 
 // The bindable key of a virtual-key code, or nothing.
 std::optional<KeyPlace> keyOfCode(int code);
+// The bindable key at `place` on the keyboard, or nothing.
+std::optional<KeyPlace> keyAtPlace(int place);
 
 } // namespace ui

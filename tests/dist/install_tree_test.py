@@ -42,12 +42,30 @@ def check_desktop_entry(usr):
     done = run("desktop-file-validate", entry)
     if done.stdout.strip():  # it passes hints with status 0
         raise Failure("desktop-file-validate: %s" % done.stdout)
-    keys = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+    groups = desktop_groups(entry.read_text())
+    keys = groups.get("Desktop Entry", {})
     for key in ("Keywords", "Categories", "Icon", "Exec"):
         if not keys.get(key):
             raise Failure("the desktop entry has no %s" % key)
     if keys["Icon"] != APP_ID:
         raise Failure("the desktop entry's icon is %r" % keys["Icon"])
+    # The "Settings" action starts the game as the entry does, with the settings dialog open.
+    settings = groups.get("Desktop Action settings", {})
+    if "settings" not in keys.get("Actions", "").split(";") or settings.get("Name") != "Settings" \
+            or settings.get("Exec") != keys["Exec"] + " --settings":
+        raise Failure("the desktop entry's Settings action is %r (Actions=%r)" % (settings, keys.get("Actions")))
+
+
+def desktop_groups(text):
+    """The entry's keys by group ("Desktop Entry", "Desktop Action settings")."""
+    groups, group = {}, None
+    for line in text.splitlines():
+        if line.startswith("[") and line.endswith("]"):
+            group = groups.setdefault(line[1:-1], {})
+        elif "=" in line and group is not None:
+            key, value = line.split("=", 1)
+            group[key] = value
+    return groups
 
 
 def check_metainfo(usr, root, scratch):

@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 USAGE = ("Usage: dunvik [--data-dir DIR | --xdg-data] [--scale fit|whole|N] [--windowed | --fullscreen]\n"
-         "              [--record FILE | --play FILE] [--trace FILE] [--help] [--version]\n")
+         "              [--record FILE | --play FILE] [--trace FILE] [--settings] [--help] [--version]\n")
 
 
 def cases(version):

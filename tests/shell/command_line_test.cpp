@@ -31,6 +31,7 @@ TEST(CommandLine, NoArgumentsPlayWithTheHighScoresInTheWorkingDirectory)
     EXPECT_EQ(line.dataPlace, DataPlace::WorkingDirectory);
     EXPECT_EQ(line.scale, ui::ScaleRule::fit());
     EXPECT_EQ(line.windowMode, std::nullopt);
+    EXPECT_FALSE(line.settings);
 }
 
 TEST(CommandLine, AFramedWindowOrTheFullScreen)
@@ -39,6 +40,8 @@ TEST(CommandLine, AFramedWindowOrTheFullScreen)
     EXPECT_EQ(parse({"--fullscreen"}).windowMode, ui::WindowMode::FullScreen);
     EXPECT_EQ(parse({"--fullscreen", "--fullscreen"}).windowMode, ui::WindowMode::FullScreen);
 }
+
+TEST(CommandLine, StartWithTheSettingsDialog) { EXPECT_TRUE(parse({"--settings", "--windowed"}).settings); }
 
 TEST(CommandLine, HelpAndVersion)
 {
@@ -106,6 +109,7 @@ TEST(CommandLine, Complaints)
         {{"--play", "a", "--record", "b"}, "--play and --record exclude each other"},
         {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen exclude each other"},
         {{"--windowed=yes"}, "option --windowed takes no value"},
+        {{"--settings", "--play", "a"}, "--play and --settings exclude each other"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(complaint(c.arguments), c.complaint) << c.complaint;
@@ -115,9 +119,9 @@ TEST(CommandLine, HelpNamesEveryOption)
 {
     const auto help = helpText();
     EXPECT_TRUE(help.starts_with(usageLine()));
-    for (const char* option :
-         {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N", "--windowed", "--fullscreen",
-          "--record FILE", "--trace FILE", "--play FILE", "--help", "--version", "F11", "Alt+Enter"})
+    for (const char* option : {"--data-dir DIR", "--xdg-data", "--scale fit", "--scale whole", "--scale N",
+                               "--windowed", "--fullscreen", "--record FILE", "--trace FILE", "--play FILE",
+                               "--settings", "--help", "--version", "F11", "Alt+Enter", "F10"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace shell {
 namespace {
 
@@ -70,6 +73,44 @@ TEST(PlayerKeyBindings, ARefusedKeyIsNamedAndLeftOut)
         EXPECT_EQ(bound.bindings->gameKeyOf(ui::VK_S, 39), refused.sGives);
         EXPECT_EQ(bound.bindings->gameKeyOf('P', 33), 'P');
     }
+}
+
+// A key the dialog is given for one action: refused where the binding table would refuse it.
+TEST(PlayerKeyBindings, AKeyForOneActionIsRefusedAsTheTableWould)
+{
+    const struct {
+        std::size_t player;
+        int PlayerKeys::*member;
+        std::optional<int> key;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {0, &PlayerKeys::brakeAlt, 'B', std::nullopt},
+        {0, &PlayerKeys::brake, ui::VK_LEFT, std::nullopt}, // the key it has already
+        {1, &PlayerKeys::esc, ui::VK_F1, std::nullopt},
+        {0, &PlayerKeys::brakeAlt, ui::VK_S,
+         "Player 1's second brake key can't have the key S: Player 2's steer up has it already."},
+        {1, &PlayerKeys::up, ui::VK_LEFT,
+         "Player 2's steer up can't have the key Left: Player 1's brake has it already."},
+        {1, &PlayerKeys::brake, 'P',
+         "Player 2's brake can't have the key P: Tab, Enter, Space, P, Pause, M, F10, F11 and keys with Ctrl or Alt "
+         "keep their own use."},
+        {0, &PlayerKeys::esc, ui::VK_TAB,
+         "Player 1's Esc can't have that key: Tab, Enter, Space, P, Pause, M, F10, F11 and keys with Ctrl or Alt "
+         "keep their own use."},
+        {0, &PlayerKeys::downAlt, std::nullopt,
+         "Player 1's second steer down key can't have that key: Tab, Enter, Space, P, Pause, M, F10, F11 and keys "
+         "with Ctrl or Alt keep their own use."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyRefusal(Settings{}, c.player, c.member, c.key), c.refusal) << c.key.value_or(0);
+}
+
+TEST(PlayerKeyBindings, EveryKeyOfAPlayersHasASlot)
+{
+    PlayerKeys keys{};
+    for (const KeySlot& slot : keySlots())
+        keys.*slot.member = 1;
+    EXPECT_EQ(keys, (PlayerKeys{keys.by, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 } // namespace

@@ -30,7 +30,8 @@ FLOORS = {
 }
 # The programs' entries put the game on the real window and the real sound output.
 PROGRAMS = FLOORS["shell"] | {"ui/qt", "sound/openal"}
-ENTRY_POINTS = {"shell/main.cpp": PROGRAMS, "shell/play_entry.cpp": PROGRAMS, "shell/write_icon.cpp": PROGRAMS}
+ENTRY_POINTS = {"shell/main.cpp": PROGRAMS, "shell/play_entry.cpp": PROGRAMS, "shell/settings_entry.cpp": PROGRAMS,
+                "shell/write_icon.cpp": PROGRAMS}
 # Outside headers by library: the pattern of their include and the folders and files that may use them.
 LIBRARIES = {
     "Qt": (re.compile(r"<Q"), {"ui/qt", "tools"}, set(ENTRY_POINTS)),

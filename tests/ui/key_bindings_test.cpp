@@ -3,6 +3,7 @@
 
 #include "tests/support/case_printer.h"
 #include "ui/key_bindings.h"
+#include "ui/key_places.h"
 #include "ui/virtual_keys.h"
 
 #include <gtest/gtest.h>
@@ -132,5 +133,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, Refused,
                                            RefusalCase{"Shift", ui::VK_SHIFT, ui::BindingRefusal::NotBindable},
                                            RefusalCase{"BoundTwice", 'S', ui::BindingRefusal::BoundTwice}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A key pressed where the player wants it is bound by its place as the key a US keyboard has there.
+TEST(KeyPlaces, TheKeyAtAPlaceIsTheUsKeyThere)
+{
+    const struct {
+        int place;
+        std::optional<int> code;
+    } cases[] = {{PlaceOfUsA, 'A'}, {PlaceOfUsQ, 'Q'},          {PlaceOfUsW, 'W'},
+                 {PlaceOfUsS, 'S'}, {PlaceOfF11, std::nullopt}, {0, std::nullopt}};
+    for (const auto& c : cases) {
+        const auto key = ui::keyAtPlace(c.place);
+        EXPECT_EQ(key ? std::optional(key->code) : std::nullopt, c.code) << c.place;
+        if (key) {
+            EXPECT_EQ(ui::keyOfCode(key->code)->place, c.place) << c.place;
+        }
+    }
+}
 
 } // namespace

@@ -216,6 +216,11 @@ void MainWindow::showOnFullScreen()
 
 bool MainWindow::takeWindowKey(const QKeyEvent& event)
 {
+    if (event.key() == Qt::Key_F10 && settingsKey_) {
+        if (!event.isAutoRepeat())
+            settingsKey_();
+        return true;
+    }
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const bool alt = event.modifiers().testFlag(Qt::AltModifier);
     if (event.key() != Qt::Key_F11 && !(enter && alt))

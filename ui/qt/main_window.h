@@ -37,7 +37,7 @@ struct WindowStart {
 // the form asks of the windowing system, bringing the widgets up to date after every event among
 // it. A framed window instead is decorated by the window manager and sized by the player, and the
 // form's request to maximise the window is the borderless window's alone. F11 and Alt+Enter take
-// any of them to the full screen and back, but while a name is typed.
+// any of them to the full screen and back, and F10 opens the settings, but while a name is typed.
 //
 // By the default rule it draws the layout at the largest scale, whole or not, at which the form's
 // own size fits the window as it is sized (maximised by a window manager, or the screen's
@@ -65,6 +65,8 @@ public:
     void onFramedChange(std::function<void(const QRect&)> changed) { framedChanged_ = std::move(changed); }
     // The players' own keys; none: each key is what the keyboard's layout makes of it.
     void useKeyBindings(const ui::KeyBindings* bindings) { input_.useBindings(bindings); }
+    // What F10 does: it opens the settings. Like F11, it is the window's, but while a name is typed.
+    void onSettingsKey(std::function<void()> open) { settingsKey_ = std::move(open); }
     // What M does, beside reaching the form as any key.
     void setMuteKey(std::function<void()> toggle) { input_.muteKey = std::move(toggle); }
 
@@ -108,6 +110,7 @@ private:
     QRect framed_;              // the framed window's place and size the player last gave it
     QTimer framedSettled_;      // a move or resize by the player is told once it has settled
     std::function<void(const QRect&)> framedChanged_;
+    std::function<void()> settingsKey_;
     LayoutScale scale_;
     QMetaObject::Connection screenGeometry_;
     ClientWidget* client_;
