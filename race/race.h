@@ -37,6 +37,8 @@ struct Race : RaceState {
     // The text of the sound failure already shown in this race: the same failure again ends its
     // handler without another error box. Every race set-up clears it.
     std::string ReportedSoundFailure;
+    // The players whose finish a screen reader has been told in this race, as `players`.
+    std::array<bool, PlayerCount> finishTold{};
 
     // --- panels
     ui::Panel& PanelSpel;  // top view, follows player 1

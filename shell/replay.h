@@ -62,6 +62,7 @@ private:
         void setWindowState(ui::WindowState state) override;
         void close() override;
         void refresh() override;
+        void announce(const std::string& text) override;
 
     private:
         Replay& replay_;

@@ -38,6 +38,7 @@ private:
         void setWindowState(ui::WindowState state) override { screen_.setWindowState(state); }
         void close() override { screen_.close(); }
         void refresh() override { screen_.refresh(); }
+        void announce(const std::string& text) override { screen_.announce(text); }
 
     private:
         SessionRecorder& recorder_;

@@ -23,6 +23,9 @@ public:
     // Lets the window repaint what gets uncovered while a handler waits for something outside;
     // runs no timer or input handler meanwhile.
     virtual void repaintWhileWaiting() {}
+    // Tells a screen reader, once, a moment of the game that nothing on the screen says in
+    // words ("Go"); without a screen reader it goes nowhere.
+    virtual void announce(const std::string&) {}
 };
 
 } // namespace ui

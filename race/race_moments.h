@@ -1,0 +1,18 @@
+#pragma once
+
+// The race's own: only the files of race/ include this header.
+
+#include "race/race.h"
+
+// The moments of a race that a screen reader speaks as they happen: the green light, each
+// player's finish and a name entry. The demo race says nothing.
+namespace race {
+
+// The last start light has turned green.
+void tellGo(Race& race);
+// Each player who has just passed the goal or come to a standstill, once a race.
+void tellFinishes(Race& race);
+// The name entry of `player` has just opened.
+void tellHighEntry(Race& race, const Player& player);
+
+} // namespace race
