@@ -3,22 +3,37 @@
 #include "ui/panel.h"
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/client_accessible.h"
+#include "ui/qt/window_accessible.h"
 
 #include <QAccessible>
 
 namespace ui::qt {
 
-AccessibleChanges::AccessibleChanges(const ui::Form& form, const WidgetTree& widgets) : form_(form), widgets_(widgets)
+AccessibleChanges::AccessibleChanges(const ui::Form& form, QWidget& window, const WidgetTree& widgets)
+    : form_(form),
+      window_(window),
+      widgets_(widgets)
 {
 }
 
+// Gauges, clocks and places change several times a second while a race runs, and none of them
+// can hold the focus: their values and texts are read when the user asks, and never sent, or a
+// screen reader would read them out over the whole race. A light's colour, a panel's caption and
+// a control shown or hidden are sent.
 std::optional<AccessibleChanges::Heard> AccessibleChanges::heardOf(const ui::Control& control)
 {
     if (control.kind() == ui::ControlKind::Panel)
-        return Heard{QString::fromStdString(static_cast<const ui::Panel&>(control).Caption), 0, control.showing()};
+        return Heard{QString::fromStdString(static_cast<const ui::Panel&>(control).Caption), control.showing()};
     if (control.windowed() || !readAloud(control))
         return std::nullopt;
-    return Heard{accessibleName(control), accessibleRange(control).value, control.showing()};
+    const bool sendsName = control.kind() == ui::ControlKind::Image;
+    return Heard{sendsName ? accessibleName(control) : QString(), control.showing()};
+}
+
+void AccessibleChanges::announce(const std::string& text)
+{
+    if (QAccessible::isActive())
+        announcements_.push_back(QString::fromStdString(text));
 }
 
 void AccessibleChanges::report()
@@ -37,6 +52,16 @@ void AccessibleChanges::report()
             tell(*controls[i], *heard_[i], *now);
         heard_[i] = std::move(now);
     }
+    tellAnnouncements();
+}
+
+void AccessibleChanges::tellAnnouncements()
+{
+    auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_));
+    for (const QString& text : announcements_)
+        if (window)
+            window->notify(text);
+    announcements_.clear();
 }
 
 QAccessibleInterface* AccessibleChanges::interfaceOf(const ui::Control& control) const
@@ -48,9 +73,6 @@ QAccessibleInterface* AccessibleChanges::interfaceOf(const ui::Control& control)
     return client ? client->paintedChild(control) : nullptr;
 }
 
-// Gauges and clocks change several times a second while a race runs. They send the plain change
-// events, which a screen reader reads when the user asks or when it follows that control, and
-// never an announcement or a live region, which would talk over the whole race.
 void AccessibleChanges::tell(const ui::Control& control, const Heard& before, const Heard& now) const
 {
     QAccessibleInterface* accessible = interfaceOf(control);
@@ -58,10 +80,6 @@ void AccessibleChanges::tell(const ui::Control& control, const Heard& before, co
         return;
     if (now.name != before.name) {
         QAccessibleEvent changed(accessible, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    if (now.value != before.value) {
-        QAccessibleValueChangeEvent changed(accessible, now.value);
         QAccessible::updateAccessibility(&changed);
     }
     // A panel's widget says itself when it is shown or hidden.

@@ -6,6 +6,7 @@
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
+#include "ui/qt/window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,9 +29,10 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
       repaints_(form, widgets_, scale_),
       timers_(form),
       input_(form, *this, widgets_),
-      accessibility_(form, widgets_)
+      accessibility_(form, *this, widgets_)
 {
     installClientAccessibility();
+    installWindowAccessibility();
     useClassicLook(); // the application's: the message boxes share the window's look
     setProperty(LayoutScaleProperty, scale_.ratio.nearestWhole());
     setWindowTitle(QString::fromStdString(form.Caption));
@@ -128,6 +130,8 @@ void MainWindow::refresh()
     repaints_.repaintChanges();
     accessibility_.report();
 }
+
+void MainWindow::announce(const std::string& text) { accessibility_.announce(text); }
 
 void MainWindow::repaintWhileWaiting()
 {

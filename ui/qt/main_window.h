@@ -51,6 +51,8 @@ public:
     // Brings every widget up to date with the form and repaints what has changed.
     void refresh() override;
     void repaintWhileWaiting() override;
+    // Told to a screen reader after the event's changes; dropped while none listens.
+    void announce(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui::qt {
 
 PaintedAccessible::PaintedAccessible(const ui::Control& control, ClientWidget& client)
@@ -58,6 +60,8 @@ void* PaintedAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface && control_.kind() == ui::ControlKind::Gauge)
         return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface && hasReading())
+        return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }
 
@@ -66,5 +70,28 @@ QVariant PaintedAccessible::currentValue() const { return accessibleRange(contro
 QVariant PaintedAccessible::maximumValue() const { return accessibleRange(control_).maximum; }
 
 QVariant PaintedAccessible::minimumValue() const { return accessibleRange(control_).minimum; }
+
+bool PaintedAccessible::hasReading() const
+{
+    return control_.kind() == ui::ControlKind::Label || control_.kind() == ui::ControlKind::Gauge;
+}
+
+QString PaintedAccessible::reading() const { return accessibleReading(control_); }
+
+QString PaintedAccessible::text(int startOffset, int endOffset) const
+{
+    const QString all = reading();
+    const int end = endOffset < 0 ? all.size() : std::min(endOffset, static_cast<int>(all.size()));
+    const int start = std::clamp(startOffset, 0, end);
+    return all.mid(start, end - start);
+}
+
+QString PaintedAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    // One run of no attributes over the whole text.
+    *startOffset = 0;
+    *endOffset = std::max(characterCount(), offset);
+    return {};
+}
 
 } // namespace ui::qt
