@@ -155,6 +155,10 @@ def reading(tree, node):
     return tree.atspi.Text.get_text(node, 0, -1)
 
 
+def percent_of(gauge, maximum):
+    return int(gauge.get_current_value() * 100 // maximum)
+
+
 def check_still_texts(tree):
     for text in HELP_TEXT:
         label = tree.one("label", name=text)
@@ -167,7 +171,7 @@ def check_still_texts(tree):
               "%s ranges from %s to %s" % (name, gauge.get_minimum_value(), gauge.get_maximum_value()))
         check(tree.showing(gauge), "%s does not show" % name)
         # The demo may move the gauge between the two questions; it stands still most of the time.
-        wait_until(lambda: reading(tree, gauge) == "%s, %d percent" % (name, gauge.get_current_value() * 100 // maximum),
+        wait_until(lambda: reading(tree, gauge) == "%s, %d percent" % (name, percent_of(gauge, maximum)),
                    PATIENCE, what="a review to read %r with its value" % name)
     for counter in COUNTERS:
         label = tree.one("label", description=counter)
