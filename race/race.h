@@ -37,7 +37,7 @@ struct Race : RaceState {
     // The text of the sound failure already shown in this race: the same failure again ends its
     // handler without another error box. Every race set-up clears it.
     std::string ReportedSoundFailure;
-    // The players whose finish a screen reader has been told in this race, as `players`.
+    // Whether player 1's and player 2's finish has been told to a screen reader in this race.
     std::array<bool, PlayerCount> finishTold{};
 
     // --- panels

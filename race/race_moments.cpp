@@ -17,16 +17,21 @@ constexpr double TicksPerSecond = 10.0; // a clock counts tenths of a second
 
 std::string playerName(const Player& player) { return "Player " + std::to_string(player.number); }
 
-// "1st", "2nd", "3rd", "4th" .. "12th".
-std::string ordinal(int place)
+// "st" of "1st", "nd" of "2nd" .. "th" of "11th" and "12th".
+const char* ordinalSuffix(int place)
 {
-    const int lastDigit = place % 10;
-    const bool teen = place % 100 / 10 == 1;
-    const char* suffix = teen || lastDigit == 0 || lastDigit > 3 ? "th"
-                         : lastDigit == 1                        ? "st"
-                         : lastDigit == 2                        ? "nd"
-                                                                 : "rd";
-    return std::to_string(place) + suffix;
+    if (place % 100 / 10 == 1)
+        return "th";
+    switch (place % 10) {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
+    }
 }
 
 std::string finishText(const Race& race, const Player& player)
@@ -35,12 +40,8 @@ std::string finishText(const Race& race, const Player& player)
         return playerName(player) + " wrecked";
     const int place = ui::rounded(ui::numberFromText(player.place.Caption));
     const double seconds = ui::numberFromText(player.clock.Caption) / TicksPerSecond;
-    return playerName(player) + " finished " + ordinal(place) + ", " + ui::textFromNumber(seconds) + " seconds";
-}
-
-bool finished(const Race& race, const Player& player)
-{
-    return pastGoal(player.sprite, race.Goal) || race.CarSpeed[player.car] == 0.0;
+    return playerName(player) + " finished " + std::to_string(place) + ordinalSuffix(place) + ", " +
+           ui::textFromNumber(seconds) + " seconds";
 }
 
 } // namespace
@@ -51,17 +52,13 @@ void tellGo(Race& race)
         race.window.Announce("Go");
 }
 
-void tellFinishes(Race& race)
+void tellFinish(Race& race, const Player& player)
 {
-    if (race.DemoMode)
+    bool& told = race.finishTold[static_cast<std::size_t>(player.number - 1)];
+    if (race.DemoMode || told || computerDrives(race, player))
         return;
-    for (std::size_t i = 0; i < race.players.size(); ++i) {
-        const Player& player = race.players[i];
-        if (race.finishTold[i] || computerDrives(race, player) || !finished(race, player))
-            continue;
-        race.finishTold[i] = true;
-        race.window.Announce(finishText(race, player));
-    }
+    told = true;
+    race.window.Announce(finishText(race, player));
 }
 
 void tellHighEntry(Race& race, const Player& player)

@@ -10,8 +10,9 @@ namespace race {
 
 // The last start light has turned green.
 void tellGo(Race& race);
-// Each player who has just passed the goal or come to a standstill, once a race.
-void tellFinishes(Race& race);
+// A player who is done, past the goal or at a standstill: told once a race, unless the computer
+// drives the car.
+void tellFinish(Race& race, const Player& player);
 // The name entry of `player` has just opened.
 void tellHighEntry(Race& race, const Player& player);
 

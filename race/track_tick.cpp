@@ -172,7 +172,9 @@ void trackTickSteps(Race& race)
     setDistanceGauges(race);
     for (const Player& player : race.players)
         showPlace(race, player);
-    tellFinishes(race);
+    for (const Player& player : race.players)
+        if (playerDone(race, player))
+            tellFinish(race, player);
     placeMarkers(race);
     if (allPlayersDone(race))
         endRace(race);
