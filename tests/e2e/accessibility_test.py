@@ -7,19 +7,22 @@ box by its label, where they lie on the screen and, when hidden, as not showing.
 frame named "Dunvik" and the menu a group of its buttons. A race is started through the "New
 Race" button's action, as a screen reader user would; after a second of racing the distance
 gauge has moved, and the change events of the view caption's name and of the start lights'
-showing have arrived on the bus. Then player 1 steers from the screen until a race went right,
-and types each name entry's name and Enter on the keyboard alone.
+showing have arrived on the bus. Then player 1's car is held against the wall until the race
+ends, and player 1 steers from the screen until a race went right, and types each name entry's
+name and Enter on the keyboard alone.
 
 All along, nothing speaks by itself but the race's moments: no gauge sends its value and no clock
 or place its name (a review of the screen reads them, with what they are, from their text), the
 demo race shows no notification, and each human race shows, once each, a notification of its
-green light, of player 1's finish or wreck and of each name entry it opens.
+green light, of player 1's finish or wreck, as the race's place and clock show it, and of each
+name entry it opens.
 Usage: accessibility_test.py GAME_BINARY (with the system Python, whose gi has AT-SPI)
 """
 
 import os
 import re
 import sys
+import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the helpers are imported from the source tree; leave it clean
@@ -40,6 +43,7 @@ FORM_SIZE = (801, 558)
 CLOCK_SIZE = (61, 21)  # in layout pixels, 1 pixel inside its box's bevel
 LIGHT = re.compile(r"^Start light [1-4]: (red|green|grey)$")
 TENTHS_OF_A_SECOND = 10
+WRECK_TIMEOUT = 180.0  # a race lasts about half a minute; a wrecked car stands still before that
 MENU = ["New Race", "Demo", "HighScore", "Help / About", "Quit"]
 # What the clocks and places are; none of them may send its name.
 COUNTERS = ["Player1 time", "Player2 time", "Player1 place", "Player2 place"]
@@ -295,22 +299,29 @@ def check_moments(notifications, names):
     return races
 
 
-def drive_the_started_race(player, events, tree):
-    """Steers the race already under way to its end, and the name entries it opens; further
-    races until one went right. Checks the finish told against the race's own last texts."""
-    end, went_right = player.drive(1)
+def wreck_the_started_race(player, display):
+    """Holds player 1's car against the bottom wall, whatever the pace of the presses, until the
+    race ends: the menu or a name entry (the computer's car may reach the goal) is back."""
+    started = time.monotonic()
+    while not any(player.screen.panel_shown(display.grab(), panel) for panel in ("Panelval", "PanelHigh")):
+        check(time.monotonic() - started < WRECK_TIMEOUT, "the wrecked car's race did not end")
+        display.press("Down")
+        time.sleep(0.1)
+
+
+def check_race_end_told(tree, events):
+    """The first thing told after the last green light is player 1's end as the race shows it."""
     events.pump()
-    finished = [sentence for _, sentence in events.notifications if FINISH.match(sentence)]
-    if finished:
-        tree.refresh()
-        check_finish_sentence(tree, finished[-1])
-    if player.screen.panel_shown(end, "PanelHigh"):
-        player.enter_names()
-        if not went_right:
-            player.close_table()
-    if not went_right:
-        race_to_a_finish(player, None)
-    events.pump()
+    sentences = [sentence for _, sentence in events.notifications]
+    check(GO in sentences, "no green light was told: %s" % sentences)
+    after_go = sentences[len(sentences) - sentences[::-1].index(GO):]
+    check(after_go, "nothing was told after the green light")
+    tree.refresh()
+    if tree.one("label", description="Player1 place").get_name() == "W.O.":
+        check(after_go[0] == WRECKED, "the wreck was told as %r" % after_go[0])
+    else:
+        check_finish_sentence(tree, after_go[0])
+    return after_go[0]
 
 
 def play(game, workdir):
@@ -329,7 +340,13 @@ def play(game, workdir):
             check(events.notifications == [], "the demo race told %s" % events.notifications)
             press(tree, "New Race")
             race_and_listen(tree, events)
-            drive_the_started_race(player, events, tree)
+            wreck_the_started_race(player, display)
+            print("the first race ended with %r" % check_race_end_told(tree, events))
+            if player.screen.panel_shown(display.grab(), "PanelHigh"):
+                player.enter_names()
+                player.close_table()
+            race_to_a_finish(player, None)
+            events.pump()
             check_nothing_said_by_itself(tree, events)
             races = check_moments(events.notifications, player.names)
             print("told: %s" % races)
