@@ -57,9 +57,8 @@ void AccessibleChanges::report()
 
 void AccessibleChanges::tellAnnouncements()
 {
-    auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_));
-    for (const QString& text : announcements_)
-        if (window)
+    if (auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_)))
+        for (const QString& text : announcements_)
             window->notify(text);
     announcements_.clear();
 }

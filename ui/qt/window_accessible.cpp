@@ -61,10 +61,10 @@ void WindowAccessible::notify(const QString& sentence)
 
 void WindowAccessible::dropOldest()
 {
-    QAccessibleInterface* oldest = QAccessible::accessibleInterface(notifications_.front());
-    tell(oldest, QAccessible::ObjectDestroyed);
+    const QAccessible::Id oldest = notifications_.front();
+    tell(QAccessible::accessibleInterface(oldest), QAccessible::ObjectDestroyed);
     notifications_.pop_front();
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(oldest));
+    QAccessible::deleteAccessibleInterface(oldest);
 }
 
 namespace {
