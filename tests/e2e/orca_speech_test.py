@@ -36,6 +36,7 @@ ENTRY = re.compile(r"^notification New high score for Player [12], place \d+\. T
 VALUE_ALONE = re.compile(r"^(\d+ percent\.?|\d+|W\.O\.)$")
 REVIEWED = [re.compile(r"Player1 speed, \d+ percent"), re.compile(r"Player[12] time, \d+")]
 REVIEW_LINES = 30  # more than the window has
+QUIET = 1.0  # seconds without a line in Orca's debug file: it has caught up with the game
 
 
 def check(condition, message):
@@ -73,6 +74,39 @@ class Orca:
 
     def wait_for(self, sentence, what):
         return wait_until(lambda: sentence in self.spoken(), PATIENCE, interval=0.2, what=what)
+
+    def wait_until_caught_up(self):
+        """Until Orca has handled every event it has been sent: its debug file, which grows with
+        each, stands still."""
+        last = {"size": -1, "since": time.monotonic()}
+
+        def still():
+            size = self.debug.stat().st_size
+            if size != last["size"]:
+                last.update(size=size, since=time.monotonic())
+            return time.monotonic() - last["since"] >= QUIET
+        wait_until(still, PATIENCE, interval=0.1, what="Orca to catch up with the game")
+
+
+class OrcaPlayer(Player):
+    """Plays as the end-to-end test does, and lets Orca catch up at the end of a race and around
+    each Enter of a name entry, as a player who listens to it would. More than 50 events behind
+    (on a busy machine, with a name typed at once) Orca drops every notification it has not read
+    yet."""
+
+    def __init__(self, game, shots, orca):
+        super().__init__(game, shots)
+        self.orca = orca
+
+    def race(self, attempt):
+        end = super().race(attempt)
+        self.orca.wait_until_caught_up()
+        return end
+
+    def confirm_name(self):
+        self.orca.wait_until_caught_up()
+        super().confirm_name()
+        self.orca.wait_until_caught_up()
 
 
 def check_race_speech(spoken, names):
@@ -124,7 +158,7 @@ def play(game, folder):
             work = folder / "work"
             work.mkdir()
             with RunningGame(display, game, work, folder, "game", env=game_env) as running:
-                player = Player(running, folder)
+                player = OrcaPlayer(running, folder, orca)
                 player.start_up()
                 orca.wait_for("Dunvik frame.", 'Orca to read the window as "Dunvik frame."')
                 # The demo races behind the menu from its last start light on.
@@ -134,7 +168,9 @@ def play(game, folder):
                 demo = orca.spoken()[orca.spoken().index("Dunvik frame.") + 1:]
                 check(demo == [], "Orca spoke over the demo race: %s" % demo)
                 race_to_a_finish(player, None)
-                orca.wait_for(GO, "the green light")
+                # Orca may be behind the game on a busy machine, and its file behind Orca.
+                wait_until(lambda: len([s for s in orca.spoken() if ENTRY.match(s)]) >= len(player.names),
+                           PATIENCE, interval=0.5, what="Orca to speak the %d name entries" % len(player.names))
                 review_start, review = review_the_screen(display, orca)
         spoken = orca.spoken()
     races = check_race_speech(spoken[:review_start], player.names)
