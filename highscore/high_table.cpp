@@ -22,10 +22,18 @@ HighTable builtInTable(std::string_view unit)
     return table;
 }
 
-void swapRows(HighTable& table, std::size_t upper, std::size_t lower)
+constexpr std::size_t LastRow = RowCount - 1;
+
+// The one pass of an insert, which always runs to the top: rows that a file left out of order
+// stay so. `swapped(upper)` hears of each exchange of row `upper` with the one below it.
+template <class Swapped> void risePass(std::array<std::int32_t, RowCount>& times, Swapped&& swapped)
 {
-    std::swap(table.times[upper], table.times[lower]);
-    std::swap(table.texts[upper], table.texts[lower]);
+    for (std::size_t upper = LastRow; upper-- > 0;) {
+        if (times[upper + 1] < times[upper]) {
+            std::swap(times[upper], times[upper + 1]);
+            swapped(upper);
+        }
+    }
 }
 
 } // namespace
@@ -38,15 +46,27 @@ bool beatsLastRow(const HighTable& table, double clockValue) { return clockValue
 
 void insert(HighTable& table, std::int32_t t, std::string_view name)
 {
-    constexpr std::size_t LastRow = RowCount - 1;
     if (t > table.times[LastRow])
         return;
     table.times[LastRow] = t;
     table.texts[LastRow] = rowText(t, name);
-    // One pass only, and it always runs to the top: rows that a file left out of order stay so.
-    for (std::size_t upper = LastRow; upper-- > 0;)
-        if (table.times[upper + 1] < table.times[upper])
-            swapRows(table, upper, upper + 1);
+    risePass(table.times, [&table](std::size_t upper) { std::swap(table.texts[upper], table.texts[upper + 1]); });
+}
+
+std::size_t placeFor(const HighTable& table, std::int32_t t)
+{
+    if (t > table.times[LastRow])
+        return 0;
+    std::array<std::int32_t, RowCount> times = table.times;
+    times[LastRow] = t;
+    std::size_t row = LastRow;
+    risePass(times, [&row](std::size_t upper) {
+        if (row == upper + 1)
+            row = upper;
+        else if (row == upper)
+            row = upper + 1;
+    });
+    return row + 1;
 }
 
 } // namespace highscore

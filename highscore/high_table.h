@@ -31,5 +31,7 @@ bool beatsLastRow(const HighTable& table, double clockValue);
 // Puts time `t` with `name` into the last row and lets it rise past larger times in one upward
 // pass. A time above the last row's changes nothing; an equal time stays below the rows that hold it.
 void insert(HighTable& table, std::int32_t t, std::string_view name);
+// The place, from 1, that `insert` would give time `t`; 0 where it would change nothing.
+std::size_t placeFor(const HighTable& table, std::int32_t t);
 
 } // namespace highscore

@@ -7,6 +7,7 @@
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/race_handlers.h"
+#include "race/race_moments.h"
 #include "race/track_lines.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -29,6 +30,12 @@ bool fastFinish(const Race& race, const Player& player)
 
 // The player whose name entry is open: the table's own flag says which.
 std::size_t entryPlayer(const Race& race) { return race.scores.HighForPlayer1 ? 0 : 1; }
+
+void openNameEntry(Race& race, const Player& player)
+{
+    highscore::openHighEntry(race.scores, player.number);
+    tellHighEntry(race, player);
+}
 
 } // namespace
 
@@ -53,7 +60,7 @@ void endRace(Race& race)
     }
     for (const Player& player : race.players) {
         if (fastFinish(race, player)) {
-            highscore::openHighEntry(race.scores, player.number);
+            openNameEntry(race, player);
             return;
         }
     }
@@ -71,7 +78,7 @@ void confirmHighEntry(Race& race)
     const std::size_t next = current + 1;
     if (next < race.players.size() && fastFinish(race, race.players[next])) {
         race.window.KeyPreview = false;
-        highscore::openHighEntry(scores, race.players[next].number);
+        openNameEntry(race, race.players[next]);
     } else {
         showMenu(race);
     }

@@ -37,6 +37,8 @@ struct Race : RaceState {
     // The text of the sound failure already shown in this race: the same failure again ends its
     // handler without another error box. Every race set-up clears it.
     std::string ReportedSoundFailure;
+    // Whether player 1's and player 2's finish has been told to a screen reader in this race.
+    std::array<bool, PlayerCount> finishTold{};
 
     // --- panels
     ui::Panel& PanelSpel;  // top view, follows player 1

@@ -4,6 +4,7 @@
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/race_handlers.h"
+#include "race/race_moments.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
 #include "ui/exact_table.h"
@@ -161,6 +162,7 @@ void setUpRace(Race& race)
     resetHud(race);
     stopRaceTimers(race);
     race.StartTick = 0;
+    race.finishTold = {};
     turnLightsRed(race);
     placeTrackSprites(race);
     placeCars(race);
@@ -195,8 +197,10 @@ void startLightStep(Race& race)
     race.Lights[static_cast<std::size_t>(step - 1)]->SetPicture(race.LG.Picture());
     // The race starts before the last beep: a beep that fails must not leave the race standing
     // behind a green light.
-    if (step == LightSteps)
+    if (step == LightSteps) {
         startRaceTimers(race);
+        tellGo(race);
+    }
     if (!race.DemoMode)
         playSound(race, SoundPlingPho);
 }

@@ -5,6 +5,7 @@
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/race_handlers.h"
+#include "race/race_moments.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
 #include "ui/gauge.h"
@@ -171,6 +172,9 @@ void trackTickSteps(Race& race)
     setDistanceGauges(race);
     for (const Player& player : race.players)
         showPlace(race, player);
+    for (const Player& player : race.players)
+        if (playerDone(race, player))
+            tellFinish(race, player);
     placeMarkers(race);
     if (allPlayersDone(race))
         endRace(race);

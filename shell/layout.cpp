@@ -307,7 +307,7 @@ constexpr ControlRow Controls[] = {
     boxPanel("Panel3", "Panelmain", -9, 486, 802, 3, Color::Silver, Bevel::Raised),
 
     {.kind = Panel, .name = "Panelval", .parent = "Panelmain", .left = 589, .top = 58, .width = 196, .height = 55,
-     .color = Color::Olive},
+     .description = "Menu", .color = Color::Olive},
     button("Button1", "Panelval", 0, 0, 65, "New Race", "New1Click"),
     button("Button2", "Panelval", 128, 0, 65, "HighScore", "HighScore1Click"),
     button("Button3", "Panelval", 65, 0, 65, "Demo", "Demo1Click"),

@@ -182,4 +182,10 @@ void Replay::Boxes::refresh()
         replay_.screen_->refresh();
 }
 
+void Replay::Boxes::announce(const std::string& text)
+{
+    if (replay_.screen_)
+        replay_.screen_->announce(text);
+}
+
 } // namespace shell

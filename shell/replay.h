@@ -63,6 +63,7 @@ private:
         void close() override;
         void refresh() override;
         void showPaused(bool paused) override;
+        void announce(const std::string& text) override;
 
     private:
         Replay& replay_;

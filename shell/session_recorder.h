@@ -39,6 +39,7 @@ private:
         void close() override { screen_.close(); }
         void refresh() override { screen_.refresh(); }
         void showPaused(bool paused) override;
+        void announce(const std::string& text) override { screen_.announce(text); }
 
     private:
         SessionRecorder& recorder_;

@@ -82,6 +82,12 @@ void Form::ShowMessage(const std::string& text)
         platform_->showMessage(text);
 }
 
+void Form::Announce(const std::string& text)
+{
+    if (platform_)
+        platform_->announce(text);
+}
+
 void Form::Close()
 {
     closed_ = true;

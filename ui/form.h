@@ -81,6 +81,8 @@ public:
     WindowState windowState() const { return windowState_; }
     void SetWindowState(WindowState state);
     void ShowMessage(const std::string& text);
+    // A moment a screen reader speaks once, as it happens; nothing on the screen changes.
+    void Announce(const std::string& text);
     void Close();
     bool closed() const { return closed_; }
 

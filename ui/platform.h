@@ -26,6 +26,9 @@ public:
     // The player paused the game or ended the pause (see Form::pause): the window shows it, and
     // its timers wait or go on.
     virtual void showPaused(bool /*paused*/) {}
+    // Tells a screen reader, once, a moment of the game that nothing on the screen says in
+    // words ("Go"); without a screen reader it goes nowhere.
+    virtual void announce(const std::string&) {}
 };
 
 } // namespace ui

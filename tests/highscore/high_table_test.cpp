@@ -59,6 +59,10 @@ TEST_P(InsertTest, NewRowTakesItsPlaceAndRowsKeepTheirTimes)
     auto table = before;
     insert(table, c.t, "Ann");
 
+    const auto newRow = std::ranges::find(c.expectedLabels, "new");
+    const std::size_t expectedPlace =
+        newRow == c.expectedLabels.end() ? 0 : static_cast<std::size_t>(newRow - c.expectedLabels.begin()) + 1;
+    EXPECT_EQ(placeFor(before, c.t), expectedPlace) << "the place the name entry announces";
     const auto newText = rowText(c.t, "Ann");
     for (std::size_t row = 0; row < RowCount; ++row) {
         const auto& label = c.expectedLabels[row];

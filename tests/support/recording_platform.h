@@ -8,8 +8,8 @@
 
 namespace test_support {
 
-// The windowing system's side of a headless window: it remembers every box, window state and
-// close and refresh the game asked for. `onError` looks at the game at the moment an error box
+// The windowing system's side of a headless window: it remembers every box, window state,
+// announcement, close and refresh the game asked for. `onError` looks at the game at the moment an error box
 // opens.
 class RecordingPlatform final : public ui::Platform {
 public:
@@ -29,9 +29,12 @@ public:
             onRefresh();
     }
 
+    void announce(const std::string& text) override { announcements.push_back(text); }
+
     std::vector<std::string> errors;
     std::vector<std::string> messages;
     std::vector<ui::WindowState> windowStates;
+    std::vector<std::string> announcements;
     int closes = 0;
     int refreshes = 0;
     std::function<void()> onError;

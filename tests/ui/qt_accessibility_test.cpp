@@ -1,6 +1,7 @@
-// What a screen reader finds in the window: the labels, gauges and lights the panels paint are
-// children with names, roles, values, places and visibility. Qt sends change events only to a
-// real screen reader; tests/e2e/accessibility_test.py listens for them.
+// What a screen reader finds in the window: a frame named by its title, the menu as a group of its
+// buttons, and the labels, gauges and lights the panels paint as children with names, roles,
+// values, texts, places and visibility; the notifications the window shows. Qt sends change events
+// only to a real screen reader; tests/e2e/accessibility_test.py listens for them.
 
 #include "qt_game_window.h"
 
@@ -8,6 +9,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/qt/window_accessible.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -76,6 +78,67 @@ TEST_F(Accessibility, PaintedControlsHaveNamesRolesAndValues)
     EXPECT_EQ(view.role(), QAccessible::Pane);
     EXPECT_EQ(view.text(QAccessible::Name), QString::fromStdString(game.form().race().PanelSpel.Caption));
     EXPECT_EQ(named("Name").role(), QAccessible::EditableText);
+}
+
+TEST_F(Accessibility, TheWindowIsAFrameAndTheMenuAGroupOfItsButtons)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.window());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Dunvik");
+
+    QAccessibleInterface& menu = named("Menu");
+    EXPECT_EQ(menu.role(), QAccessible::Grouping);
+    QStringList buttons;
+    for (int i = 0; i < menu.childCount(); ++i)
+        if (menu.child(i)->role() == QAccessible::Button)
+            buttons << menu.child(i)->text(QAccessible::Name);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Demo", "Help / About", "HighScore", "New Race", "Quit"}));
+    EXPECT_EQ(described("Player1 view").role(), QAccessible::Pane) << "a view holds no buttons";
+}
+
+// Their changes are never sent, so a review of the screen reads the text, which is asked afresh.
+TEST_F(Accessibility, ALabelOrGaugeReadsAsWhatItIsWithWhatItShows)
+{
+    game.form().race().Gauge1.SetProgress(62);
+    game.form().race().Gauge3.SetProgress(150);
+    game.form().race().KlockT.Caption = "335";
+    const std::pair<QAccessibleInterface*, QString> readings[] = {
+        {&named("Player1 speed"), "Player1 speed, 62 percent"},
+        {&named("Player1 condition"), "Player1 condition, 75 percent"},
+        {&described("Player1 time"), "Player1 time, 335"},
+        {&described("Player2 place"), "Player2 place, 12"},
+        {&named("Help - Dunvik"), "Help - Dunvik"},
+    };
+    for (const auto& [child, reading] : readings) {
+        QAccessibleTextInterface* text = child->textInterface();
+        ASSERT_NE(text, nullptr) << reading.toStdString();
+        EXPECT_EQ(text->text(0, text->characterCount()), reading);
+        EXPECT_EQ(text->text(0, -1), reading);
+        EXPECT_EQ(text->characterRect(0), child->rect());
+    }
+    EXPECT_EQ(light(1).textInterface(), nullptr) << "a light is read by its name";
+}
+
+TEST_F(Accessibility, TheWindowKeepsItsLastFourNotifications)
+{
+    auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&game.window()));
+    ASSERT_NE(window, nullptr);
+    const int widgets = window->childCount();
+    const QStringList sentences = {"Go", "Player 1 finished 3rd, 33.5 seconds", "Player 2 wrecked", "One", "Two"};
+    for (const QString& sentence : sentences)
+        window->notify(sentence);
+
+    ASSERT_EQ(window->childCount(), widgets + 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* notification = window->child(widgets + i);
+        EXPECT_EQ(notification->role(), QAccessible::Notification);
+        EXPECT_EQ(notification->text(QAccessible::Name), sentences[i + 1]);
+        EXPECT_EQ(notification->parent(), window);
+        EXPECT_EQ(window->indexOfChild(notification), widgets + i);
+        EXPECT_FALSE(notification->state().invisible);
+        EXPECT_TRUE(notification->rect().isEmpty()) << "a review of the screen passes it by";
+    }
 }
 
 TEST_F(Accessibility, HiddenControlsAreNotShowing)

@@ -3,32 +3,51 @@
 #include "ui/control_visit.h"
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/client_accessible.h"
+#include "ui/qt/window_accessible.h"
 
 #include <QAccessible>
 
 namespace ui::qt {
 
-AccessibleChanges::AccessibleChanges(const ui::Form& form, const WidgetTree& widgets) : form_(form), widgets_(widgets)
+AccessibleChanges::AccessibleChanges(const ui::Form& form, QWidget& window, const WidgetTree& widgets)
+    : form_(form),
+      window_(window),
+      widgets_(widgets)
 {
 }
 
+// Gauges, clocks and places change several times a second while a race runs, and none of them
+// can hold the focus: their values and texts are read when the user asks, and never sent, or a
+// screen reader would read them out over the whole race. A light's colour, a panel's caption and
+// a control shown or hidden are sent.
 std::optional<AccessibleChanges::Heard> AccessibleChanges::heardOf(const ui::Control& control)
 {
-    return ui::visit(control,
-                     ui::Overloaded{
-                         [](const ui::Panel& panel) -> std::optional<Heard> {
-                             return Heard{QString::fromStdString(panel.Caption), 0, panel.showing()};
-                         },
-                         // their widgets tell of their own changes
-                         [](const ui::OneOf<ui::Button, ui::Edit, ui::ListBox> auto&) -> std::optional<Heard> {
-                             return std::nullopt;
-                         },
-                         [](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& painted) -> std::optional<Heard> {
-                             if (!readAloud(painted))
-                                 return std::nullopt;
-                             return Heard{accessibleName(painted), accessibleRange(painted).value, painted.showing()};
-                         },
-                     });
+    return ui::visit(control, ui::Overloaded{
+                                  [](const ui::Panel& panel) -> std::optional<Heard> {
+                                      return Heard{QString::fromStdString(panel.Caption), panel.showing()};
+                                  },
+                                  // their widgets tell of their own changes
+                                  [](const ui::OneOf<ui::Button, ui::Edit, ui::ListBox> auto&) -> std::optional<Heard> {
+                                      return std::nullopt;
+                                  },
+                                  // a light tells its colour by its name
+                                  [](const ui::Image& image) -> std::optional<Heard> {
+                                      if (!readAloud(image))
+                                          return std::nullopt;
+                                      return Heard{accessibleName(image), image.showing()};
+                                  },
+                                  [](const ui::OneOf<ui::Label, ui::Gauge> auto& painted) -> std::optional<Heard> {
+                                      if (!readAloud(painted))
+                                          return std::nullopt;
+                                      return Heard{QString(), painted.showing()};
+                                  },
+                              });
+}
+
+void AccessibleChanges::announce(const std::string& text)
+{
+    if (QAccessible::isActive())
+        announcements_.push_back(QString::fromStdString(text));
 }
 
 void AccessibleChanges::report()
@@ -47,6 +66,15 @@ void AccessibleChanges::report()
             tell(*controls[i], *heard_[i], *now);
         heard_[i] = std::move(now);
     }
+    tellAnnouncements();
+}
+
+void AccessibleChanges::tellAnnouncements()
+{
+    if (auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_)))
+        for (const QString& text : announcements_)
+            window->notify(text);
+    announcements_.clear();
 }
 
 QAccessibleInterface* AccessibleChanges::interfaceOf(const ui::Control& control) const
@@ -58,9 +86,6 @@ QAccessibleInterface* AccessibleChanges::interfaceOf(const ui::Control& control)
     return client ? client->paintedChild(control) : nullptr;
 }
 
-// Gauges and clocks change several times a second while a race runs. They send the plain change
-// events, which a screen reader reads when the user asks or when it follows that control, and
-// never an announcement or a live region, which would talk over the whole race.
 void AccessibleChanges::tell(const ui::Control& control, const Heard& before, const Heard& now) const
 {
     QAccessibleInterface* accessible = interfaceOf(control);
@@ -68,10 +93,6 @@ void AccessibleChanges::tell(const ui::Control& control, const Heard& before, co
         return;
     if (now.name != before.name) {
         QAccessibleEvent changed(accessible, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    if (now.value != before.value) {
-        QAccessibleValueChangeEvent changed(accessible, now.value);
         QAccessible::updateAccessibility(&changed);
     }
     // A panel's widget says itself when it is shown or hidden.

@@ -144,4 +144,25 @@ AccessibleRange accessibleRange(const ui::Control& control)
                      });
 }
 
+QString accessibleReading(const ui::Control& control)
+{
+    const QString description = QString::fromStdString(control.Description);
+    return ui::visit(control, ui::Overloaded{
+                                  [&](const ui::Label& label) {
+                                      const QString caption = QString::fromStdString(label.Caption);
+                                      return description.isEmpty() ? caption
+                                                                   : description + QStringLiteral(", ") + caption;
+                                  },
+                                  [&](const ui::Gauge& gauge) {
+                                      const AccessibleRange range = accessibleRange(gauge);
+                                      const int span = std::max(range.maximum - range.minimum, 1);
+                                      const int percent = (range.value - range.minimum) * 100 / span;
+                                      return description + QStringLiteral(", %1 percent").arg(percent);
+                                  },
+                                  [](const ui::OneOf<ui::Image, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                                      return QString(); // read by their names
+                                  },
+                              });
+}
+
 } // namespace ui::qt

@@ -23,5 +23,8 @@ struct AccessibleRange {
     int maximum = 0;
 };
 AccessibleRange accessibleRange(const ui::Control& control);
+// What a review of the screen reads of a label or gauge: what it is with what it shows now,
+// "Player1 speed, 62 percent", "Player1 time, 123"; a label without a description, its caption.
+QString accessibleReading(const ui::Control& control);
 
 } // namespace ui::qt

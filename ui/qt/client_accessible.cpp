@@ -1,13 +1,42 @@
 #include "ui/qt/client_accessible.h"
 
+#include "ui/control_visit.h"
 #include "ui/panel.h"
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/painted_accessible.h"
 
+#include <algorithm>
+
 namespace ui::qt {
 
-ClientAccessible::ClientAccessible(ClientWidget& client)
-    : QAccessibleWidget(&client, client.panel() ? QAccessible::Pane : QAccessible::Client)
+namespace {
+
+bool holdsButtons(const ui::Panel& panel)
+{
+    const auto isButton = [](const ui::Control* child) {
+        return ui::visit(
+            *child, ui::Overloaded{
+                        [](const ui::Button&) { return true; },
+                        [](const ui::OneOf<ui::Panel, ui::Image, ui::Label, ui::Gauge, ui::Edit, ui::ListBox> auto&) {
+                            return false;
+                        },
+                    });
+    };
+    return std::ranges::any_of(panel.children(), isButton);
+}
+
+// A panel of buttons, the menu, is a group whose buttons a screen reader lists; the views and the
+// boxes are panes; the window's client area is the client.
+QAccessible::Role roleOf(const ClientWidget& client)
+{
+    if (!client.panel())
+        return QAccessible::Client;
+    return holdsButtons(*client.panel()) ? QAccessible::Grouping : QAccessible::Pane;
+}
+
+} // namespace
+
+ClientAccessible::ClientAccessible(ClientWidget& client) : QAccessibleWidget(&client, roleOf(client))
 {
     for (const ui::Control* control : client.held()) {
         if (control->windowed() || !readAloud(*control))
@@ -27,10 +56,12 @@ ClientAccessible::~ClientAccessible()
 QString ClientAccessible::text(QAccessible::Text t) const
 {
     const ui::Panel* panel = client().panel();
+    // A group without a caption, the menu, goes by its description.
+    const bool namedByDescription = panel && panel->Caption.empty() && role() == QAccessible::Grouping;
     if (panel && t == QAccessible::Name)
-        return QString::fromStdString(panel->Caption);
+        return QString::fromStdString(namedByDescription ? panel->Description : panel->Caption);
     if (panel && t == QAccessible::Description)
-        return QString::fromStdString(panel->Description);
+        return namedByDescription ? QString() : QString::fromStdString(panel->Description);
     return QAccessibleWidget::text(t);
 }
 

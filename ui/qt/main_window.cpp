@@ -7,6 +7,7 @@
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
 #include "ui/qt/window_manager.h"
+#include "ui/qt/window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,9 +50,10 @@ MainWindow::MainWindow(ui::Form& form, const ui::Picture& icon, ui::ScaleRule ru
       repaints_(form, widgets_, scale_),
       timers_(form),
       input_(form, *this, widgets_, [this](const QKeyEvent& event) { return takeWindowKey(event); }),
-      accessibility_(form, widgets_)
+      accessibility_(form, *this, widgets_)
 {
     installClientAccessibility();
+    installWindowAccessibility();
     useClassicLook(); // the application's: the message boxes share the window's look
     setProperty(LayoutScaleProperty, scale_.ratio.nearestWhole());
     setWindowTitle(QString::fromStdString(form.Caption));
@@ -240,6 +242,8 @@ void MainWindow::refresh()
     repaints_.repaintChanges();
     accessibility_.report();
 }
+
+void MainWindow::announce(const std::string& text) { accessibility_.announce(text); }
 
 void MainWindow::repaintWhileWaiting()
 {

@@ -79,6 +79,8 @@ public:
     void refresh() override;
     void repaintWhileWaiting() override;
     void showPaused(bool paused) override;
+    // Told to a screen reader after the event's changes; dropped while none listens.
+    void announce(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;

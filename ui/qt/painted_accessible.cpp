@@ -1,9 +1,13 @@
 #include "ui/qt/painted_accessible.h"
 
+#include "ui/control_visit.h"
+
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/control_box.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -58,6 +62,8 @@ void* PaintedAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface && holdsValue(control_))
         return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface && hasReading())
+        return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }
 
@@ -66,5 +72,33 @@ QVariant PaintedAccessible::currentValue() const { return accessibleRange(contro
 QVariant PaintedAccessible::maximumValue() const { return accessibleRange(control_).maximum; }
 
 QVariant PaintedAccessible::minimumValue() const { return accessibleRange(control_).minimum; }
+
+bool PaintedAccessible::hasReading() const
+{
+    return ui::visit(control_, ui::Overloaded{
+                                   [](const ui::OneOf<ui::Label, ui::Gauge> auto&) { return true; },
+                                   [](const ui::OneOf<ui::Image, ui::Panel, ui::Button, ui::Edit, ui::ListBox> auto&) {
+                                       return false;
+                                   },
+                               });
+}
+
+QString PaintedAccessible::reading() const { return accessibleReading(control_); }
+
+QString PaintedAccessible::text(int startOffset, int endOffset) const
+{
+    const QString all = reading();
+    const int end = endOffset < 0 ? all.size() : std::min(endOffset, static_cast<int>(all.size()));
+    const int start = std::clamp(startOffset, 0, end);
+    return all.mid(start, end - start);
+}
+
+QString PaintedAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    // One run of no attributes over the whole text.
+    *startOffset = 0;
+    *endOffset = std::max(characterCount(), offset);
+    return {};
+}
 
 } // namespace ui::qt
