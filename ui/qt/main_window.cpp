@@ -6,8 +6,8 @@
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_geometry.h"
-#include "ui/qt/window_manager.h"
 #include "ui/qt/window_accessible.h"
+#include "ui/qt/window_manager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
