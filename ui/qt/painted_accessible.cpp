@@ -1,7 +1,6 @@
 #include "ui/qt/painted_accessible.h"
 
 #include "ui/control_visit.h"
-
 #include "ui/qt/accessible_texts.h"
 #include "ui/qt/control_box.h"
 
