@@ -4,12 +4,12 @@
 #include "race/finish.h"
 
 #include "highscore/high_scores.h"
+#include "race/car_places.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/race_handlers.h"
 #include "race/track_lines.h"
 #include "ui/form.h"
-#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/numbers.h"
 #include "ui/timer.h"
@@ -24,11 +24,23 @@ double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Capt
 
 bool fastFinish(const Race& race, const Player& player)
 {
-    return highscore::beatsLastRow(race.scores.High, clockValue(player.clock)) && pastGoal(player.sprite, race.Goal);
+    return highscore::beatsLastRow(race.scores.High, clockValue(player.clock)) &&
+           pastGoal(boxOf(race, player.car), goalLeft(race));
 }
 
 // The player whose name entry is open: the table's own flag says which.
 std::size_t entryPlayer(const Race& race) { return race.scores.HighForPlayer1 ? 0 : 1; }
+
+// Writing the clock back as a number only changes the set-up text "000", to "0". It is player
+// 2's clock while car 0 is ahead of car 6 or the computer drives car 6, else player 1's.
+void rewriteOneClock(Race& race)
+{
+    const Player& first = race.players[0];
+    const Player& second = race.players[1];
+    const bool firstAhead = race.CarPlace[first.car].Left > race.CarPlace[second.car].Left;
+    ui::Label& rewritten = firstAhead || computerDrives(race, second) ? second.clock : first.clock;
+    rewritten.Caption = ui::textFromNumber(clockValue(rewritten));
+}
 
 } // namespace
 
@@ -37,12 +49,9 @@ void endRace(Race& race)
     race.TimerBana.SetEnabled(false);
     race.TimerCars.SetEnabled(false);
     race.TimerClock.SetEnabled(false);
-    // Writing the clock back as a number only changes the set-up text "000", to "0".
-    ui::Label& rewritten = race.BilX.Left > race.Bil6.Left || race.Player2Cpu ? race.KlockTy : race.KlockT;
-    rewritten.Caption = ui::textFromNumber(clockValue(rewritten));
+    rewriteOneClock(race);
     race.window.KeyPreview = false;
-    park(race.BilT);
-    park(race.BilT2);
+    park(race.Views[FramePlayer].Flash);
     for (const Player& player : race.players)
         if (computerDrives(race, player))
             player.clock.Caption = ComputerTime;

@@ -1,6 +1,7 @@
 // The players' keys. They only change the race state; the ticks act on it. The handler does not
 // look at the race's phase: the keys act in the start lights, in a race, in a demo and in the menu.
 
+#include "race/car_places.h"
 #include "race/hud_values.h"
 #include "race/player_keys.h"
 #include "race/race_handlers.h"
@@ -19,11 +20,11 @@ constexpr double BrakeStep = 1.0;
 constexpr int BottomLimitGap = 3;
 
 // A car steers up while its top edge is still on the track.
-bool mayDriftUp(const ui::Image& car) { return car.Top >= 0; }
+bool mayDriftUp(const Race& race, const Player& player) { return race.CarPlace[player.car].Top >= 0; }
 
-bool mayDriftDown(const Race& race, const ui::Image& car)
+bool mayDriftDown(const Race& race, const Player& player)
 {
-    return car.Top + car.Height < race.PanelSpel.Height - BottomLimitGap;
+    return boxOf(race, player.car).bottom < trackHeight(race) - BottomLimitGap;
 }
 
 // Any key of player 2's that acts takes car 6 from the computer for the rest of the race.
@@ -51,10 +52,10 @@ void act(Race& race, const Player& player, PlayerAction action)
         brake(race, player);
         return;
     case PlayerAction::SteerUp:
-        steer(race, player, mayDriftUp(player.sprite), 0);
+        steer(race, player, mayDriftUp(race, player), 0);
         return;
     case PlayerAction::SteerDown:
-        steer(race, player, mayDriftDown(race, player.sprite), 1);
+        steer(race, player, mayDriftDown(race, player), 1);
         return;
     }
 }

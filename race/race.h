@@ -61,6 +61,8 @@ struct Race : RaceState {
     ui::Image& BilT2;
     ui::Image& bilty;
     ui::Image& bilt2y;
+    std::array<ui::Image*, FlashCount> Flash;  // BilT, BilT2
+    std::array<ui::Image*, FlashCount> FlashY; // bilty, bilt2y
 
     // --- start lights and picture holders
     std::array<ui::Image*, 4> Lights; // L1 (bottom) .. L4 (top)

@@ -1,8 +1,10 @@
 // The start of a race: the set-up that resets everything a race uses, the demo race, the four
 // start lights and the players' clocks.
 
+#include "race/car_places.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
+#include "race/player_views.h"
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"
@@ -24,7 +26,7 @@ struct StartPosition {
     int top;
 };
 
-// By car index; each car stands at the same place in both views.
+// By car index; each car stands at the same place in every view.
 constexpr auto CarStart = ui::exactTable<CarCount, StartPosition>({
     {88, 64},
     {152, 72},
@@ -61,10 +63,8 @@ void showPlayerCaptions(Race& race)
 
 void parkFlashSprites(Race& race)
 {
-    for (const Player& player : race.players) {
-        park(player.flash);
-        park(player.flash2);
-    }
+    for (const Player& player : race.players)
+        park(viewOf(race, player).Flash);
 }
 
 void resetSpeedsAndDirections(Race& race)
@@ -97,7 +97,7 @@ void resetHud(Race& race)
 void placeGoalLines(Race& race)
 {
     for (const Player& player : race.players)
-        player.goalLine.Left = GoalLine;
+        viewOf(race, player).GoalLeft = GoalLine;
 }
 
 void stopRaceTimers(Race& race)
@@ -126,12 +126,10 @@ void placeTrackSprites(Race& race)
 
 void placeCars(Race& race)
 {
-    for (std::size_t i = 0; i < CarStart.size(); ++i) {
-        for (ui::Image* car : {race.Car[i], race.CarY[i]}) {
-            car->Left = CarStart[i].left;
-            car->Top = CarStart[i].top;
-        }
-    }
+    for (std::size_t i = 0; i < CarStart.size(); ++i)
+        race.CarPlace[i] = {CarStart[i].left, CarStart[i].top};
+    for (const Player& player : race.players)
+        viewOf(race, player).ScrollOffset = 0;
 }
 
 void resetMarkers(Race& race)
@@ -165,8 +163,10 @@ void setUpRace(Race& race)
     placeTrackSprites(race);
     placeCars(race);
     resetMarkers(race);
-    showLineInside(race.Goal, SetupLineHiddenLeft, race.PanelSpel.Width);
-    showLineInside(race.Start, SetupLineHiddenLeft, race.PanelSpel.Width);
+    const Player& frame = framePlayer(race);
+    showLineInside(frame.goalLine, goalLeft(race), SetupLineHiddenLeft, frame.view.Width);
+    showLineInside(frame.startLine, frame.startLine.Left, SetupLineHiddenLeft, frame.view.Width);
+    showViews(race);
     // Already enabled while an earlier countdown runs: its period goes on, it does not restart.
     race.TimerStart.SetEnabled(true);
 }
@@ -204,7 +204,7 @@ void startLightStep(Race& race)
 // A clock counts the 100 ms ticks in which its car is moving and short of the goal.
 void advanceClock(Race& race, const Player& player)
 {
-    if (!race.DemoMode && shortOfGoal(player.sprite, race.Goal) && race.CarSpeed[player.car] > 0)
+    if (!race.DemoMode && shortOfGoal(boxOf(race, player.car), goalLeft(race)) && race.CarSpeed[player.car] > 0)
         player.clock.Caption = ui::textFromNumber(ui::numberFromText(player.clock.Caption) + 1);
 }
 

@@ -19,9 +19,11 @@ void finishRace(shell::TForm1& form, ui::VirtualClock& clock, const Finish& fini
     for (ui::Timer* timer : {&form.TimerBana, &form.TimerCars, &form.race().TimerClock})
         timer->SetEnabled(false);
     form.KeyPreview = false;
-    form.race().Goal.Left = GoalLeftAtFinish;
-    form.race().BilX.Left = race::AnchorColumn;
-    form.race().Bil6.Left = finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.race().Bil6.Width - 300;
+    race::RaceState& state = form.raceState();
+    state.Views[0].GoalLeft = GoalLeftAtFinish;
+    state.CarPlace[race::Player1Car].Left = race::AnchorColumn;
+    state.CarPlace[race::Player2Car].Left =
+        finish.car6PastGoal ? race::AnchorColumn : GoalLeftAtFinish - form.race().Bil6.Width - 300;
     form.race().KlockT.Caption = finish.player1Clock;
     form.race().KlockTy.Caption = finish.player2Clock;
 }

@@ -294,7 +294,7 @@ constexpr std::array RaceKeys{ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN, ui::VK_A,    
 void headBothPlayerCarsDown(shell::TForm1& form)
 {
     for (int car : {race::Player1Car, race::Player2Car}) {
-        form.race().Car[static_cast<std::size_t>(car)]->Top = 90;
+        form.raceState().CarPlace[static_cast<std::size_t>(car)].Top = 90;
         form.raceState().CarDir[static_cast<std::size_t>(car)] = 1;
         form.raceState().CarSpeed[static_cast<std::size_t>(car)] = 10.0;
     }

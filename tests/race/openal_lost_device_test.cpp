@@ -126,7 +126,7 @@ protected:
     {
         int standing = 0;
         for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
-            form->race().BilX.Top = 90;
+            form->raceState().CarPlace[0].Top = 90;
             const int goal = form->race().Goal.Left;
             advanceBy(50);
             standing += form->race().Goal.Left == goal ? 1 : 0;

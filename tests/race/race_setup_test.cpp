@@ -257,10 +257,10 @@ TEST_P(RaceClock, CountsTicksWhileTheCarMovesShortOfTheGoal)
         form->race().KlockTy.Caption = "000";
         form->raceState().CarSpeed.fill(1.0);
         form->raceState().CarSpeed[player] = c.speed;
-        form->race().Goal.Left = 3000;
-        car(player).Left = 3000 - c.rightEdgeToGoal - car(player).Width;
+        view(0).GoalLeft = 3000;
+        at(player).Left = 3000 - c.rightEdgeToGoal - car(player).Width;
         const int other = player == Player1Car ? Player2Car : Player1Car;
-        car(other).Left = 5000; // past the goal: its clock stands still
+        at(other).Left = 5000; // past the goal: its clock stands still
 
         form->TimerClockTimer();
         form->TimerClockTimer();
@@ -287,7 +287,7 @@ TEST_F(ClockText, IsTheShortestNumberText)
 {
     form->raceState().DemoMode = false;
     form->race().KlockT.Caption = "000";
-    form->race().Goal.Left = 8000;
+    view(0).GoalLeft = 8000;
     form->raceState().CarSpeed[0] = 3.0;
     std::vector<std::string> shown;
     for (int i = 0; i < 10; ++i) {

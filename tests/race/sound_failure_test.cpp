@@ -22,7 +22,7 @@ protected:
 TEST_F(SoundFailure, AFailingEngineEndsTheTrackTickAndIsShownOncePerRace)
 {
     const int goal = form->race().Goal.Left;
-    car(0).Top = 0; // at the wall, which comes after the engines
+    at(0).Top = 0; // at the wall, which comes after the engines
     for (int tick = 0; tick < 3; ++tick) {
         recorder.failCall(OutputCall::SetFrequency);
         trackTick();
@@ -54,7 +54,7 @@ TEST_F(SoundFailure, ADifferentFailureIsShownToo)
 
 TEST_F(SoundFailure, AFailingWallSoundLeavesTheCarUnharmedInThatTick)
 {
-    car(0).Top = 0;
+    at(0).Top = 0;
     form->raceState().CarSpeed[0] = 1.2; // the engine's Play is the first, the wall's the second
     recorder.failCall(OutputCall::Play, 2);
     trackTick();
@@ -128,7 +128,7 @@ protected:
     {
         int standing = 0;
         for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
-            car(0).Top = 90;
+            at(0).Top = 90;
             const int goal = form->race().Goal.Left;
             advanceBy(50);
             standing += form->race().Goal.Left == goal ? 1 : 0;

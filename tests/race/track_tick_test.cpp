@@ -40,7 +40,7 @@ class Wall : public TrackTick, public ::testing::WithParamInterface<WallCase> {}
 
 TEST_P(Wall, TouchesAtTopZeroOrABottomEdgeAt196)
 {
-    car(0).Top = GetParam().top;
+    at(0).Top = GetParam().top;
     form->raceState().CarSpeed[0] = 10.0;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDamage[0], GetParam().atWall ? 15 : 0);
@@ -53,12 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Tops, Wall,
 
 TEST_F(TrackTick, AWallSlowsACarFrom15To3To06To012AndDamagesItEveryTick)
 {
-    car(0).Top = 0;
+    at(0).Top = 0;
     form->raceState().CarSpeed[0] = 15.0;
     const double speeds[] = {3.0, 0.6, 0.12, 0.12, 0.12};
     for (int tick = 0; tick < 5; ++tick) {
-        for (ui::Image* flash : {&form->race().BilT, &form->race().BilT2})
-            flash->Left = flash->Top = -100; // what the cars tick between would do
+        view(0).Flash.fill({-100, -100}); // what the cars tick between would do
         const double before = form->race().CarSpeed[0];
         form->TimerBanaTimer();
         const auto calls = takeSoundCalls();
@@ -76,9 +75,7 @@ TEST_F(TrackTick, AWallSlowsACarFrom15To3To06To012AndDamagesItEveryTick)
 TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
 {
     form->raceState().CarSpeed[6] = 10.0;
-    car(6).Top = 180;
-    form->race().bil6y.Top = 180;
-    form->race().bil6y.Left = 88;
+    at(6) = {88, 180};
     form->raceState().CarDir[6] = 1;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDamage[6], 0) << "the computer turns before the wall";
@@ -96,7 +93,7 @@ TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
     EXPECT_EQ(std::ranges::count(calls, "Play #1"), 1);
     EXPECT_EQ(std::ranges::count(calls, "SetFrequency #5 15000"), 1) << "the engine comes first, at 10.0";
 
-    car(6).Top = 0;
+    at(6).Top = 0;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDir[6], 1) << "turned away from the top wall";
 }
@@ -138,7 +135,7 @@ TEST_F(TrackTick, ShowsWOAnd998ForAStoppedPlayerCarShortOfTheGoal)
 TEST_F(TrackTick, ACarWithItsRightEdgeOnTheGoalLineIsNotDone)
 {
     form->raceState().CarSpeed[0] = Crawling;
-    form->race().Goal.Left = 116; // BilX's right edge
+    view(0).GoalLeft = 116; // BilX's right edge
     form->race().Place.Caption = "7";
     form->TimerBanaTimer();
     form->TimerClockTimer();
@@ -146,7 +143,7 @@ TEST_F(TrackTick, ACarWithItsRightEdgeOnTheGoalLineIsNotDone)
     EXPECT_EQ(form->race().KlockT.Caption, "000");
     EXPECT_TRUE(form->TimerBana.Enabled());
 
-    form->race().Goal.Left = 115;
+    view(0).GoalLeft = 115;
     form->TimerBanaTimer();
     EXPECT_FALSE(form->TimerBana.Enabled()) << "past the goal, and the computer drives car 6";
     EXPECT_EQ(form->race().Place.Caption, "7");
@@ -184,7 +181,7 @@ TEST_F(TrackTick, ScrollsEachViewByItsPlayersRoundedSpeed)
 {
     const std::pair<double, int> cases[] = {{0.5, 0}, {0.51, 1}, {1.5, 2}, {2.5, 2}, {15.0, 15}};
     for (const auto& [speed, step] : cases) {
-        form->race().Goal.Left = 5000;
+        view(0).GoalLeft = 5000;
         form->race().Sand[0]->Left = 500;
         form->race().SandY[0]->Left = 500;
         form->raceState().CarSpeed[0] = speed;
@@ -221,7 +218,7 @@ class LineWindow : public TrackTick, public ::testing::WithParamInterface<LineCa
 TEST_P(LineWindow, ShowsTheLinesBetweenMinus160AndTheViewsRightEdgePlus10)
 {
     form->raceState().CarSpeed[0] = 10.0; // the test uses the Left from before the scroll
-    form->race().Goal.Left = GetParam().left;
+    view(0).GoalLeft = GetParam().left;
     form->race().Start.Left = GetParam().left;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().Goal.Visible, GetParam().visible);
@@ -247,10 +244,9 @@ TEST_P(Strip, ShowsTheDistanceAndPlacesTheMarkers)
     const StripCase& c = GetParam();
     form->raceState().Player2Cpu = false; // the race must not end under the test
     form->raceState().CarSpeed[0] = Crawling;
-    form->race().Goal.Left = c.goalLeft;
-    form->race().goaly.Left = 4000;
-    car(3).Left = c.carLeft;
-    car(3).Top = 100;
+    view(0).GoalLeft = c.goalLeft;
+    view(1).GoalLeft = 4000;
+    at(3) = {c.carLeft, 100};
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().Gauge2.Progress(), c.distance);
     EXPECT_EQ(form->race().Gauge5.Progress(), 53);
@@ -301,13 +297,13 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
     const EndCase& c = GetParam();
     form->raceState().DemoMode = c.demo;
     form->raceState().Player2Cpu = c.cpu;
-    form->race().Goal.Left = c.car0Past ? 110 : 300;
+    view(0).GoalLeft = c.car0Past ? 110 : 300;
     form->raceState().CarSpeed[0] = c.speed0;
-    car(6).Left = form->race().Goal.Left + (c.car6Past ? -20 : -40);
+    at(6).Left = view(0).GoalLeft + (c.car6Past ? -20 : -40);
     form->raceState().CarSpeed[6] = c.speed6;
     form->race().KlockT.Caption = c.clock1;
     form->race().KlockTy.Caption = c.clock2;
-    form->race().BilT.Left = form->race().BilT.Top = 5;
+    view(0).Flash[0] = {5, 5};
 
     form->TimerBanaTimer();
 
