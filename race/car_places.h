@@ -12,6 +12,7 @@
 namespace race {
 
 inline const Player& framePlayer(const Race& race) { return race.players[FramePlayer]; }
+inline Player& framePlayer(Race& race) { return race.players[FramePlayer]; }
 
 inline ViewPlaces& viewOf(RaceState& race, const Player& player)
 {
@@ -31,7 +32,7 @@ inline const ui::Image& frameSprite(const Race& race, int car)
 
 inline CarBox boxOf(const Race& race, int car) { return boxOf(race.CarPlace[car], frameSprite(race, car)); }
 
-inline int trackHeight(const Race& race) { return framePlayer(race).view.Height; }
+inline int trackHeight(const Race& race) { return framePlayer(race).view->Height; }
 
 // The goal line in the race's frame.
 inline int goalLeft(const Race& race) { return race.Views[FramePlayer].GoalLeft; }

@@ -25,7 +25,8 @@ constexpr double PlayerEdgeHitDamageSpeed = 3.0;
 constexpr double PushSpeed = 2.0;
 constexpr int PlayerContactDamage = 10;
 
-const Player* playerDriving(const Race& race, int car) { return playerDriving(race.players, car); }
+const Player* playerDriving(const Race& race, int car) { return driverOf(race.players, car); }
+Player* playerDriving(Race& race, int car) { return driverOf(race.players, car); }
 bool isPlayer(const Race& race, int car) { return playerDriving(race, car) != nullptr; }
 bool isOpponent(const Race& race, int car) { return !isPlayer(race, car); }
 bool wrecked(const Race& race, int car) { return race.CarDamage[car] > DamageLimit; }
@@ -101,7 +102,7 @@ void flashFromBelow(Race& race, int m, int o)
 
 void showSpeed(Race& race, int playerCar)
 {
-    playerDriving(race, playerCar)->speedGauge.SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
+    playerDriving(race, playerCar)->speedGauge->SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
 }
 
 // A player car in a contact as first car: flashed again, damaged above `damageSpeed`.
@@ -110,7 +111,7 @@ void playerCarHit(Race& race, int m, int o, double damageSpeed)
     flash(race, m, o);
     if (race.CarSpeed[m] > damageSpeed)
         race.CarDamage[m] += PlayerContactDamage;
-    playerDriving(race, m)->conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[m]));
+    playerDriving(race, m)->conditionGauge->SetProgress(conditionGaugeValue(race.CarDamage[m]));
     showSpeed(race, m);
 }
 

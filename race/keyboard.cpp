@@ -28,16 +28,16 @@ bool mayDriftDown(const Race& race, const Player& player)
 }
 
 // Any key of player 2's that acts takes car 6 from the computer for the rest of the race.
-void brake(Race& race, const Player& player)
+void brake(Race& race, Player& player)
 {
     takeWheel(race, player);
     double& speed = race.CarSpeed[player.car];
     if (speed > BrakeFloor)
         speed -= BrakeStep;
-    player.speedGauge.SetProgress(speedGaugeValue(speed, race.MaxSpeed));
+    player.speedGauge->SetProgress(speedGaugeValue(speed, race.MaxSpeed));
 }
 
-void steer(Race& race, const Player& player, bool mayDrift, int direction)
+void steer(Race& race, Player& player, bool mayDrift, int direction)
 {
     if (!mayDrift)
         return;
@@ -45,7 +45,7 @@ void steer(Race& race, const Player& player, bool mayDrift, int direction)
     race.CarDir[player.car] = direction;
 }
 
-void act(Race& race, const Player& player, PlayerAction action)
+void act(Race& race, Player& player, PlayerAction action)
 {
     switch (action) {
     case PlayerAction::Brake:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/race_state.h"
+#include "ui/bound.h"
 
 #include <array>
 
@@ -29,18 +30,18 @@ struct Player {
     int number; // 1 or 2: the caption, the name entry
     int car;    // Player1Car, Player2Car
     const char* caption;
-    ui::Panel& view;                                   // PanelSpel, PanelSpely
-    const std::array<ui::Image*, CarCount>& cars;      // Car, CarY: every car as this view shows it
-    const std::array<ui::Image*, FlashCount>& flashes; // BilT and BilT2, bilty and bilt2y
-    ui::Image& startLine;                              // Start, starty
-    ui::Image& goalLine;                               // Goal, goaly
-    const std::array<ui::Image*, SandDotCount>& sand;  // Sand, SandY
-    ui::Gauge& speedGauge;                             // Gauge1, Gauge4
-    ui::Gauge& distanceGauge;                          // Gauge2, Gauge5
-    ui::Gauge& conditionGauge;                         // Gauge3, Gauge6
-    ui::Label& place;                                  // Place, Placey
-    ui::Label& clock;                                  // KlockT, KlockTy
-    ui::Image& markerPicture;                          // BGul, bb: the colour of the player's marker on the strip
+    ui::Bound<ui::Panel> view;                            // PanelSpel, PanelSpely
+    std::array<ui::Bound<ui::Image>, CarCount> cars;      // BilX .. Bil11, bilxy .. bil11y
+    std::array<ui::Bound<ui::Image>, FlashCount> flashes; // BilT and BilT2, bilty and bilt2y
+    ui::Bound<ui::Image> startLine;                       // Start, starty
+    ui::Bound<ui::Image> goalLine;                        // Goal, goaly
+    std::array<ui::Bound<ui::Image>, SandDotCount> sand;  // Sand3 .., sand3y ..
+    ui::Bound<ui::Gauge> speedGauge;                      // Gauge1, Gauge4
+    ui::Bound<ui::Gauge> distanceGauge;                   // Gauge2, Gauge5
+    ui::Bound<ui::Gauge> conditionGauge;                  // Gauge3, Gauge6
+    ui::Bound<ui::Label> place;                           // Place, Placey
+    ui::Bound<ui::Label> clock;                           // KlockT, KlockTy
+    const ui::Image& markerPicture;                       // BGul, bb: the colour of the player's marker on the strip
     int engineSound;
     int engineRate; // the engine's samples per second at speed 1
     // The margins of a human driver; none for player 2, who may drive into the walls.
@@ -66,12 +67,12 @@ inline void takeWheel(RaceState& race, const Player& player)
 }
 
 // The player whose car `car` is, or null for one of the computer's cars.
-inline const Player* playerDriving(const std::array<Player, PlayerCount>& players, int car)
+template <class Players> auto* driverOf(Players& players, int car)
 {
-    for (const Player& player : players)
+    for (auto& player : players)
         if (player.car == car)
             return &player;
-    return nullptr;
+    return static_cast<decltype(&players[0])>(nullptr);
 }
 
 } // namespace race

@@ -30,12 +30,12 @@ void show(ui::Image& sprite, const Place& place)
     sprite.Top = place.Top;
 }
 
-void showView(const Race& race, const Player& player)
+void showView(const Race& race, Player& player)
 {
     const ViewPlaces& view = viewOf(race, player);
     for (std::size_t i = 0; i < player.cars.size(); ++i)
         show(*player.cars[i], {race.CarPlace[i].Left - view.ScrollOffset, race.CarPlace[i].Top});
-    player.goalLine.Left = view.GoalLeft;
+    player.goalLine->Left = view.GoalLeft;
     for (std::size_t k = 0; k < player.flashes.size(); ++k)
         show(*player.flashes[k], view.Flash[k]);
 }
@@ -45,14 +45,14 @@ void showView(const Race& race, const Player& player)
 void followFrame(Race& race)
 {
     const ViewPlaces& frame = race.Views[FramePlayer];
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         if (&player != &framePlayer(race))
             follow(race, player, frame);
 }
 
 void showViews(Race& race)
 {
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         showView(race, player);
 }
 

@@ -51,19 +51,19 @@ constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines furth
 
 void setViewCaptions(Race& race, const char* caption)
 {
-    for (const Player& player : race.players)
-        player.view.Caption = caption;
+    for (Player& player : race.players)
+        player.view->Caption = caption;
 }
 
 void showPlayerCaptions(Race& race)
 {
-    for (const Player& player : race.players)
-        player.view.Caption = player.caption;
+    for (Player& player : race.players)
+        player.view->Caption = player.caption;
 }
 
 void parkFlashSprites(Race& race)
 {
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         park(viewOf(race, player).Flash);
 }
 
@@ -80,45 +80,45 @@ void resetSpeedsAndDirections(Race& race)
 void resetDamage(Race& race)
 {
     race.CarDamage.fill(0);
-    for (const Player& player : race.players)
-        player.conditionGauge.SetProgress(DamageLimit);
+    for (Player& player : race.players)
+        player.conditionGauge->SetProgress(DamageLimit);
 }
 
 void resetHud(Race& race)
 {
-    for (const Player& player : race.players) {
-        player.speedGauge.SetProgress(0);
-        player.distanceGauge.SetProgress(0);
-        player.place.Caption = "12";
-        player.clock.Caption = "000";
+    for (Player& player : race.players) {
+        player.speedGauge->SetProgress(0);
+        player.distanceGauge->SetProgress(0);
+        player.place->Caption = "12";
+        player.clock->Caption = "000";
     }
 }
 
 void placeGoalLines(Race& race)
 {
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         viewOf(race, player).GoalLeft = GoalLine;
 }
 
 void stopRaceTimers(Race& race)
 {
-    race.TimerBana.SetEnabled(false);
-    race.TimerCars.SetEnabled(false);
-    race.TimerClock.SetEnabled(false);
+    race.TimerBana->SetEnabled(false);
+    race.TimerCars->SetEnabled(false);
+    race.TimerClock->SetEnabled(false);
 }
 
 void turnLightsRed(Race& race)
 {
     for (ui::Image* light : race.Lights)
         light->SetPicture(race.LV.Picture());
-    race.PanelStart.Visible = true;
+    race.PanelStart->Visible = true;
 }
 
 void placeTrackSprites(Race& race)
 {
     placeGoalLines(race);
-    for (const Player& player : race.players) {
-        player.startLine.Left = StartLine;
+    for (Player& player : race.players) {
+        player.startLine->Left = StartLine;
         for (std::size_t i = 0; i < SandStartLeft.size(); ++i)
             player.sand[i]->Left = SandStartLeft[i];
     }
@@ -128,7 +128,7 @@ void placeCars(Race& race)
 {
     for (std::size_t i = 0; i < CarStart.size(); ++i)
         race.CarPlace[i] = {CarStart[i].left, CarStart[i].top};
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         viewOf(race, player).ScrollOffset = 0;
 }
 
@@ -139,7 +139,7 @@ void resetMarkers(Race& race)
         marker->SetPicture(race.bg.Picture());
     }
     // The grey of the others also clears the red of a car wrecked in an earlier race.
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         race.Marker[static_cast<std::size_t>(player.car)]->SetPicture(player.markerPicture.Picture());
 }
 
@@ -154,7 +154,7 @@ void setUpRace(Race& race)
     race.Player2Cpu = true;
     hideMenu(race);
     setViewCaptions(race, "");
-    race.window.KeyPreview = true;
+    race.window->KeyPreview = true;
     placeGoalLines(race);
     resetHud(race);
     stopRaceTimers(race);
@@ -163,19 +163,19 @@ void setUpRace(Race& race)
     placeTrackSprites(race);
     placeCars(race);
     resetMarkers(race);
-    const Player& frame = framePlayer(race);
-    showLineInside(frame.goalLine, goalLeft(race), SetupLineHiddenLeft, frame.view.Width);
-    showLineInside(frame.startLine, frame.startLine.Left, SetupLineHiddenLeft, frame.view.Width);
+    Player& frame = framePlayer(race);
+    showLineInside(*frame.goalLine, goalLeft(race), SetupLineHiddenLeft, frame.view->Width);
+    showLineInside(*frame.startLine, frame.startLine->Left, SetupLineHiddenLeft, frame.view->Width);
     showViews(race);
     // Already enabled while an earlier countdown runs: its period goes on, it does not restart.
-    race.TimerStart.SetEnabled(true);
+    race.TimerStart->SetEnabled(true);
 }
 
 void startRaceTimers(Race& race)
 {
-    race.TimerBana.SetEnabled(true);
-    race.TimerCars.SetEnabled(true);
-    race.TimerClock.SetEnabled(true);
+    race.TimerBana->SetEnabled(true);
+    race.TimerCars->SetEnabled(true);
+    race.TimerClock->SetEnabled(true);
 }
 
 constexpr int LightSteps = 4;
@@ -184,8 +184,8 @@ void startLightStep(Race& race)
 {
     const int step = race.StartTick;
     if (step > LightSteps) {
-        race.PanelStart.Visible = false;
-        race.TimerStart.SetEnabled(false);
+        race.PanelStart->Visible = false;
+        race.TimerStart->SetEnabled(false);
         return;
     }
     if (step == 1 && !race.DemoMode)
@@ -202,10 +202,10 @@ void startLightStep(Race& race)
 }
 
 // A clock counts the 100 ms ticks in which its car is moving and short of the goal.
-void advanceClock(Race& race, const Player& player)
+void advanceClock(Race& race, Player& player)
 {
     if (!race.DemoMode && shortOfGoal(boxOf(race, player.car), goalLeft(race)) && race.CarSpeed[player.car] > 0)
-        player.clock.Caption = ui::textFromNumber(ui::numberFromText(player.clock.Caption) + 1);
+        player.clock->Caption = ui::textFromNumber(ui::numberFromText(player.clock->Caption) + 1);
 }
 
 } // namespace
@@ -232,7 +232,7 @@ void startLightsTick(Race& race)
 
 void clocksTick(Race& race)
 {
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         advanceClock(race, player);
 }
 

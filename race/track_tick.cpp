@@ -42,7 +42,7 @@ void playEngineSounds(Race& race)
 {
     if (race.DemoMode)
         return;
-    for (const Player& player : race.players) {
+    for (Player& player : race.players) {
         const double speed = speedOf(race, player);
         if (!computerDrives(race, player) && speed > SoundSpeed)
             replayEngine(race, player.engineSound, ui::rounded(speed * player.engineRate));
@@ -64,7 +64,7 @@ void layFlashesOver(Race& race, const Player& player)
     view.Flash.fill({car.Left - view.ScrollOffset, car.Top});
 }
 
-void wallHit(Race& race, const Player& player)
+void wallHit(Race& race, Player& player)
 {
     double& speed = race.CarSpeed[player.car];
     if (speed > SoundSpeed) {
@@ -75,11 +75,11 @@ void wallHit(Race& race, const Player& player)
     if (speed > WallSlowDownSpeed)
         speed *= WallSlowDown;
     race.CarDamage[player.car] += WallDamage;
-    player.conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[player.car]));
+    player.conditionGauge->SetProgress(conditionGaugeValue(race.CarDamage[player.car]));
 }
 
 // While the computer drives car 6 it turns before it reaches a wall.
-void wallContact(Race& race, const Player& player)
+void wallContact(Race& race, Player& player)
 {
     if (computerDrives(race, player) || !atWall(race, player))
         return;
@@ -95,7 +95,7 @@ void scrollStartLine(ui::Image& line, int step)
 }
 
 // A dot that has left the view is placed again ahead of it, and does not move in this tick.
-void scrollSandDots(Race& race, const std::array<ui::Image*, SandDotCount>& dots, int step)
+void scrollSandDots(Race& race, std::array<ui::Bound<ui::Image>, SandDotCount>& dots, int step)
 {
     for (ui::Image* dot : dots) {
         if (dot->Left > ScrollStopLeft) {
@@ -111,22 +111,22 @@ void scrollSandDots(Race& race, const std::array<ui::Image*, SandDotCount>& dots
 // tick places the other views' from it.
 void scrollTrack(Race& race)
 {
-    for (const Player& player : race.players)
-        scrollStartLine(player.startLine, scrollStep(race, player));
+    for (Player& player : race.players)
+        scrollStartLine(*player.startLine, scrollStep(race, player));
     race.Views[FramePlayer].GoalLeft -= scrollStep(race, framePlayer(race));
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         scrollSandDots(race, player.sand, scrollStep(race, player));
 }
 
 void setDistanceGauges(Race& race)
 {
-    for (const Player& player : race.players)
-        player.distanceGauge.SetProgress(distanceGaugeValue(viewOf(race, player).GoalLeft));
+    for (Player& player : race.players)
+        player.distanceGauge->SetProgress(distanceGaugeValue(viewOf(race, player).GoalLeft));
 }
 
 // Cars level with the player's car do not count as ahead of it. Once past the goal the place
 // and clock keep what they showed.
-void showPlace(Race& race, const Player& player)
+void showPlace(Race& race, Player& player)
 {
     if (!shortOfGoal(boxOf(race, player.car), goalLeft(race)))
         return;
@@ -136,10 +136,10 @@ void showPlace(Race& race, const Player& player)
             ++ahead;
     const double speed = speedOf(race, player);
     if (speed > 0) {
-        player.place.Caption = std::to_string(ahead + 1);
+        player.place->Caption = std::to_string(ahead + 1);
     } else if (speed == 0.0) {
-        player.place.Caption = StoppedPlace;
-        player.clock.Caption = StoppedClock;
+        player.place->Caption = StoppedPlace;
+        player.clock->Caption = StoppedClock;
     }
 }
 
@@ -171,15 +171,15 @@ bool allPlayersDone(const Race& race)
 void trackTickSteps(Race& race)
 {
     playEngineSounds(race);
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         wallContact(race, player);
     // The frame's lines are shown or hidden by where they stood before this tick's scroll.
-    const Player& frame = framePlayer(race);
-    showLineInside(frame.goalLine, goalLeft(race), LineHiddenLeft, frame.view.Width);
-    showLineInside(frame.startLine, frame.startLine.Left, LineHiddenLeft, frame.view.Width);
+    Player& frame = framePlayer(race);
+    showLineInside(*frame.goalLine, goalLeft(race), LineHiddenLeft, frame.view->Width);
+    showLineInside(*frame.startLine, frame.startLine->Left, LineHiddenLeft, frame.view->Width);
     scrollTrack(race);
     setDistanceGauges(race);
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         showPlace(race, player);
     placeMarkers(race);
     if (allPlayersDone(race))

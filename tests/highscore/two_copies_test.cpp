@@ -50,7 +50,7 @@ void playCopy(const fs::path& dir, int copy, int startPipe, int reportPipe)
         const auto errorsBefore = boxes.errors.size();
         testing::finishRace(form, clock, {std::to_string(timeOf(copy, round)), "999", false});
         testing::openEntry(form, 1);
-        form.typeText(form.highScores().HighText, nameOf(copy, round));
+        form.typeText(form.get<ui::Edit>("HighText"), nameOf(copy, round));
         form.keyDown(ui::VK_RETURN);
         const bool box = boxes.errors.size() != errorsBefore;
         const std::string line = std::to_string(round) + (box ? " box\n" : " saved\n");

@@ -36,7 +36,7 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
     at(c.car).Top = c.top;
     form->raceState().CarSpeed[c.car] = c.speed;
     form->raceState().CarDir[c.car] = c.dirBefore;
-    ui::Gauge& gauge = c.car == Player1Car ? form->race().Gauge1 : form->race().Gauge4;
+    ui::Gauge& gauge = form->get<ui::Gauge>(c.car == Player1Car ? "Gauge1" : "Gauge4");
     gauge.SetProgress(55);
     const int other = c.car == Player1Car ? Player2Car : Player1Car;
     const auto otherState = std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], at(other).Top);
@@ -110,10 +110,10 @@ TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
     takeSoundCalls();
     form->keyDown(ui::VK_ESCAPE);
     EXPECT_TRUE(form->race().DemoMode);
-    EXPECT_TRUE(form->Panelval.Visible);
-    EXPECT_TRUE(form->New.Visible);
-    EXPECT_TRUE(form->race().TimerDemo.Enabled());
-    EXPECT_FALSE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->Panelval->Visible);
+    EXPECT_TRUE(form->New->Visible);
+    EXPECT_TRUE(form->race().TimerDemo->Enabled());
+    EXPECT_FALSE(form->TimerCars->Enabled());
     EXPECT_EQ(form->race().PanelSpel.Caption, "Demo");
     EXPECT_EQ(std::ranges::count(takeSoundCalls(), "Play #0"), 1) << "a human race was running";
 }

@@ -70,7 +70,7 @@ TEST_F(Accessibility, PaintedControlsHaveNamesRolesAndValues)
     EXPECT_EQ(condition.valueInterface()->maximumValue(), 200);
 
     EXPECT_EQ(light(1).role(), QAccessible::Graphic);
-    game.form().race().Lights[0]->SetPicture(game.form().race().LG.Picture());
+    game.form().get<ui::Image>("L1").SetPicture(game.form().race().LG.Picture());
     EXPECT_EQ(light(1).text(QAccessible::Name), "Start light 1: green") << "a light is named by its colour";
     QAccessibleInterface& view = described("Player1 view");
     EXPECT_EQ(view.role(), QAccessible::Pane);
