@@ -1,11 +1,11 @@
 // The cars tick: steering, drift, contacts between cars, speed, the move along the track and the
 // views, which follow their cars from the race's frame every tick.
 
-#include "race/car_places.h"
 #include "race/contact.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
 #include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "ui/gauge.h"
 #include "ui/image.h"

@@ -4,9 +4,9 @@
 #include "race/finish.h"
 
 #include "highscore/high_scores.h"
-#include "race/car_places.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "race/track_lines.h"
 #include "ui/form.h"

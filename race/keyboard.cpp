@@ -1,9 +1,9 @@
 // The players' keys. They only change the race state; the ticks act on it. The handler does not
 // look at the race's phase: the keys act in the start lights, in a race, in a demo and in the menu.
 
-#include "race/car_places.h"
 #include "race/hud_values.h"
 #include "race/player_keys.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "ui/gauge.h"
 #include "ui/image.h"

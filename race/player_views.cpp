@@ -1,7 +1,7 @@
 #include "race/player_views.h"
 
-#include "race/car_places.h"
 #include "race/flash_sprites.h"
+#include "race/race_frame.h"
 #include "ui/image.h"
 
 namespace race {

@@ -1,10 +1,10 @@
 // The start of a race: the set-up that resets everything a race uses, the demo race, the four
 // start lights and the players' clocks.
 
-#include "race/car_places.h"
 #include "race/flash_sprites.h"
 #include "race/menu.h"
 #include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"

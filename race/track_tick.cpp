@@ -1,10 +1,10 @@
 // The track tick: engine and wall sounds, the players' wall contacts, the scroll of both views,
 // the gauges, places and strip markers, and the end of the race.
 
-#include "race/car_places.h"
 #include "race/finish.h"
 #include "race/hud_values.h"
 #include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "race/race_sounds.h"
 #include "race/track_lines.h"

@@ -2,6 +2,8 @@
 
 // The race's own: only the files of race/ include this header.
 
+// The race's frame, the first player's view, and the places the rules measure in it.
+
 #include "race/contact.h"
 #include "race/race.h"
 #include "ui/image.h"
