@@ -154,9 +154,11 @@ void edgeContact(Race& race, int m, int o, int awayDir)
     }
 }
 
-void contact(Race& race, int m, int o)
+using CarBoxes = std::array<CarBox, CarCount>;
+
+void contact(Race& race, const CarBoxes& boxes, int m, int o)
 {
-    switch (contactBetween(boxOf(race, m), boxOf(race, o))) {
+    switch (contactBetween(boxes[m], boxes[o])) {
     case ContactKind::None:
         return;
     case ContactKind::Overlap:
@@ -178,12 +180,13 @@ void racingSpeedStep(Race& race, int m)
     double& speed = race.CarSpeed[m];
     const double opponentTop = race.MaxSpeed - 2;
     const int r = race.Random(3);
-    if (isOpponent(race, m) && speed < opponentTop) {
+    const bool opponent = isOpponent(race, m);
+    if (opponent && speed < opponentTop) {
         speed *= 1 + 0.01 * r;
-    } else if (isPlayer(race, m) && speed < race.MaxSpeed) {
+    } else if (!opponent && speed < race.MaxSpeed) {
         speed *= 1.005;
         showSpeed(race, m);
-    } else if (isOpponent(race, m) && speed > opponentTop) {
+    } else if (opponent && speed > opponentTop) {
         speed /= 1.02;
     }
 }
@@ -211,12 +214,22 @@ void speedStep(Race& race, int m)
 }
 
 // Each first car gets eight passes, its speed step in every one of them, also where o == m.
+// The passes move no car, so each car's box is taken once.
+CarBoxes carBoxes(const Race& race)
+{
+    CarBoxes boxes{};
+    for (int i = 0; i < CarCount; ++i)
+        boxes[i] = boxOf(race, i);
+    return boxes;
+}
+
 void contactAndSpeedPasses(Race& race)
 {
+    const CarBoxes boxes = carBoxes(race);
     for (int m = 0; m < CarCount; ++m) {
         for (int o = 0; o < SecondCarCount; ++o) {
             if (o != m)
-                contact(race, m, o);
+                contact(race, boxes, m, o);
             speedStep(race, m);
         }
     }
