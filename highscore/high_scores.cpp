@@ -23,12 +23,12 @@ namespace {
 
 void showHighTable(HighScores& scores)
 {
-    scores.HighList.Items.assign(scores.High.texts.begin(), scores.High.texts.end());
+    scores.HighList->Items.assign(scores.High.texts.begin(), scores.High.texts.end());
 }
 
 std::function<void()> repaintWhileWaiting(HighScores& scores)
 {
-    return [&scores] { scores.window.repaintWhileWaiting(); };
+    return [&scores] { scores.window->repaintWhileWaiting(); };
 }
 
 SaveResult saveEntry(HighScores& scores)
@@ -50,24 +50,24 @@ std::optional<ui::Failure> loadHighScores(HighScores& scores)
 void openHighEntry(HighScores& scores, int player)
 {
     scores.HighForPlayer1 = player == 1;
-    scores.HighText.Enabled = true;
-    scores.Save.Visible = true;
-    scores.Game1.Enabled = false;
-    scores.HighText.Text = scores.HighForPlayer1 ? "Player1" : "Player2";
-    scores.PanelHigh.Visible = true;
-    scores.window.SetFocus(scores.HighText);
+    scores.HighText->Enabled = true;
+    scores.Save->Visible = true;
+    scores.Game1->Enabled = false;
+    scores.HighText->Text = scores.HighForPlayer1 ? "Player1" : "Player2";
+    scores.PanelHigh->Visible = true;
+    scores.window->SetFocus(*scores.HighText);
 }
 
 void nameBoxKeyDown(HighScores& scores, int key)
 {
     if (key == ui::VK_RETURN)
-        scores.window.SetFocus(scores.OK2);
+        scores.window->SetFocus(*scores.OK2);
 }
 
 std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
 {
-    insert(scores.High, time, scores.HighText.Text);
-    scores.sinceFile.added.push_back({time, scores.HighText.Text});
+    insert(scores.High, time, scores.HighText->Text);
+    scores.sinceFile.added.push_back({time, scores.HighText->Text});
     showHighTable(scores);
 
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
@@ -82,20 +82,20 @@ std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
         }
     }
 
-    scores.HighText.Text.clear();
-    scores.Game1.Enabled = true;
-    scores.Save.Visible = false;
-    scores.HighText.Enabled = false;
+    scores.HighText->Text.clear();
+    scores.Game1->Enabled = true;
+    scores.Save->Visible = false;
+    scores.HighText->Enabled = false;
     return saved.error;
 }
 
-void closeHighScores(HighScores& scores) { scores.PanelHigh.Visible = false; }
+void closeHighScores(HighScores& scores) { scores.PanelHigh->Visible = false; }
 
 void viewHighScores(HighScores& scores)
 {
-    scores.PanelHigh.Visible = true;
-    scores.HighText.Enabled = false;
-    scores.HighText.Text.clear();
+    scores.PanelHigh->Visible = true;
+    scores.HighText->Enabled = false;
+    scores.HighText->Text.clear();
 }
 
 void clearHighScores(HighScores& scores)

@@ -3,6 +3,7 @@
 #include "highscore/high_table.h"
 #include "highscore/save_result.h"
 #include "highscore/table_file.h"
+#include "ui/bound.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/failure.h"
@@ -25,13 +26,14 @@ struct HighScores {
     // in `highScoreDir`; without one the game goes on with no file, and each save fails.
     HighScores(ui::Form& window, std::optional<std::filesystem::path> highScoreDir);
 
-    ui::Form& window;
-    ui::Panel& PanelHigh;
-    ui::Edit& HighText;
-    ui::ListBox& HighList;
-    ui::Button& OK2;
-    ui::Button& Save;
-    ui::MenuItem& Game1;
+    // A read-only table reads its controls and changes none.
+    ui::Bound<ui::Form> window;
+    ui::Bound<ui::Panel> PanelHigh;
+    ui::Bound<ui::Edit> HighText;
+    ui::Bound<ui::ListBox> HighList;
+    ui::Bound<ui::Button> OK2;
+    ui::Bound<ui::Button> Save;
+    ui::Bound<ui::MenuItem> Game1;
 
     // HighTimes[1..10] are High.times[0..9], the list lines its texts.
     HighTable High;

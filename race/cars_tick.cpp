@@ -1,9 +1,11 @@
 // The cars tick: steering, drift, contacts between cars, speed, the move along the track and the
-// bottom view, which is rebuilt from the top view every tick.
+// views, which follow their cars from the race's frame every tick.
 
 #include "race/contact.h"
 #include "race/flash_sprites.h"
 #include "race/hud_values.h"
+#include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "ui/gauge.h"
 #include "ui/image.h"
@@ -23,12 +25,14 @@ constexpr double PlayerEdgeHitDamageSpeed = 3.0;
 constexpr double PushSpeed = 2.0;
 constexpr int PlayerContactDamage = 10;
 
-const Player* playerDriving(const Race& race, int car) { return playerDriving(race.players, car); }
+const Player* playerDriving(const Race& race, int car) { return driverOf(race.players, car); }
+Player* playerDriving(Race& race, int car) { return driverOf(race.players, car); }
 bool isPlayer(const Race& race, int car) { return playerDriving(race, car) != nullptr; }
 bool isOpponent(const Race& race, int car) { return !isPlayer(race, car); }
 bool wrecked(const Race& race, int car) { return race.CarDamage[car] > DamageLimit; }
-ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
-int trackHeight(const Race& race) { return race.PanelSpel.Height; }
+Place& placeOf(Race& race, int car) { return race.CarPlace[car]; }
+// The hit flashes of a contact, laid over the cars in the race's frame.
+Place& contactFlash(Race& race, std::size_t k) { return race.Views[FramePlayer].Flash[k]; }
 
 // Car 6 keeps to the computer's margins only while the computer drives it.
 const EdgeMargins* edgesOf(const Race& race, int car)
@@ -58,7 +62,7 @@ void resteerOneCarAtRandom(Race& race)
 void turnAtTopEdge(Race& race)
 {
     for (int i = 0; i < CarCount; ++i)
-        if (const auto* edges = edgesOf(race, i); edges && sprite(race, i).Top <= edges->top)
+        if (const auto* edges = edgesOf(race, i); edges && placeOf(race, i).Top <= edges->top)
             race.CarDir[i] = 1;
 }
 
@@ -66,8 +70,7 @@ void turnAtBottomEdge(Race& race)
 {
     for (int i = 0; i < CarCount; ++i) {
         const auto* edges = edgesOf(race, i);
-        const ui::Image& car = sprite(race, i);
-        if (edges && car.Top + car.Height > trackHeight(race) - edges->bottom)
+        if (edges && boxOf(race, i).bottom > trackHeight(race) - edges->bottom)
             race.CarDir[i] = 0;
     }
 }
@@ -76,30 +79,30 @@ void drift(Race& race)
 {
     for (int i = 0; i < CarCount; ++i)
         if (!wrecked(race, i))
-            sprite(race, i).Top += race.CarDir[i] == 0 ? -DriftStep : DriftStep;
+            placeOf(race, i).Top += race.CarDir[i] == 0 ? -DriftStep : DriftStep;
 }
 
 // A car that stands still gets no flash.
 void flash(Race& race, int m, int o)
 {
     if (race.CarSpeed[m] > 0)
-        layOver(race.BilT, sprite(race, m));
+        contactFlash(race, 0) = placeOf(race, m);
     if (race.CarSpeed[o] > 0)
-        layOver(race.BilT2, sprite(race, o));
+        contactFlash(race, 1) = placeOf(race, o);
 }
 
 // From below, both looks go to BilT: over the second car, then over the first if the second moves.
 void flashFromBelow(Race& race, int m, int o)
 {
     if (race.CarSpeed[m] > 0)
-        layOver(race.BilT, sprite(race, o));
+        contactFlash(race, 0) = placeOf(race, o);
     if (race.CarSpeed[o] > 0)
-        layOver(race.BilT, sprite(race, m));
+        contactFlash(race, 0) = placeOf(race, m);
 }
 
 void showSpeed(Race& race, int playerCar)
 {
-    playerDriving(race, playerCar)->speedGauge.SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
+    playerDriving(race, playerCar)->speedGauge->SetProgress(speedGaugeValue(race.CarSpeed[playerCar], race.MaxSpeed));
 }
 
 // A player car in a contact as first car: flashed again, damaged above `damageSpeed`.
@@ -108,7 +111,7 @@ void playerCarHit(Race& race, int m, int o, double damageSpeed)
     flash(race, m, o);
     if (race.CarSpeed[m] > damageSpeed)
         race.CarDamage[m] += PlayerContactDamage;
-    playerDriving(race, m)->conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[m]));
+    playerDriving(race, m)->conditionGauge->SetProgress(conditionGaugeValue(race.CarDamage[m]));
     showSpeed(race, m);
 }
 
@@ -119,7 +122,7 @@ void overlapContact(Race& race, int m, int o)
     auto& speed = race.CarSpeed;
     flash(race, m, o);
     const bool rearHit = speed[m] > RearHitSpeed && !wrecked(race, m) && speed[m] > speed[o] &&
-                         sprite(race, m).Left < sprite(race, o).Left;
+                         placeOf(race, m).Left < placeOf(race, o).Left;
     if (rearHit) {
         speed[m] = (speed[o] == 0.0 ? 1.0 : speed[o]) / 2;
         speed[o] += PushSpeed;
@@ -135,7 +138,7 @@ void overlapContact(Race& race, int m, int o)
 void edgeContact(Race& race, int m, int o, int awayDir)
 {
     auto& speed = race.CarSpeed;
-    const bool behind = sprite(race, m).Left < sprite(race, o).Left;
+    const bool behind = placeOf(race, m).Left < placeOf(race, o).Left;
     race.CarDir[m] = awayDir;
     const double f = 2.0 + 0.02 * race.Random(20);
     if (speed[m] > RearHitSpeed) {
@@ -151,9 +154,11 @@ void edgeContact(Race& race, int m, int o, int awayDir)
     }
 }
 
-void contact(Race& race, int m, int o)
+using CarBoxes = std::array<CarBox, CarCount>;
+
+void contact(Race& race, const CarBoxes& boxes, int m, int o)
 {
-    switch (contactBetween(boxOf(sprite(race, m)), boxOf(sprite(race, o)))) {
+    switch (contactBetween(boxes[m], boxes[o])) {
     case ContactKind::None:
         return;
     case ContactKind::Overlap:
@@ -175,12 +180,13 @@ void racingSpeedStep(Race& race, int m)
     double& speed = race.CarSpeed[m];
     const double opponentTop = race.MaxSpeed - 2;
     const int r = race.Random(3);
-    if (isOpponent(race, m) && speed < opponentTop) {
+    const bool opponent = isOpponent(race, m);
+    if (opponent && speed < opponentTop) {
         speed *= 1 + 0.01 * r;
-    } else if (isPlayer(race, m) && speed < race.MaxSpeed) {
+    } else if (!opponent && speed < race.MaxSpeed) {
         speed *= 1.005;
         showSpeed(race, m);
-    } else if (isOpponent(race, m) && speed > opponentTop) {
+    } else if (opponent && speed > opponentTop) {
         speed /= 1.02;
     }
 }
@@ -208,44 +214,35 @@ void speedStep(Race& race, int m)
 }
 
 // Each first car gets eight passes, its speed step in every one of them, also where o == m.
+// The passes move no car, so each car's box is taken once.
+CarBoxes carBoxes(const Race& race)
+{
+    CarBoxes boxes{};
+    for (int i = 0; i < CarCount; ++i)
+        boxes[i] = boxOf(race, i);
+    return boxes;
+}
+
 void contactAndSpeedPasses(Race& race)
 {
+    const CarBoxes boxes = carBoxes(race);
     for (int m = 0; m < CarCount; ++m) {
         for (int o = 0; o < SecondCarCount; ++o) {
             if (o != m)
-                contact(race, m, o);
+                contact(race, boxes, m, o);
             speedStep(race, m);
         }
     }
 }
 
+// The race's frame stays with its player's car: every other car moves by the difference of the
+// speeds.
 void moveAlongTrack(Race& race)
 {
-    for (int i = 1; i < CarCount; ++i)
-        sprite(race, i).Left -= ui::rounded(race.CarSpeed[Player1Car] - race.CarSpeed[i]);
-}
-
-void followTwin(ui::Image& flash, const ui::Image& twin, int d)
-{
-    if (twin.Left == ParkPosition) {
-        park(flash);
-        return;
-    }
-    flash.Left = twin.Left - d;
-    flash.Top = twin.Top;
-}
-
-void rebuildBottomView(Race& race)
-{
-    const int d = race.Bil6.Left - AnchorColumn;
-    for (std::size_t i = 0; i < race.Car.size(); ++i) {
-        race.CarY[i]->Left = race.Car[i]->Left - d;
-        race.CarY[i]->Top = race.Car[i]->Top;
-    }
-    race.bil6y.Left = AnchorColumn;
-    race.goaly.Left = race.Goal.Left - d;
-    followTwin(race.bilty, race.BilT, d);
-    followTwin(race.bilt2y, race.BilT2, d);
+    const int frameCar = framePlayer(race).car;
+    for (int i = 0; i < CarCount; ++i)
+        if (i != frameCar)
+            placeOf(race, i).Left -= ui::rounded(race.CarSpeed[frameCar] - race.CarSpeed[i]);
 }
 
 } // namespace
@@ -256,11 +253,11 @@ void carsTick(Race& race)
     turnAtTopEdge(race);
     turnAtBottomEdge(race);
     drift(race);
-    park(race.BilT);
-    park(race.BilT2);
+    park(race.Views[FramePlayer].Flash);
     contactAndSpeedPasses(race);
     moveAlongTrack(race);
-    rebuildBottomView(race);
+    followFrame(race);
+    showViews(race);
 }
 
 } // namespace race

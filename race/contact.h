@@ -2,11 +2,12 @@
 
 // The race's own: only the files of race/ include this header.
 
+#include "race/race_state.h"
 #include "ui/control.h"
 
 namespace race {
 
-// A car's sprite edges in top-view pixels.
+// A car's edges in the race's frame.
 struct CarBox {
     int left;
     int top;
@@ -14,7 +15,11 @@ struct CarBox {
     int bottom;
 };
 
-inline CarBox boxOf(const ui::Control& car) { return {car.Left, car.Top, car.Left + car.Width, car.Top + car.Height}; }
+// The car at `place`, as large as its `sprite`.
+inline CarBox boxOf(const Place& place, const ui::Control& sprite)
+{
+    return {place.Left, place.Top, place.Left + sprite.Width, place.Top + sprite.Height};
+}
 
 // How the first car of a pair touches the second. For two 18-pixel cars side by side along the
 // track, with dy = first top - second top: overlap from -9 to 9, from above from -18 to -14,

@@ -12,7 +12,7 @@ constexpr int StripWidthFactor = 500;
 constexpr double StripHeightFactor = 0.35714285714285715;
 // Car 0 is measured from the goal line's start; the others from 7900 plus their own Left, which
 // puts car 0 0.75 strip pixels right of where that rule would put a car at the anchor column.
-constexpr int Player1StripReference = 8000;
+constexpr int FrameStripReference = 8000;
 constexpr int OtherStripReference = 7900;
 
 double toStrip(int trackPixels)
@@ -29,7 +29,7 @@ int conditionGaugeValue(int damage) { return DamageLimit - damage; }
 
 int distanceGaugeValue(int goalLeft) { return ui::rounded(100 - (goalLeft * DistanceScale * 100 - 3)); }
 
-int player1MarkerLeft(int goalLeft) { return ui::rounded(toStrip(Player1StripReference - goalLeft)); }
+int frameMarkerLeft(int goalLeft) { return ui::rounded(toStrip(FrameStripReference - goalLeft)); }
 
 int markerLeft(int goalLeft, int carLeft) { return ui::rounded(toStrip(OtherStripReference - goalLeft + carLeft)); }
 

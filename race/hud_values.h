@@ -13,8 +13,9 @@ int speedGaugeValue(double speed, double maxSpeed);
 int conditionGaugeValue(int damage);
 // Distance gauges: 3 while the goal line is 8000 pixels ahead, 100 and more once it is passed.
 int distanceGaugeValue(int goalLeft);
-// Distance strip, across: car 0 is measured from 8000, every other car from 7900 plus its Left.
-int player1MarkerLeft(int goalLeft);
+// Distance strip, across: the frame's car (car 0) is measured from 8000, every other car from
+// 7900 plus its Left.
+int frameMarkerLeft(int goalLeft);
 int markerLeft(int goalLeft, int carLeft);
 // Distance strip, down: the track height shrunk to about 36 strip pixels.
 int markerTop(int carTop, int trackHeight);

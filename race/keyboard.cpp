@@ -3,6 +3,7 @@
 
 #include "race/hud_values.h"
 #include "race/player_keys.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "ui/gauge.h"
 #include "ui/image.h"
@@ -19,24 +20,24 @@ constexpr double BrakeStep = 1.0;
 constexpr int BottomLimitGap = 3;
 
 // A car steers up while its top edge is still on the track.
-bool mayDriftUp(const ui::Image& car) { return car.Top >= 0; }
+bool mayDriftUp(const Race& race, const Player& player) { return race.CarPlace[player.car].Top >= 0; }
 
-bool mayDriftDown(const Race& race, const ui::Image& car)
+bool mayDriftDown(const Race& race, const Player& player)
 {
-    return car.Top + car.Height < race.PanelSpel.Height - BottomLimitGap;
+    return boxOf(race, player.car).bottom < trackHeight(race) - BottomLimitGap;
 }
 
 // Any key of player 2's that acts takes car 6 from the computer for the rest of the race.
-void brake(Race& race, const Player& player)
+void brake(Race& race, Player& player)
 {
     takeWheel(race, player);
     double& speed = race.CarSpeed[player.car];
     if (speed > BrakeFloor)
         speed -= BrakeStep;
-    player.speedGauge.SetProgress(speedGaugeValue(speed, race.MaxSpeed));
+    player.speedGauge->SetProgress(speedGaugeValue(speed, race.MaxSpeed));
 }
 
-void steer(Race& race, const Player& player, bool mayDrift, int direction)
+void steer(Race& race, Player& player, bool mayDrift, int direction)
 {
     if (!mayDrift)
         return;
@@ -44,17 +45,17 @@ void steer(Race& race, const Player& player, bool mayDrift, int direction)
     race.CarDir[player.car] = direction;
 }
 
-void act(Race& race, const Player& player, PlayerAction action)
+void act(Race& race, Player& player, PlayerAction action)
 {
     switch (action) {
     case PlayerAction::Brake:
         brake(race, player);
         return;
     case PlayerAction::SteerUp:
-        steer(race, player, mayDriftUp(player.sprite), 0);
+        steer(race, player, mayDriftUp(race, player), 0);
         return;
     case PlayerAction::SteerDown:
-        steer(race, player, mayDriftDown(race, player.sprite), 1);
+        steer(race, player, mayDriftDown(race, player), 1);
         return;
     }
 }

@@ -7,16 +7,16 @@ namespace race {
 
 void showMenu(Race& race)
 {
-    race.Panelval.Visible = true;
-    race.New.Visible = true;
-    race.TimerDemo.SetEnabled(true);
+    race.Panelval->Visible = true;
+    race.New->Visible = true;
+    race.TimerDemo->SetEnabled(true);
 }
 
 void hideMenu(Race& race)
 {
-    race.Panelval.Visible = false;
-    race.New.Visible = false;
-    race.TimerDemo.SetEnabled(false);
+    race.Panelval->Visible = false;
+    race.New->Visible = false;
+    race.TimerDemo->SetEnabled(false);
 }
 
 } // namespace race

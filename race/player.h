@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/race_state.h"
+#include "ui/bound.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@ class Panel;
 
 namespace race {
 
-inline constexpr int PlayerCount = 2;
 inline constexpr int SandDotCount = 7; // Sand3 .. Sand9 in each view
 
 // How close to the track's top and bottom a car may come before the cars tick turns it.
@@ -22,27 +22,26 @@ struct EdgeMargins {
     int bottom; // turned up when Bottom > track height - this
 };
 
-// One player: the car it drives and what of the window shows it, bound once to the window's
+// One player: the car it drives and the view that follows it, bound once to the window's
 // controls (the names in the comments are player 1's, then player 2's). Where the rules are the
-// same for both players the race loops over its players; what differs is data here.
+// same for both players the race loops over its players; what differs is data here. The first
+// player's view is the race's frame (RaceState::CarPlace): its car keeps the anchor column.
 struct Player {
     int number; // 1 or 2: the caption, the name entry
     int car;    // Player1Car, Player2Car
     const char* caption;
-    ui::Panel& view;       // PanelSpel, PanelSpely
-    ui::Image& sprite;     // BilX, Bil6: the car in the top view, where every rule measures it
-    ui::Image& viewSprite; // BilX, bil6y: the car as the player's own view shows it
-    ui::Image& flash;      // BilT, bilty: the flashes over a wall contact in the player's view
-    ui::Image& flash2;     // BilT2, bilt2y
-    ui::Image& startLine;  // Start, starty
-    ui::Image& goalLine;   // Goal, goaly
-    const std::array<ui::Image*, SandDotCount>& sand; // Sand, SandY
-    ui::Gauge& speedGauge;                            // Gauge1, Gauge4
-    ui::Gauge& distanceGauge;                         // Gauge2, Gauge5
-    ui::Gauge& conditionGauge;                        // Gauge3, Gauge6
-    ui::Label& place;                                 // Place, Placey
-    ui::Label& clock;                                 // KlockT, KlockTy
-    ui::Image& markerPicture;                         // BGul, bb: the colour of the player's marker on the strip
+    ui::Bound<ui::Panel> view;                            // PanelSpel, PanelSpely
+    std::array<ui::Bound<ui::Image>, CarCount> cars;      // BilX .. Bil11, bilxy .. bil11y
+    std::array<ui::Bound<ui::Image>, FlashCount> flashes; // BilT and BilT2, bilty and bilt2y
+    ui::Bound<ui::Image> startLine;                       // Start, starty
+    ui::Bound<ui::Image> goalLine;                        // Goal, goaly
+    std::array<ui::Bound<ui::Image>, SandDotCount> sand;  // Sand3 .., sand3y ..
+    ui::Bound<ui::Gauge> speedGauge;                      // Gauge1, Gauge4
+    ui::Bound<ui::Gauge> distanceGauge;                   // Gauge2, Gauge5
+    ui::Bound<ui::Gauge> conditionGauge;                  // Gauge3, Gauge6
+    ui::Bound<ui::Label> place;                           // Place, Placey
+    ui::Bound<ui::Label> clock;                           // KlockT, KlockTy
+    const ui::Image& markerPicture;                       // BGul, bb: the colour of the player's marker on the strip
     int engineSound;
     int engineRate; // the engine's samples per second at speed 1
     // The margins of a human driver; none for player 2, who may drive into the walls.
@@ -52,6 +51,9 @@ struct Player {
     // Car 6 is the computer's until player 2 presses a key that acts (RaceState::Player2Cpu).
     bool computerMayDrive;
 };
+
+// The player whose view is the race's frame.
+inline constexpr std::size_t FramePlayer = 0;
 
 inline bool computerDrives(const RaceState& race, const Player& player)
 {
@@ -65,12 +67,12 @@ inline void takeWheel(RaceState& race, const Player& player)
 }
 
 // The player whose car `car` is, or null for one of the computer's cars.
-inline const Player* playerDriving(const std::array<Player, PlayerCount>& players, int car)
+template <class Players> auto* driverOf(Players& players, int car)
 {
-    for (const Player& player : players)
+    for (auto& player : players)
         if (player.car == car)
             return &player;
-    return nullptr;
+    return static_cast<decltype(&players[0])>(nullptr);
 }
 
 } // namespace race

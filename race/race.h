@@ -4,6 +4,7 @@
 #include "race/race_state.h"
 #include "sound/sfx_audio.h"
 #include "sound/sfx_sound_lib.h"
+#include "ui/bound.h"
 
 #include <array>
 #include <memory>
@@ -22,14 +23,15 @@ class Timer;
 namespace race {
 
 // What the race handlers work on: the race's values, the window's controls they move and show,
-// the sound bank they play and the high scores a fast finish goes to.
+// the sound bank they play and the high scores a fast finish goes to. A read-only race reads all
+// of them and changes none.
 struct Race : RaceState {
     // Binds to the race's controls in `window`, which its layout has built; the bank plays on
     // `soundOutput` once it is opened.
     Race(ui::Form& window, highscore::HighScores& scores, std::unique_ptr<sound::SoundOutput> soundOutput);
 
-    ui::Form& window;
-    highscore::HighScores& scores;
+    ui::Bound<ui::Form> window;
+    ui::Bound<highscore::HighScores> scores;
 
     // --- sound: the stored library and the bank the race plays by sound number
     sound::TSfxSoundLib SfxSoundLib1;
@@ -40,64 +42,59 @@ struct Race : RaceState {
     // Whether player 1's and player 2's finish has been told to a screen reader in this race.
     std::array<bool, PlayerCount> finishTold{};
 
-    // --- panels
-    ui::Panel& PanelSpel;  // top view, follows player 1
-    ui::Panel& PanelSpely; // bottom view, follows player 2
-    ui::Panel& PanelStart;
-    ui::Panel& Panelval; // the menu
+    // --- the players, each bound to its view, gauges, place and clock: player 1 (car 0, top
+    // view), player 2 (car 6, bottom view)
+    std::array<Player, PlayerCount> players;
 
-    // --- race sprites, by car index (the car table)
-    std::array<ui::Image*, CarCount> Car;    // top view: BilX, Bil1 .. Bil11
-    std::array<ui::Image*, CarCount> CarY;   // bottom view: bilxy, bil1y .. bil11y
-    std::array<ui::Image*, CarCount> Marker; // distance strip: b1 .. b12
-    ui::Image& BilX;
-    ui::Image& Bil6;
-    ui::Image& bil6y;
-    ui::Image& Start;
-    ui::Image& starty;
-    ui::Image& Goal;
-    ui::Image& goaly;
-    std::array<ui::Image*, SandDotCount> Sand;  // Sand3 .. Sand9
-    std::array<ui::Image*, SandDotCount> SandY; // sand3y .. sand9y
-    ui::Image& BilT;
-    ui::Image& BilT2;
-    ui::Image& bilty;
-    ui::Image& bilt2y;
-
-    // --- start lights and picture holders
-    std::array<ui::Image*, 4> Lights; // L1 (bottom) .. L4 (top)
-    ui::Image& LG;
-    ui::Image& LV;
-    ui::Image& bg;
-    ui::Image& br;
-    ui::Image& BGul;
-    ui::Image& bb;
-
-    // --- HUD
-    ui::Gauge& Gauge1; // player 1 speed
-    ui::Gauge& Gauge2; // player 1 distance
-    ui::Gauge& Gauge3; // player 1 condition
-    ui::Gauge& Gauge4; // player 2 speed
-    ui::Gauge& Gauge5; // player 2 distance
-    ui::Gauge& Gauge6; // player 2 condition
-    ui::Label& Place;
-    ui::Label& Placey;
-    ui::Label& KlockT;
-    ui::Label& KlockTy;
-
-    // --- the menu's "New Race" button
-    ui::Button& New;
+    // --- the rest of the window the race works on
+    ui::Bound<ui::Panel> PanelStart;
+    ui::Bound<ui::Panel> Panelval;                     // the menu
+    ui::Bound<ui::Button> New;                         // the menu's "New Race" button
+    std::array<ui::Bound<ui::Image>, CarCount> Marker; // distance strip: b1 .. b12
+    std::array<ui::Bound<ui::Image>, 4> Lights;        // L1 (bottom) .. L4 (top)
+    // picture holders
+    const ui::Image& LG;
+    const ui::Image& LV;
+    const ui::Image& bg;
+    const ui::Image& br;
 
     // --- timers, in creation order
-    ui::Timer& TimerCars;
-    ui::Timer& TimerBana;
-    ui::Timer& TimerStart;
-    ui::Timer& TimerClock;
-    ui::Timer& TimerDemo;
+    ui::Bound<ui::Timer> TimerCars;
+    ui::Bound<ui::Timer> TimerBana;
+    ui::Bound<ui::Timer> TimerStart;
+    ui::Bound<ui::Timer> TimerClock;
+    ui::Bound<ui::Timer> TimerDemo;
 
-    // --- the players, on the controls above: player 1 (car 0, top view), player 2 (car 6,
-    // bottom view)
-    std::array<Player, PlayerCount> players;
+    // --- the players' controls by the window's names, to read (the trace, the tests)
+    const ui::Panel& PanelSpel;                  // top view, follows player 1
+    const ui::Panel& PanelSpely;                 // bottom view, follows player 2
+    std::array<const ui::Image*, CarCount> Car;  // top view: BilX, Bil1 .. Bil11
+    std::array<const ui::Image*, CarCount> CarY; // bottom view: bilxy, bil1y .. bil11y
+    const ui::Image& BilX;
+    const ui::Image& Bil6;
+    const ui::Image& bil6y;
+    const ui::Image& Start;
+    const ui::Image& starty;
+    const ui::Image& Goal;
+    const ui::Image& goaly;
+    std::array<const ui::Image*, SandDotCount> Sand;  // Sand3 .. Sand9
+    std::array<const ui::Image*, SandDotCount> SandY; // sand3y .. sand9y
+    const ui::Image& BilT;
+    const ui::Image& BilT2;
+    const ui::Image& bilty;
+    const ui::Image& bilt2y;
+    const ui::Image& BGul;
+    const ui::Image& bb;
+    const ui::Gauge& Gauge1; // player 1 speed
+    const ui::Gauge& Gauge2; // player 1 distance
+    const ui::Gauge& Gauge3; // player 1 condition
+    const ui::Gauge& Gauge4; // player 2 speed
+    const ui::Gauge& Gauge5; // player 2 distance
+    const ui::Gauge& Gauge6; // player 2 condition
+    const ui::Label& Place;
+    const ui::Label& Placey;
+    const ui::Label& KlockT;
+    const ui::Label& KlockTy;
 };
 
 } // namespace race

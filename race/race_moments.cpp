@@ -1,6 +1,7 @@
 #include "race/race_moments.h"
 
 #include "highscore/high_scores.h"
+#include "race/race_frame.h"
 #include "race/track_lines.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -36,10 +37,10 @@ const char* ordinalSuffix(int place)
 
 std::string finishText(const Race& race, const Player& player)
 {
-    if (!pastGoal(player.sprite, race.Goal))
+    if (!pastGoal(boxOf(race, player.car), goalLeft(race)))
         return playerName(player) + " wrecked";
-    const int place = ui::rounded(ui::numberFromText(player.place.Caption));
-    const double seconds = ui::numberFromText(player.clock.Caption) / TicksPerSecond;
+    const int place = ui::rounded(ui::numberFromText(player.place->Caption));
+    const double seconds = ui::numberFromText(player.clock->Caption) / TicksPerSecond;
     return playerName(player) + " finished " + std::to_string(place) + ordinalSuffix(place) + ", " +
            ui::textFromNumber(seconds) + " seconds";
 }
@@ -49,7 +50,7 @@ std::string finishText(const Race& race, const Player& player)
 void tellGo(Race& race)
 {
     if (!race.DemoMode)
-        race.window.Announce("Go");
+        race.window->Announce("Go");
 }
 
 void tellFinish(Race& race, const Player& player)
@@ -58,14 +59,15 @@ void tellFinish(Race& race, const Player& player)
     if (race.DemoMode || told || computerDrives(race, player))
         return;
     told = true;
-    race.window.Announce(finishText(race, player));
+    race.window->Announce(finishText(race, player));
 }
 
 void tellHighEntry(Race& race, const Player& player)
 {
-    const auto time = ui::rounded(ui::numberFromText(player.clock.Caption));
-    race.window.Announce("New high score for " + playerName(player) + ", place " +
-                         std::to_string(highscore::placeFor(race.scores.High, time)) + ". Type your name, then Enter.");
+    const auto time = ui::rounded(ui::numberFromText(player.clock->Caption));
+    race.window->Announce("New high score for " + playerName(player) + ", place " +
+                          std::to_string(highscore::placeFor(race.scores->High, time)) +
+                          ". Type your name, then Enter.");
 }
 
 } // namespace race

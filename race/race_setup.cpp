@@ -3,6 +3,8 @@
 
 #include "race/flash_sprites.h"
 #include "race/menu.h"
+#include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "race/race_moments.h"
 #include "race/race_sounds.h"
@@ -25,7 +27,7 @@ struct StartPosition {
     int top;
 };
 
-// By car index; each car stands at the same place in both views.
+// By car index; each car stands at the same place in every view.
 constexpr auto CarStart = ui::exactTable<CarCount, StartPosition>({
     {88, 64},
     {152, 72},
@@ -50,22 +52,20 @@ constexpr int SetupLineHiddenLeft = -60; // the track tick shows the lines furth
 
 void setViewCaptions(Race& race, const char* caption)
 {
-    for (const Player& player : race.players)
-        player.view.Caption = caption;
+    for (Player& player : race.players)
+        player.view->Caption = caption;
 }
 
 void showPlayerCaptions(Race& race)
 {
-    for (const Player& player : race.players)
-        player.view.Caption = player.caption;
+    for (Player& player : race.players)
+        player.view->Caption = player.caption;
 }
 
 void parkFlashSprites(Race& race)
 {
-    for (const Player& player : race.players) {
-        park(player.flash);
-        park(player.flash2);
-    }
+    for (Player& player : race.players)
+        park(viewOf(race, player).Flash);
 }
 
 void resetSpeedsAndDirections(Race& race)
@@ -81,45 +81,45 @@ void resetSpeedsAndDirections(Race& race)
 void resetDamage(Race& race)
 {
     race.CarDamage.fill(0);
-    for (const Player& player : race.players)
-        player.conditionGauge.SetProgress(DamageLimit);
+    for (Player& player : race.players)
+        player.conditionGauge->SetProgress(DamageLimit);
 }
 
 void resetHud(Race& race)
 {
-    for (const Player& player : race.players) {
-        player.speedGauge.SetProgress(0);
-        player.distanceGauge.SetProgress(0);
-        player.place.Caption = "12";
-        player.clock.Caption = "000";
+    for (Player& player : race.players) {
+        player.speedGauge->SetProgress(0);
+        player.distanceGauge->SetProgress(0);
+        player.place->Caption = "12";
+        player.clock->Caption = "000";
     }
 }
 
 void placeGoalLines(Race& race)
 {
-    for (const Player& player : race.players)
-        player.goalLine.Left = GoalLine;
+    for (Player& player : race.players)
+        viewOf(race, player).GoalLeft = GoalLine;
 }
 
 void stopRaceTimers(Race& race)
 {
-    race.TimerBana.SetEnabled(false);
-    race.TimerCars.SetEnabled(false);
-    race.TimerClock.SetEnabled(false);
+    race.TimerBana->SetEnabled(false);
+    race.TimerCars->SetEnabled(false);
+    race.TimerClock->SetEnabled(false);
 }
 
 void turnLightsRed(Race& race)
 {
     for (ui::Image* light : race.Lights)
         light->SetPicture(race.LV.Picture());
-    race.PanelStart.Visible = true;
+    race.PanelStart->Visible = true;
 }
 
 void placeTrackSprites(Race& race)
 {
     placeGoalLines(race);
-    for (const Player& player : race.players) {
-        player.startLine.Left = StartLine;
+    for (Player& player : race.players) {
+        player.startLine->Left = StartLine;
         for (std::size_t i = 0; i < SandStartLeft.size(); ++i)
             player.sand[i]->Left = SandStartLeft[i];
     }
@@ -127,12 +127,10 @@ void placeTrackSprites(Race& race)
 
 void placeCars(Race& race)
 {
-    for (std::size_t i = 0; i < CarStart.size(); ++i) {
-        for (ui::Image* car : {race.Car[i], race.CarY[i]}) {
-            car->Left = CarStart[i].left;
-            car->Top = CarStart[i].top;
-        }
-    }
+    for (std::size_t i = 0; i < CarStart.size(); ++i)
+        race.CarPlace[i] = {CarStart[i].left, CarStart[i].top};
+    for (Player& player : race.players)
+        viewOf(race, player).ScrollOffset = 0;
 }
 
 void resetMarkers(Race& race)
@@ -142,7 +140,7 @@ void resetMarkers(Race& race)
         marker->SetPicture(race.bg.Picture());
     }
     // The grey of the others also clears the red of a car wrecked in an earlier race.
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         race.Marker[static_cast<std::size_t>(player.car)]->SetPicture(player.markerPicture.Picture());
 }
 
@@ -157,7 +155,7 @@ void setUpRace(Race& race)
     race.Player2Cpu = true;
     hideMenu(race);
     setViewCaptions(race, "");
-    race.window.KeyPreview = true;
+    race.window->KeyPreview = true;
     placeGoalLines(race);
     resetHud(race);
     stopRaceTimers(race);
@@ -167,17 +165,19 @@ void setUpRace(Race& race)
     placeTrackSprites(race);
     placeCars(race);
     resetMarkers(race);
-    showLineInside(race.Goal, SetupLineHiddenLeft, race.PanelSpel.Width);
-    showLineInside(race.Start, SetupLineHiddenLeft, race.PanelSpel.Width);
+    Player& frame = framePlayer(race);
+    showLineInside(*frame.goalLine, goalLeft(race), SetupLineHiddenLeft, frame.view->Width);
+    showLineInside(*frame.startLine, frame.startLine->Left, SetupLineHiddenLeft, frame.view->Width);
+    showViews(race);
     // Already enabled while an earlier countdown runs: its period goes on, it does not restart.
-    race.TimerStart.SetEnabled(true);
+    race.TimerStart->SetEnabled(true);
 }
 
 void startRaceTimers(Race& race)
 {
-    race.TimerBana.SetEnabled(true);
-    race.TimerCars.SetEnabled(true);
-    race.TimerClock.SetEnabled(true);
+    race.TimerBana->SetEnabled(true);
+    race.TimerCars->SetEnabled(true);
+    race.TimerClock->SetEnabled(true);
 }
 
 constexpr int LightSteps = 4;
@@ -186,8 +186,8 @@ void startLightStep(Race& race)
 {
     const int step = race.StartTick;
     if (step > LightSteps) {
-        race.PanelStart.Visible = false;
-        race.TimerStart.SetEnabled(false);
+        race.PanelStart->Visible = false;
+        race.TimerStart->SetEnabled(false);
         return;
     }
     if (step == 1 && !race.DemoMode)
@@ -206,10 +206,10 @@ void startLightStep(Race& race)
 }
 
 // A clock counts the 100 ms ticks in which its car is moving and short of the goal.
-void advanceClock(Race& race, const Player& player)
+void advanceClock(Race& race, Player& player)
 {
-    if (!race.DemoMode && shortOfGoal(player.sprite, race.Goal) && race.CarSpeed[player.car] > 0)
-        player.clock.Caption = ui::textFromNumber(ui::numberFromText(player.clock.Caption) + 1);
+    if (!race.DemoMode && shortOfGoal(boxOf(race, player.car), goalLeft(race)) && race.CarSpeed[player.car] > 0)
+        player.clock->Caption = ui::textFromNumber(ui::numberFromText(player.clock->Caption) + 1);
 }
 
 } // namespace
@@ -236,7 +236,7 @@ void startLightsTick(Race& race)
 
 void clocksTick(Race& race)
 {
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         advanceClock(race, player);
 }
 

@@ -8,6 +8,8 @@ namespace race {
 inline constexpr int CarCount = 12;
 inline constexpr int Player1Car = 0;
 inline constexpr int Player2Car = 6;
+inline constexpr int PlayerCount = 2;
+inline constexpr int FlashCount = 2; // BilT and BilT2 in each view
 
 inline constexpr int AnchorColumn = 88; // Left of car 0 in the top view, of car 6 in the bottom one
 inline constexpr int StartLine = 240;
@@ -16,14 +18,30 @@ inline constexpr int ParkPosition = -100; // Left and Top of a flash sprite not 
 inline constexpr int DriftStep = 3;
 inline constexpr int DamageLimit = 200; // a car with more damage is wrecked
 
-// The few values of a race that are not the geometry of its sprites. Car positions live in the
-// sprites themselves; this holds speeds, directions, damage, phase flags and the one random
-// generator of the game.
+// A sprite's Left and Top.
+struct Place {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+};
+
+// Where one player's view stands on the race. It shows every car `ScrollOffset` pixels left of
+// its place in the race; its goal line and hit flashes are its own, in its own pixels.
+struct ViewPlaces {
+    std::int32_t ScrollOffset = 0;
+    std::int32_t GoalLeft = 0;
+    std::array<Place, FlashCount> Flash{};
+};
+
+// The values of a race: speeds, directions, damage, the places of the cars and of each player's
+// view, phase flags and the one random generator of the game. The views' sprites show the places.
 struct RaceState {
     double MaxSpeed = 0.0;
     std::array<double, CarCount> CarSpeed{};
     std::array<std::int32_t, CarCount> CarDir{}; // 0 drifts up, anything else down
     std::array<std::int32_t, CarCount> CarDamage{};
+    // Each car's place in the race's frame, the first player's view, where every rule measures.
+    std::array<Place, CarCount> CarPlace{};
+    std::array<ViewPlaces, PlayerCount> Views{}; // by player
     std::int32_t StartTick = 0;
     std::int32_t WasActivated = 0;
     bool DemoMode = false;

@@ -2,21 +2,22 @@
 
 // The race's own: only the files of race/ include this header.
 
+#include "race/contact.h"
 #include "ui/control.h"
 
 namespace race {
 
-// Both goal tests use the top view, for car 6 as for car 0. A car whose right edge is level with
-// the goal line is neither short of it nor past it.
-inline bool shortOfGoal(const ui::Control& car, const ui::Control& goal) { return car.Left + car.Width < goal.Left; }
+// Both goal tests measure in the race's frame, for car 6 as for car 0. A car whose right edge
+// is level with the goal line is neither short of it nor past it.
+inline bool shortOfGoal(const CarBox& car, int goalLeft) { return car.right < goalLeft; }
 
-inline bool pastGoal(const ui::Control& car, const ui::Control& goal) { return goal.Left < car.Left + car.Width; }
+inline bool pastGoal(const CarBox& car, int goalLeft) { return goalLeft < car.right; }
 
-// A start or goal line is shown while its Left lies between `hiddenLeft` and 10 pixels past the
+// A start or goal line is shown while `left` lies between `hiddenLeft` and 10 pixels past the
 // view's right edge, both excluded.
-inline void showLineInside(ui::Control& line, int hiddenLeft, int viewWidth)
+inline void showLineInside(ui::Control& line, int left, int hiddenLeft, int viewWidth)
 {
-    line.Visible = line.Left > hiddenLeft && line.Left < viewWidth + 10;
+    line.Visible = left > hiddenLeft && left < viewWidth + 10;
 }
 
 } // namespace race

@@ -2,8 +2,9 @@
 // the gauges, places and strip markers, and the end of the race.
 
 #include "race/finish.h"
-#include "race/flash_sprites.h"
 #include "race/hud_values.h"
+#include "race/player_views.h"
+#include "race/race_frame.h"
 #include "race/race_handlers.h"
 #include "race/race_moments.h"
 #include "race/race_sounds.h"
@@ -34,7 +35,6 @@ constexpr int SandPlacementHeight = 150;
 constexpr const char* StoppedPlace = "W.O.";
 constexpr const char* StoppedClock = "998";
 
-ui::Image& sprite(Race& race, int car) { return *race.Car[static_cast<std::size_t>(car)]; }
 double speedOf(const Race& race, const Player& player) { return race.CarSpeed[player.car]; }
 int scrollStep(const Race& race, const Player& player) { return ui::rounded(speedOf(race, player)); }
 
@@ -43,41 +43,49 @@ void playEngineSounds(Race& race)
 {
     if (race.DemoMode)
         return;
-    for (const Player& player : race.players) {
+    for (Player& player : race.players) {
         const double speed = speedOf(race, player);
         if (!computerDrives(race, player) && speed > SoundSpeed)
             replayEngine(race, player.engineSound, ui::rounded(speed * player.engineRate));
     }
 }
 
-bool atWall(const Race& race, const ui::Image& car)
+bool atWall(const Race& race, const Player& player)
 {
-    return car.Top <= 0 || car.Top + car.Height >= race.PanelSpel.Height - WallBottomGap;
+    const CarBox car = boxOf(race, player.car);
+    return car.top <= 0 || car.bottom >= trackHeight(race) - WallBottomGap;
 }
 
-// Each view flashes its own player's car: car 0 in the top view, car 6 in the bottom one.
-void wallHit(Race& race, const Player& player)
+// Each view flashes its own player's car where the view shows it: car 0 in the top view, car 6
+// in the bottom one.
+void layFlashesOver(Race& race, const Player& player)
+{
+    ViewPlaces& view = viewOf(race, player);
+    const Place& car = race.CarPlace[player.car];
+    view.Flash.fill({car.Left - view.ScrollOffset, car.Top});
+}
+
+void wallHit(Race& race, Player& player)
 {
     double& speed = race.CarSpeed[player.car];
     if (speed > SoundSpeed) {
         if (!race.DemoMode)
             playSound(race, SoundHitWall);
-        layOver(player.flash, player.viewSprite);
-        layOver(player.flash2, player.viewSprite);
+        layFlashesOver(race, player);
     }
     if (speed > WallSlowDownSpeed)
         speed *= WallSlowDown;
     race.CarDamage[player.car] += WallDamage;
-    player.conditionGauge.SetProgress(conditionGaugeValue(race.CarDamage[player.car]));
+    player.conditionGauge->SetProgress(conditionGaugeValue(race.CarDamage[player.car]));
 }
 
 // While the computer drives car 6 it turns before it reaches a wall.
-void wallContact(Race& race, const Player& player)
+void wallContact(Race& race, Player& player)
 {
-    if (computerDrives(race, player) || !atWall(race, player.sprite))
+    if (computerDrives(race, player) || !atWall(race, player))
         return;
     if (player.turnsAtWall)
-        race.CarDir[player.car] = player.sprite.Top <= 0 ? 1 : 0;
+        race.CarDir[player.car] = race.CarPlace[player.car].Top <= 0 ? 1 : 0;
     wallHit(race, player);
 }
 
@@ -88,7 +96,7 @@ void scrollStartLine(ui::Image& line, int step)
 }
 
 // A dot that has left the view is placed again ahead of it, and does not move in this tick.
-void scrollSandDots(Race& race, const std::array<ui::Image*, SandDotCount>& dots, int step)
+void scrollSandDots(Race& race, std::array<ui::Bound<ui::Image>, SandDotCount>& dots, int step)
 {
     for (ui::Image* dot : dots) {
         if (dot->Left > ScrollStopLeft) {
@@ -100,40 +108,39 @@ void scrollSandDots(Race& race, const std::array<ui::Image*, SandDotCount>& dots
     }
 }
 
-// Each view scrolls by its own player's speed. Only the top view's goal line moves here: the
-// cars tick places the bottom one from it.
+// Each view scrolls by its own player's speed. Only the race's goal line moves here: the cars
+// tick places the other views' from it.
 void scrollTrack(Race& race)
 {
-    for (const Player& player : race.players)
-        scrollStartLine(player.startLine, scrollStep(race, player));
-    race.Goal.Left -= scrollStep(race, race.players[0]);
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
+        scrollStartLine(*player.startLine, scrollStep(race, player));
+    race.Views[FramePlayer].GoalLeft -= scrollStep(race, framePlayer(race));
+    for (Player& player : race.players)
         scrollSandDots(race, player.sand, scrollStep(race, player));
 }
 
 void setDistanceGauges(Race& race)
 {
-    for (const Player& player : race.players)
-        player.distanceGauge.SetProgress(distanceGaugeValue(player.goalLine.Left));
+    for (Player& player : race.players)
+        player.distanceGauge->SetProgress(distanceGaugeValue(viewOf(race, player).GoalLeft));
 }
 
 // Cars level with the player's car do not count as ahead of it. Once past the goal the place
 // and clock keep what they showed.
-void showPlace(Race& race, const Player& player)
+void showPlace(Race& race, Player& player)
 {
-    const ui::Image& car = player.sprite;
-    if (!shortOfGoal(car, race.Goal))
+    if (!shortOfGoal(boxOf(race, player.car), goalLeft(race)))
         return;
     int ahead = 0;
     for (int i = 0; i < CarCount; ++i)
-        if (i != player.car && sprite(race, i).Left > car.Left)
+        if (i != player.car && race.CarPlace[i].Left > race.CarPlace[player.car].Left)
             ++ahead;
     const double speed = speedOf(race, player);
     if (speed > 0) {
-        player.place.Caption = std::to_string(ahead + 1);
+        player.place->Caption = std::to_string(ahead + 1);
     } else if (speed == 0.0) {
-        player.place.Caption = StoppedPlace;
-        player.clock.Caption = StoppedClock;
+        player.place->Caption = StoppedPlace;
+        player.clock->Caption = StoppedClock;
     }
 }
 
@@ -142,17 +149,19 @@ void placeMarkers(Race& race)
     for (int i = 0; i < CarCount; ++i) {
         if (!(race.CarSpeed[i] > 0))
             continue;
-        const ui::Image& car = sprite(race, i);
+        const Place& car = race.CarPlace[i];
         ui::Image& marker = *race.Marker[static_cast<std::size_t>(i)];
-        marker.Left = i == Player1Car ? player1MarkerLeft(race.Goal.Left) : markerLeft(race.Goal.Left, car.Left);
-        marker.Top = markerTop(car.Top, race.PanelSpel.Height);
+        const bool frameCar = i == framePlayer(race).car;
+        marker.Left = frameCar ? frameMarkerLeft(goalLeft(race)) : markerLeft(goalLeft(race), car.Left);
+        marker.Top = markerTop(car.Top, trackHeight(race));
     }
 }
 
 // A player is done past the goal or standing; a car the computer drives waits for nobody.
 bool playerDone(const Race& race, const Player& player)
 {
-    return pastGoal(player.sprite, race.Goal) || speedOf(race, player) == 0.0 || computerDrives(race, player);
+    return pastGoal(boxOf(race, player.car), goalLeft(race)) || speedOf(race, player) == 0.0 ||
+           computerDrives(race, player);
 }
 
 bool allPlayersDone(const Race& race)
@@ -163,14 +172,15 @@ bool allPlayersDone(const Race& race)
 void trackTickSteps(Race& race)
 {
     playEngineSounds(race);
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         wallContact(race, player);
-    // Both lines are shown or hidden by where they stood before this tick's scroll.
-    showLineInside(race.Goal, LineHiddenLeft, race.PanelSpel.Width);
-    showLineInside(race.Start, LineHiddenLeft, race.PanelSpel.Width);
+    // The frame's lines are shown or hidden by where they stood before this tick's scroll.
+    Player& frame = framePlayer(race);
+    showLineInside(*frame.goalLine, goalLeft(race), LineHiddenLeft, frame.view->Width);
+    showLineInside(*frame.startLine, frame.startLine->Left, LineHiddenLeft, frame.view->Width);
     scrollTrack(race);
     setDistanceGauges(race);
-    for (const Player& player : race.players)
+    for (Player& player : race.players)
         showPlace(race, player);
     for (const Player& player : race.players)
         if (playerDone(race, player))
@@ -184,7 +194,7 @@ void trackTickSteps(Race& race)
 
 void trackTick(Race& race)
 {
-    endingAtSoundFailure(race, [&race] { trackTickSteps(race); });
+    showingViews(race, [&race] { endingAtSoundFailure(race, [&race] { trackTickSteps(race); }); });
 }
 
 } // namespace race

@@ -26,7 +26,7 @@ EventHandlers handlersOf(TForm1* form)
 // A human race may be paused from its start lights to its finish; a demo race may not.
 bool humanRaceRunning(const race::Race& race)
 {
-    return !race.DemoMode && (race.TimerStart.Enabled() || race.TimerBana.Enabled());
+    return !race.DemoMode && (race.TimerStart->Enabled() || race.TimerBana->Enabled());
 }
 
 } // namespace

@@ -69,13 +69,15 @@ public:
     // The bank the race plays, for a test to ask sounds of it directly.
     sound::TSfxAudio& soundBank() { return SfxAudio; }
 
-    // --- what the menu's pad key, the recordings and the benchmarks drive
+    // --- what the menu's pad key, the recordings, the benchmarks and the tests drive
     using highscore::HighScores::OK2;
     using highscore::HighScores::Save;
     using race::Race::New;
     using race::Race::Panelval;
     using race::Race::TimerBana;
     using race::Race::TimerCars;
+    using race::Race::TimerClock;
+    using race::Race::TimerDemo;
     using race::Race::TimerStart;
     // Where the table is read and saved: a recording or a replay puts itself in between.
     using highscore::HighScores::file;

@@ -28,8 +28,8 @@ ui::PadKeyMap padKeyMap()
 
 void padStart(TForm1& form)
 {
-    if (form.Panelval.showing())
-        form.click(form.New);
+    if (form.Panelval->showing())
+        form.click(*form.New);
 }
 
 } // namespace shell

@@ -43,6 +43,6 @@ void TForm1::About1Click()
 
 void TForm1::Quit1Click() { Close(); }
 
-bool TForm1::tabEntersControls() const { return Panelval.Visible; }
+bool TForm1::tabEntersControls() const { return Panelval->Visible; }
 
 } // namespace shell

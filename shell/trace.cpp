@@ -112,7 +112,9 @@ void phase(JsonLine& json, const shell::TForm1& form)
 {
     const race::Race& race = form.race();
     json.key("timers");
-    array(json, std::array{&race.TimerCars, &race.TimerBana, &race.TimerStart, &race.TimerClock, &race.TimerDemo},
+    array(json,
+          std::array<const ui::Timer*, 5>{race.TimerCars, race.TimerBana, race.TimerStart, race.TimerClock,
+                                          race.TimerDemo},
           [&](const ui::Timer* timer) { json.value(timer->Enabled()); });
     json.key("flags").beginArray();
     json.value(form.KeyPreview).value(race.DemoMode).value(race.Player2Cpu).value(race.StartTick);
@@ -120,8 +122,8 @@ void phase(JsonLine& json, const shell::TForm1& form)
     json.endArray();
     json.key("shown");
     array(json,
-          std::array<const ui::Control*, 6>{&race.PanelStart, &race.Panelval, &race.New, &form.PanelHelp,
-                                            &form.highScores().PanelHigh, &form.highScores().Save},
+          std::array<const ui::Control*, 6>{race.PanelStart, race.Panelval, race.New, &form.PanelHelp,
+                                            form.highScores().PanelHigh, form.highScores().Save},
           [&](const ui::Control* control) { json.value(control->Visible); });
 }
 
@@ -129,8 +131,8 @@ void highScores(JsonLine& json, const highscore::HighScores& scores)
 {
     json.key("high").beginArray();
     values(json, scores.High.times);
-    array(json, scores.HighList.Items, [&](const std::string& line) { json.value(line); });
-    json.value(scores.HighText.Text).value(scores.HighText.Enabled).value(scores.Game1.Enabled);
+    array(json, scores.HighList->Items, [&](const std::string& line) { json.value(line); });
+    json.value(scores.HighText->Text).value(scores.HighText->Enabled).value(scores.Game1->Enabled);
     json.endArray();
 }
 

@@ -13,7 +13,7 @@ class Form;
 enum class ControlKind { Panel, Image, Label, Gauge, Button, Edit, ListBox };
 
 // Anything with a place on the window. Geometry is in pixels relative to the parent's client
-// area; the game reads and writes it directly (a car's position is its sprite's Left and Top).
+// area; the game reads and writes it directly (a car's sprite shows the place the race keeps).
 class Control {
 public:
     Control(ControlKind kind, std::string name) : Name(std::move(name)), kind_(kind) {}

@@ -17,13 +17,17 @@ MenuItem& Form::createMenuItem(std::string name, std::string caption, MenuItem* 
     return *menu_.back();
 }
 
-Control* Form::find(std::string_view name) const
+Control* Form::find(std::string_view name)
 {
     const auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
-MenuItem* Form::findMenuItem(std::string_view name) const
+const Control* Form::find(std::string_view name) const { return const_cast<Form&>(*this).find(name); }
+
+const MenuItem* Form::findMenuItem(std::string_view name) const { return const_cast<Form&>(*this).findMenuItem(name); }
+
+MenuItem* Form::findMenuItem(std::string_view name)
 {
     const auto it = std::ranges::find(menu_, name, [](const auto& item) { return std::string_view(item->Name); });
     return it == menu_.end() ? nullptr : it->get();

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -65,9 +66,13 @@ public:
     MenuItem& createMenuItem(std::string name, std::string caption, MenuItem* parent);
     Timer& createTimer(std::string name, int interval) { return scheduler_.add(std::move(name), interval); }
 
-    Control* find(std::string_view name) const;
-    template <class T> T& get(std::string_view name) const;
-    MenuItem* findMenuItem(std::string_view name) const;
+    // A read-only window hands out read-only controls.
+    Control* find(std::string_view name);
+    const Control* find(std::string_view name) const;
+    template <class T> T& get(std::string_view name);
+    template <class T> const T& get(std::string_view name) const;
+    MenuItem* findMenuItem(std::string_view name);
+    const MenuItem* findMenuItem(std::string_view name) const;
     const std::vector<Control*>& topLevel() const { return topLevel_; }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -179,13 +184,15 @@ template <class T> T& Form::create(std::string name, Control* parent)
     return created;
 }
 
-template <class T> T& Form::get(std::string_view name) const
+template <class T> const T& Form::get(std::string_view name) const
 {
-    auto* control = dynamic_cast<T*>(find(name));
+    const auto* control = dynamic_cast<const T*>(find(name));
     if (!control)
         throw std::logic_error("The window has no control " + std::string(name) + " of that kind");
     return *control;
 }
+
+template <class T> T& Form::get(std::string_view name) { return const_cast<T&>(std::as_const(*this).get<T>(name)); }
 
 template <class Step> std::exception_ptr Form::failureOf(Step&& step)
 {

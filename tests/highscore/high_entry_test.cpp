@@ -59,30 +59,30 @@ void finishRace(Window& window, const Finish& finish) { testing::finishRace(wind
 void expectEntryOpen(shell::TForm1& form, const std::string& defaultName)
 {
     EXPECT_EQ(form.highScores().HighForPlayer1, defaultName == "Player1");
-    EXPECT_EQ(form.focused(), &form.highScores().HighText);
-    EXPECT_TRUE(form.highScores().HighText.Enabled);
-    EXPECT_EQ(form.highScores().HighText.Text, defaultName);
-    EXPECT_TRUE(form.Save.showing());
-    EXPECT_TRUE(form.highScores().PanelHigh.showing());
-    EXPECT_FALSE(form.highScores().Game1.Enabled);
+    EXPECT_EQ(form.focused(), &form.get<ui::Edit>("HighText"));
+    EXPECT_TRUE(form.highScores().HighText->Enabled);
+    EXPECT_EQ(form.highScores().HighText->Text, defaultName);
+    EXPECT_TRUE(form.Save->showing());
+    EXPECT_TRUE(form.highScores().PanelHigh->showing());
+    EXPECT_FALSE(form.highScores().Game1->Enabled);
     EXPECT_FALSE(form.KeyPreview);
-    EXPECT_FALSE(form.Panelval.Visible);
-    EXPECT_FALSE(form.New.Visible);
-    EXPECT_FALSE(form.race().TimerDemo.Enabled());
+    EXPECT_FALSE(form.Panelval->Visible);
+    EXPECT_FALSE(form.New->Visible);
+    EXPECT_FALSE(form.race().TimerDemo->Enabled());
 }
 
 // The entry is done and the game is back at its menu, with the table still on show.
 void expectMenuAfterEntry(shell::TForm1& form)
 {
-    EXPECT_FALSE(form.highScores().HighText.Enabled);
-    EXPECT_EQ(form.highScores().HighText.Text, "");
-    EXPECT_FALSE(form.Save.Visible);
-    EXPECT_TRUE(form.highScores().Game1.Enabled);
+    EXPECT_FALSE(form.highScores().HighText->Enabled);
+    EXPECT_EQ(form.highScores().HighText->Text, "");
+    EXPECT_FALSE(form.Save->Visible);
+    EXPECT_TRUE(form.highScores().Game1->Enabled);
     EXPECT_TRUE(form.KeyPreview);
-    EXPECT_TRUE(form.highScores().PanelHigh.showing());
-    EXPECT_TRUE(form.Panelval.Visible);
-    EXPECT_TRUE(form.New.Visible);
-    EXPECT_TRUE(form.race().TimerDemo.Enabled());
+    EXPECT_TRUE(form.highScores().PanelHigh->showing());
+    EXPECT_TRUE(form.Panelval->Visible);
+    EXPECT_TRUE(form.New->Visible);
+    EXPECT_TRUE(form.race().TimerDemo->Enabled());
 }
 
 std::vector<std::string> listLines(const HighTable& table) { return {table.texts.begin(), table.texts.end()}; }
@@ -111,7 +111,7 @@ protected:
     shell::TForm1& form() { return window->form; }
     test_support::RecordingPlatform& boxes() { return window->boxes; }
     void confirmWithEnter() { form().keyDown(ui::VK_RETURN); }
-    void enterName(const std::string& name) { form().typeText(form().highScores().HighText, name); }
+    void enterName(const std::string& name) { form().typeText(form().get<ui::Edit>("HighText"), name); }
 
     TempDir dir;
     std::unique_ptr<Window> window = startedWindow(dir.path());
@@ -122,10 +122,10 @@ TEST_F(HighEntryTest, OpeningFocusesTheNameBoxWithPlayer1SelectedAndTypingConfir
     finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     expectEntryOpen(form(), "Player1");
-    EXPECT_TRUE(form().highScores().HighText.SelectAllPending);
+    EXPECT_TRUE(form().highScores().HighText->SelectAllPending);
 
     enterName("Åsa");
-    EXPECT_EQ(form().focused(), &form().highScores().HighText);
+    EXPECT_EQ(form().focused(), &form().get<ui::Edit>("HighText"));
     EXPECT_EQ(listLines(form().highScores().High), listLines(startupDefaults()));
     EXPECT_FALSE(fs::exists(file()));
 }
@@ -144,20 +144,20 @@ TEST_P(ConfirmationTest, InsertsTheRowSavesItAndReturnsToTheMenu)
     enterName("Åsa");
     GetParam().confirm(form());
 
-    EXPECT_EQ(form().highScores().HighList.Items, RowsWithAsa);
+    EXPECT_EQ(form().highScores().HighList->Items, RowsWithAsa);
     expectMenuAfterEntry(form());
     EXPECT_TRUE(boxes().errors.empty());
     EXPECT_EQ(load(dir.path()).table, form().highScores().High);
 
     const auto restarted = startedWindow(dir.path());
-    EXPECT_EQ(restarted->form.highScores().HighList.Items, RowsWithAsa);
+    EXPECT_EQ(restarted->form.highScores().HighList->Items, RowsWithAsa);
     EXPECT_TRUE(restarted->boxes.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOutOfTheNameBox, ConfirmationTest,
                          ::testing::Values(Confirmation{"Enter", [](shell::TForm1& f) { f.keyDown(ui::VK_RETURN); }},
                                            Confirmation{"Tab", [](shell::TForm1& f) { f.keyDown(ui::VK_TAB); }},
-                                           Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(f.Save); }}),
+                                           Confirmation{"SaveClick", [](shell::TForm1& f) { f.click(*f.Save); }}),
                          caseName);
 
 TEST_F(HighEntryTest, NameLongerThanAFileLineIsCutSoTheSavedTableLoadsAgain)
@@ -168,10 +168,10 @@ TEST_F(HighEntryTest, NameLongerThanAFileLineIsCutSoTheSavedTableLoadsAgain)
     confirmWithEnter();
 
     const auto rows = withRow(listLines(startupDefaults()), 3, "6000 ms   " + std::string(MaxLineLength - 10, 'a'));
-    EXPECT_EQ(form().highScores().HighList.Items, rows);
+    EXPECT_EQ(form().highScores().HighList->Items, rows);
     const auto restarted = startedWindow(dir.path());
     EXPECT_TRUE(restarted->boxes.errors.empty());
-    EXPECT_EQ(restarted->form.highScores().HighList.Items, rows);
+    EXPECT_EQ(restarted->form.highScores().HighList->Items, rows);
 }
 
 TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
@@ -179,8 +179,8 @@ TEST_F(HighEntryTest, EnterHandsTheFocusToOk)
     finishRace(*window, Player1Only);
     openEntry(window->form, 1);
     confirmWithEnter();
-    EXPECT_EQ(form().focused(), &form().OK2);
-    EXPECT_TRUE(form().highScores().PanelHigh.Visible);
+    EXPECT_EQ(form().focused(), &*form().OK2);
+    EXPECT_TRUE(form().highScores().PanelHigh->Visible);
 }
 
 TEST_F(HighEntryTest, ClearClickConfirmsTheEntryThenResetsTheTable)
@@ -191,11 +191,11 @@ TEST_F(HighEntryTest, ClearClickConfirmsTheEntryThenResetsTheTable)
     form().click(form().get<ui::Button>("Clear"));
 
     expectMenuAfterEntry(form());
-    EXPECT_EQ(form().highScores().HighList.Items, listLines(resetDefaults()));
+    EXPECT_EQ(form().highScores().HighList->Items, listLines(resetDefaults()));
     EXPECT_EQ(form().highScores().High, resetDefaults());
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_TRUE(boxes().errors.empty());
-    EXPECT_EQ(startedWindow(dir.path())->form.highScores().HighList.Items, listLines(startupDefaults()));
+    EXPECT_EQ(startedWindow(dir.path())->form.highScores().HighList->Items, listLines(startupDefaults()));
 }
 
 struct Player2Case {
@@ -219,16 +219,16 @@ TEST_P(Player2Test, FollowsPlayer1OnlyWhenBeatingTheNewLastTimePastTheGoal)
 
     if (!c.opens) {
         expectMenuAfterEntry(form());
-        EXPECT_EQ(form().highScores().HighList.Items, RowsWithAsa);
+        EXPECT_EQ(form().highScores().HighList->Items, RowsWithAsa);
         return;
     }
     expectEntryOpen(form(), "Player2");
-    EXPECT_EQ(form().highScores().HighList.Items, RowsWithAsa);
+    EXPECT_EQ(form().highScores().HighList->Items, RowsWithAsa);
     enterName("Bo");
     confirmWithEnter();
 
     const auto bothRows = withRow(RowsWithAsa, c.player2Index, c.player2Row);
-    EXPECT_EQ(form().highScores().HighList.Items, bothRows);
+    EXPECT_EQ(form().highScores().HighList->Items, bothRows);
     expectMenuAfterEntry(form());
     EXPECT_EQ(load(dir.path()).table, form().highScores().High);
     EXPECT_TRUE(boxes().errors.empty());
@@ -260,12 +260,12 @@ TEST_F(UnwritableDirTest, FailedSaveIsReportedOnceAndTheEntryClosesKeepingTheRow
     ASSERT_TRUE(window->boxes.errors.empty());
     finishRace(*window, Player1Only);
     openEntry(window->form, 1);
-    form.typeText(form.highScores().HighText, "Åsa");
+    form.typeText(form.get<ui::Edit>("HighText"), "Åsa");
     form.keyDown(ui::VK_RETURN);
 
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
     expectMenuAfterEntry(form);
-    EXPECT_EQ(form.highScores().HighList.Items, RowsWithAsa);
+    EXPECT_EQ(form.highScores().HighList->Items, RowsWithAsa);
     EXPECT_EQ(listLines(form.highScores().High), RowsWithAsa);
 }
 
@@ -274,16 +274,16 @@ TEST_F(UnwritableDirTest, FailedSaveStillLeadsToPlayer2sEntry)
     auto& form = window->form;
     finishRace(*window, {"6000", "5000"});
     openEntry(window->form, 1);
-    form.typeText(form.highScores().HighText, "Åsa");
+    form.typeText(form.get<ui::Edit>("HighText"), "Åsa");
     form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{saveError});
     expectEntryOpen(form, "Player2");
 
-    form.typeText(form.highScores().HighText, "Bo");
+    form.typeText(form.get<ui::Edit>("HighText"), "Bo");
     form.keyDown(ui::VK_RETURN);
     EXPECT_EQ(window->boxes.errors, (std::vector<std::string>{saveError, saveError}));
     expectMenuAfterEntry(form);
-    EXPECT_EQ(form.highScores().HighList.Items, withRow(RowsWithAsa, 0, "5000 ms   Bo"));
+    EXPECT_EQ(form.highScores().HighList->Items, withRow(RowsWithAsa, 0, "5000 ms   Bo"));
 }
 
 // Every key of both players, and Esc, which would start the demo race.
@@ -294,7 +294,7 @@ constexpr std::array RaceKeys{ui::VK_LEFT, ui::VK_UP, ui::VK_DOWN, ui::VK_A,    
 void headBothPlayerCarsDown(shell::TForm1& form)
 {
     for (int car : {race::Player1Car, race::Player2Car}) {
-        form.race().Car[static_cast<std::size_t>(car)]->Top = 90;
+        form.raceState().CarPlace[static_cast<std::size_t>(car)].Top = 90;
         form.raceState().CarDir[static_cast<std::size_t>(car)] = 1;
         form.raceState().CarSpeed[static_cast<std::size_t>(car)] = 10.0;
     }
@@ -315,8 +315,8 @@ TEST_F(HighEntryTest, KeysTypedIntoTheNameBoxSteerNoCar)
         EXPECT_EQ(form().race().CarSpeed, speeds);
         EXPECT_TRUE(form().race().Player2Cpu);
         EXPECT_FALSE(form().race().DemoMode);
-        EXPECT_EQ(form().highScores().HighText.Text, "Player1");
-        EXPECT_EQ(form().focused(), &form().highScores().HighText);
+        EXPECT_EQ(form().highScores().HighText->Text, "Player1");
+        EXPECT_EQ(form().focused(), &form().get<ui::Edit>("HighText"));
     }
 }
 
@@ -345,16 +345,16 @@ TEST_P(ViewTest, ShowsTheTableWithNoEntryUntilOkClosesIt)
     window = startedWindow(dir.path());
     GetParam().open(form());
 
-    EXPECT_TRUE(form().highScores().PanelHigh.showing());
-    EXPECT_FALSE(form().highScores().HighText.Enabled);
-    EXPECT_EQ(form().highScores().HighText.Text, "");
-    EXPECT_FALSE(form().Save.Visible);
-    EXPECT_EQ(form().highScores().HighList.Items, listLines(resetDefaults()));
+    EXPECT_TRUE(form().highScores().PanelHigh->showing());
+    EXPECT_FALSE(form().highScores().HighText->Enabled);
+    EXPECT_EQ(form().highScores().HighText->Text, "");
+    EXPECT_FALSE(form().Save->Visible);
+    EXPECT_EQ(form().highScores().HighList->Items, listLines(resetDefaults()));
 
-    form().click(form().OK2);
-    EXPECT_FALSE(form().highScores().PanelHigh.Visible);
-    EXPECT_TRUE(form().Panelval.Visible);
-    EXPECT_EQ(form().highScores().HighList.Items, listLines(resetDefaults()));
+    form().click(*form().OK2);
+    EXPECT_FALSE(form().highScores().PanelHigh->Visible);
+    EXPECT_TRUE(form().Panelval->Visible);
+    EXPECT_EQ(form().highScores().HighList->Items, listLines(resetDefaults()));
     EXPECT_TRUE(fs::exists(file()));
     EXPECT_TRUE(boxes().errors.empty());
 }
@@ -372,13 +372,13 @@ TEST_F(HighEntryTest, ClearWhileViewingDeletesTheFileAndShowsTheResetRows)
     save(dir.path(), played);
     window = startedWindow(dir.path());
     form().click(form().get<ui::Button>("Button2"));
-    ASSERT_EQ(form().highScores().HighList.Items, listLines(played));
+    ASSERT_EQ(form().highScores().HighList->Items, listLines(played));
 
     form().click(form().get<ui::Button>("Clear"));
-    EXPECT_EQ(form().highScores().HighList.Items, listLines(resetDefaults()));
-    EXPECT_TRUE(form().highScores().PanelHigh.showing());
+    EXPECT_EQ(form().highScores().HighList->Items, listLines(resetDefaults()));
+    EXPECT_TRUE(form().highScores().PanelHigh->showing());
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_EQ(startedWindow(dir.path())->form.highScores().HighList.Items, listLines(startupDefaults()));
+    EXPECT_EQ(startedWindow(dir.path())->form.highScores().HighList->Items, listLines(startupDefaults()));
 }
 
 // Two copies open on one table: the first clears it, then the second saves a row of its own. Its
@@ -396,17 +396,17 @@ TEST(ClearInAnotherCopy, StaysClearedThroughTheOtherCopysSaveWhichKeepsItsNewRow
 
     finishRace(*saving, Player1Only);
     openEntry(saving->form, 1);
-    saving->form.typeText(saving->form.highScores().HighText, "Bo");
+    saving->form.typeText(saving->form.get<ui::Edit>("HighText"), "Bo");
     saving->form.keyDown(ui::VK_RETURN);
     auto cleared = resetDefaults();
     insert(cleared, 6000, "Bo");
     EXPECT_TRUE(saving->boxes.errors.empty());
     EXPECT_EQ(load(dir.path()).table, cleared);
-    EXPECT_EQ(saving->form.highScores().HighList.Items, listLines(cleared)) << "the table shown is the one saved";
+    EXPECT_EQ(saving->form.highScores().HighList->Items, listLines(cleared)) << "the table shown is the one saved";
 
     finishRace(*clearing, {"7000", "999", false});
     openEntry(clearing->form, 1);
-    clearing->form.typeText(clearing->form.highScores().HighText, "Cy");
+    clearing->form.typeText(clearing->form.get<ui::Edit>("HighText"), "Cy");
     clearing->form.keyDown(ui::VK_RETURN);
     insert(cleared, 7000, "Cy");
     EXPECT_EQ(load(dir.path()).table, cleared);
@@ -435,14 +435,14 @@ TEST_P(DamagedStartTest, GivesTheDefaultsAndOneBoxOnceTheDemoRuns)
     auto& form = window.form;
     bool demoRunningAtBox = false;
     window.boxes.onError = [&] {
-        demoRunningAtBox = form.race().DemoMode && form.race().TimerDemo.Enabled() && form.TimerStart.Enabled() &&
-                           form.Panelval.Visible && form.race().MaxSpeed > 0;
+        demoRunningAtBox = form.race().DemoMode && form.race().TimerDemo->Enabled() && form.TimerStart->Enabled() &&
+                           form.Panelval->Visible && form.race().MaxSpeed > 0;
     };
     form.created();
 
     EXPECT_EQ(window.boxes.errors, std::vector<std::string>{GetParam().error});
     EXPECT_TRUE(demoRunningAtBox);
-    EXPECT_EQ(form.highScores().HighList.Items, listLines(startupDefaults()));
+    EXPECT_EQ(form.highScores().HighList->Items, listLines(startupDefaults()));
     EXPECT_TRUE(testing::readBytes(file()) == damaged) << "the damaged file must be left alone";
 }
 
@@ -453,13 +453,13 @@ TEST_P(DamagedStartTest, FirstEntryKeepsTheDamagedFileBesideTheNewTable)
     auto window = startedWindow(dir.path());
     finishRace(*window, Player1Only);
     openEntry(window->form, 1);
-    window->form.typeText(window->form.highScores().HighText, "Åsa");
+    window->form.typeText(window->form.get<ui::Edit>("HighText"), "Åsa");
     window->form.keyDown(ui::VK_RETURN);
 
     EXPECT_EQ(window->boxes.errors, std::vector<std::string>{GetParam().error});
     EXPECT_TRUE(testing::readBytes(dir.path() / DamagedFileName) == damaged);
     const auto restarted = startedWindow(dir.path());
-    EXPECT_EQ(restarted->form.highScores().HighList.Items, RowsWithAsa);
+    EXPECT_EQ(restarted->form.highScores().HighList->Items, RowsWithAsa);
     EXPECT_TRUE(restarted->boxes.errors.empty());
 }
 

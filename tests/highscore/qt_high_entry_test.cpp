@@ -39,8 +39,8 @@ protected:
         window.showActive();
     }
 
-    QLineEdit& nameBox() { return *static_cast<QLineEdit*>(window.widgets().widgetOf(form.highScores().HighText)); }
-    QListWidget& list() { return *static_cast<QListWidget*>(window.widgets().widgetOf(form.highScores().HighList)); }
+    QLineEdit& nameBox() { return *static_cast<QLineEdit*>(window.widgets().widgetOf(form.get<ui::Edit>("HighText"))); }
+    QListWidget& list() { return *static_cast<QListWidget*>(window.widgets().widgetOf(*form.highScores().HighList)); }
 
     test_support::TempDir dir;
     ui::VirtualClock clock;
@@ -59,7 +59,7 @@ TEST_F(QtHighEntryTest, TypedNameReplacesPlayer1AndEnterPutsItInTheTableAndTheFi
 
     QTest::keyClicks(&nameBox(), "Åsa Ek");
     EXPECT_EQ(nameBox().text().toStdString(), "Åsa Ek");
-    EXPECT_EQ(form.highScores().HighText.Text, "Åsa Ek");
+    EXPECT_EQ(form.highScores().HighText->Text, "Åsa Ek");
     EXPECT_TRUE(form.race().Player2Cpu); // the "s" reached no key handler of the race
 
     QTest::keyClick(&nameBox(), Qt::Key_Return);

@@ -79,7 +79,7 @@ void playCopy(const CopiesCase& param, const fs::path& dir, int copy, int startP
         const auto errorsBefore = boxes.errors.size();
         testing::finishRace(form, clock, {std::to_string(timeOf(param.copies, copy, round)), "999", false});
         testing::openEntry(form, 1);
-        form.typeText(form.highScores().HighText, nameOf(copy, round));
+        form.typeText(form.get<ui::Edit>("HighText"), nameOf(copy, round));
         form.keyDown(ui::VK_RETURN);
         const bool box = boxes.errors.size() != errorsBefore;
         const std::string line = std::to_string(round) + (box ? " box\n" : " saved\n");

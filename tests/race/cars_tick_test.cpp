@@ -495,9 +495,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CarsTick, BuildsTheBottomViewAroundCar6)
 {
-    place(6, 300, 128);         // car 6 and car 0 keep the same speed, so it stays at 300
-    form->race().BilT.Left = 5; // laid by a track tick: the cars tick parks it first
-    form->race().Goal.Left = 7000;
+    place(6, 300, 128);        // car 6 and car 0 keep the same speed, so it stays at 300
+    view(0).Flash[0].Left = 5; // laid by a track tick: the cars tick parks it first
+    view(0).GoalLeft = 7000;
     form->TimerCarsTimer();
     ASSERT_EQ(form->race().Bil6.Left, 300);
     EXPECT_EQ(form->race().bil6y.Left, 88);

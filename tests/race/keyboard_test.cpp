@@ -33,13 +33,13 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
     const KeyCase& c = GetParam();
     dispatch([&] { form->New1Click(); });
     form->raceState().Player2Cpu = true;
-    car(c.car).Top = c.top;
+    at(c.car).Top = c.top;
     form->raceState().CarSpeed[c.car] = c.speed;
     form->raceState().CarDir[c.car] = c.dirBefore;
-    ui::Gauge& gauge = c.car == Player1Car ? form->race().Gauge1 : form->race().Gauge4;
+    ui::Gauge& gauge = form->get<ui::Gauge>(c.car == Player1Car ? "Gauge1" : "Gauge4");
     gauge.SetProgress(55);
     const int other = c.car == Player1Car ? Player2Car : Player1Car;
-    const auto otherState = std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], car(other).Top);
+    const auto otherState = std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], at(other).Top);
 
     form->FormKeyDown(c.key);
 
@@ -47,8 +47,8 @@ TEST_P(KeyTable, ActsOnTheRaceStateOnly)
     EXPECT_DOUBLE_EQ(form->race().CarSpeed[c.car], c.speedAfter);
     EXPECT_EQ(form->race().Player2Cpu, c.cpu);
     EXPECT_EQ(gauge.Progress(), c.gauge < 0 ? 55 : c.gauge);
-    EXPECT_EQ(std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], car(other).Top), otherState);
-    EXPECT_EQ(car(c.car).Top, c.top) << "a key moves no car";
+    EXPECT_EQ(std::tuple(form->race().CarDir[other], form->race().CarSpeed[other], at(other).Top), otherState);
+    EXPECT_EQ(at(c.car).Top, c.top) << "a key moves no car";
     EXPECT_FALSE(form->race().DemoMode);
 }
 
@@ -110,10 +110,10 @@ TEST_F(Keys, EscAbandonsAHumanRaceForADemoWithTheMenu)
     takeSoundCalls();
     form->keyDown(ui::VK_ESCAPE);
     EXPECT_TRUE(form->race().DemoMode);
-    EXPECT_TRUE(form->Panelval.Visible);
-    EXPECT_TRUE(form->New.Visible);
-    EXPECT_TRUE(form->race().TimerDemo.Enabled());
-    EXPECT_FALSE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->Panelval->Visible);
+    EXPECT_TRUE(form->New->Visible);
+    EXPECT_TRUE(form->race().TimerDemo->Enabled());
+    EXPECT_FALSE(form->TimerCars->Enabled());
     EXPECT_EQ(form->race().PanelSpel.Caption, "Demo");
     EXPECT_EQ(std::ranges::count(takeSoundCalls(), "Play #0"), 1) << "a human race was running";
 }

@@ -17,8 +17,8 @@ protected:
     std::string brokenInvariant(const ui::Event& event) const
     {
         const shell::TForm1& f = *form;
-        const bool racing = f.TimerBana.Enabled();
-        if (racing != f.TimerCars.Enabled() || racing != f.race().TimerClock.Enabled())
+        const bool racing = f.TimerBana->Enabled();
+        if (racing != f.TimerCars->Enabled() || racing != f.race().TimerClock->Enabled())
             return "the race timers run together";
         if (f.race().StartTick < 0 || f.race().StartTick > 5)
             return "StartTick from 0 to 5";
@@ -46,8 +46,8 @@ protected:
                     f.race().Car[i]->Left - f.race().CarY[i]->Left != offset)
                     return "the bottom view follows the top view";
         }
-        if (f.highScores().PanelHigh.Visible && f.highScores().HighText.Enabled &&
-            (f.race().TimerDemo.Enabled() || f.highScores().Game1.Enabled))
+        if (f.highScores().PanelHigh->Visible && f.highScores().HighText->Enabled &&
+            (f.race().TimerDemo->Enabled() || f.highScores().Game1->Enabled))
             return "no demo and no menu during a name entry";
         return {};
     }
@@ -58,15 +58,15 @@ protected:
                                        ui::VK_D,    ui::VK_X,  ui::VK_RIGHT, 'Q',      ui::VK_NUMPAD0, ui::VK_F1};
         const int pick = std::uniform_int_distribution(0, 99)(rng);
         auto& newRace = form->get<ui::Button>("Button1");
-        if (form->highScores().PanelHigh.Visible && form->highScores().HighText.Enabled && pick < 30) {
-            form->typeText(form->highScores().HighText, "Run" + std::to_string(pick));
-            form->click(form->OK2);
+        if (form->highScores().PanelHigh->Visible && form->highScores().HighText->Enabled && pick < 30) {
+            form->typeText(form->get<ui::Edit>("HighText"), "Run" + std::to_string(pick));
+            form->click(*form->OK2);
             ++entries;
         } else if (pick < 40) {
             form->keyDown(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(rng)]);
         } else if (pick < 41) {
             form->keyDown(ui::VK_ESCAPE);
-        } else if (pick < 43 && newRace.Visible && form->Panelval.Visible) {
+        } else if (pick < 43 && newRace.Visible && form->Panelval->Visible) {
             form->click(newRace);
         } else {
             advanceBy(std::uniform_int_distribution(1, 700)(rng));
@@ -94,7 +94,7 @@ TEST_F(LongRun, KeepsTheInvariantsAfterEveryEvent)
             where << " (event " << events << ", " << event.arg << ", key " << event.key << ")";
             broken += where.str();
         }
-        if (event.arg == "TimerBana" && !form->TimerBana.Enabled())
+        if (event.arg == "TimerBana" && !form->TimerBana->Enabled())
             ++raceEnds;
     };
     std::mt19937 rng(20261220);

@@ -125,8 +125,8 @@ protected:
     int ticksWithoutScrollToTheEnd()
     {
         int standing = 0;
-        for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
-            form->race().BilX.Top = 90;
+        for (int tick = 0; tick < 2000 && form->TimerBana->Enabled(); ++tick) {
+            form->raceState().CarPlace[0].Top = 90;
             const int goal = form->race().Goal.Left;
             advanceBy(50);
             standing += form->race().Goal.Left == goal ? 1 : 0;
@@ -149,8 +149,8 @@ TEST_F(OpenAlLostDevice, TheRaceRunsToItsEndAfterOneBoxAndTheDeviceIsUsedAgainWh
     device.allowWrites();
 
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
-    EXPECT_TRUE(form->Panelval.Visible || form->highScores().PanelHigh.Visible) << "the race came to its end";
-    form->highScores().PanelHigh.Visible = false;
+    EXPECT_TRUE(form->Panelval->Visible || form->highScores().PanelHigh->Visible) << "the race came to its end";
+    form->get<ui::Panel>("PanelHigh").Visible = false;
     startHumanRace();
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the next race runs in full";
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
@@ -187,7 +187,7 @@ TEST_F(OpenAlLostDevice, ADeviceLostWhilePausedIsFoundByTheNextRace)
     device.allowWrites();
 
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
-    EXPECT_TRUE(form->Panelval.Visible || form->highScores().PanelHigh.Visible) << "the race came to its end";
+    EXPECT_TRUE(form->Panelval->Visible || form->highScores().PanelHigh->Visible) << "the race came to its end";
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
 }
 

@@ -31,11 +31,7 @@ void RaceFixture::keepOnly(std::initializer_list<int> cars)
             place(i, 3000 + 100 * i, 90);
 }
 
-void RaceFixture::place(int i, int left, int top)
-{
-    car(i).Left = left;
-    car(i).Top = top;
-}
+void RaceFixture::place(int i, int left, int top) { at(i) = {left, top}; }
 
 std::vector<std::string> RaceFixture::takeSoundCalls()
 {

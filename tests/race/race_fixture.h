@@ -33,7 +33,11 @@ protected:
     // the listed ones, so a tick's contacts are only the ones a test sets up.
     void keepOnly(std::initializer_list<int> cars);
     void place(int car, int left, int top);
-    ui::Image& car(int i) { return *form->race().Car[static_cast<std::size_t>(i)]; }
+    const ui::Image& car(int i) { return *form->race().Car[static_cast<std::size_t>(i)]; }
+    // The race's places, for a test to set a case up: a car's in the race's frame, and the view of
+    // player 1 (0, the race's frame) or player 2 (1) with its goal line and hit flashes.
+    Place& at(int car) { return form->raceState().CarPlace[static_cast<std::size_t>(car)]; }
+    ViewPlaces& view(int player) { return form->raceState().Views[static_cast<std::size_t>(player)]; }
     // The sound calls made since the last look, "Play #3" and so on.
     std::vector<std::string> takeSoundCalls();
 

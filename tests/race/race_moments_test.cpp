@@ -42,16 +42,16 @@ protected:
         advanceBy(2000);
         ASSERT_EQ(takeAnnouncements(), Texts{Go});
         form->raceState().Player2Cpu = false;
-        form->race().Goal.Left = GoalAheadOfCar0;
+        view(0).GoalLeft = GoalAheadOfCar0;
         form->raceState().CarSpeed[0] = form->raceState().CarSpeed[6] = Moving;
-        car(6).Left = GoalAheadOfCar0 - 40;
+        at(6).Left = GoalAheadOfCar0 - 40;
     }
     void player1PastTheGoal(const char* place, const char* clock)
     {
-        form->race().Place.Caption = place;
-        form->race().KlockT.Caption = clock;
-        form->race().Goal.Left = GoalPastCar0;
-        car(6).Left = GoalPastCar0 - 40; // still short of it
+        form->get<ui::Label>("Place").Caption = place;
+        form->get<ui::Label>("KlockT").Caption = clock;
+        view(0).GoalLeft = GoalPastCar0;
+        at(6).Left = GoalPastCar0 - 40; // still short of it
     }
 };
 
@@ -63,14 +63,14 @@ TEST_F(RaceMoments, AWholeRaceTellsGoTheFinishAndTheNameEntryOnceEach)
     advanceBy(500);
     EXPECT_EQ(takeAnnouncements(), Texts{Go});
 
-    for (int tick = 0; tick < 1200 && form->TimerBana.Enabled(); ++tick) {
+    for (int tick = 0; tick < 1200 && form->TimerBana->Enabled(); ++tick) {
         if (car(0).Top < 70)
             form->keyDown(ui::VK_DOWN);
         if (car(0).Top > 110)
             form->keyDown(ui::VK_UP);
         advanceBy(50);
     }
-    ASSERT_TRUE(form->highScores().PanelHigh.Visible);
+    ASSERT_TRUE(form->highScores().PanelHigh->Visible);
     const int tenths = std::stoi(form->race().KlockT.Caption);
     const std::string seconds =
         std::to_string(tenths / 10) + (tenths % 10 == 0 ? "" : "." + std::to_string(tenths % 10)) + " seconds";
@@ -81,18 +81,18 @@ TEST_F(RaceMoments, AWholeRaceTellsGoTheFinishAndTheNameEntryOnceEach)
     EXPECT_TRUE(told[0].ends_with(", " + seconds)) << told[0];
     EXPECT_EQ(told[1], entryText(1, 1));
 
-    form->typeText(form->highScores().HighText, "Ann");
+    form->typeText(form->get<ui::Edit>("HighText"), "Ann");
     form->keyDown(ui::VK_RETURN);
     advanceBy(5000);
     EXPECT_EQ(takeAnnouncements(), Texts{}) << "the entry is confirmed and the menu is back";
-    EXPECT_TRUE(form->Panelval.Visible);
+    EXPECT_TRUE(form->Panelval->Visible);
 }
 
 TEST_F(RaceMoments, TheDemoRaceTellsNothing)
 {
     advanceBy(3000);
     ASSERT_TRUE(form->raceState().DemoMode);
-    ASSERT_TRUE(form->TimerBana.Enabled()) << "the demo race runs";
+    ASSERT_TRUE(form->TimerBana->Enabled()) << "the demo race runs";
     advanceBy(60000);
     EXPECT_EQ(takeAnnouncements(), Texts{});
 }
@@ -113,7 +113,7 @@ TEST_P(FinishWords, APlayerPastTheGoalIsToldWithPlaceAndTimeOnce)
     player1PastTheGoal(c.place, c.clock);
     form->TimerBanaTimer();
     form->TimerBanaTimer();
-    ASSERT_TRUE(form->TimerBana.Enabled()) << "player 2 is still racing";
+    ASSERT_TRUE(form->TimerBana->Enabled()) << "player 2 is still racing";
     EXPECT_EQ(takeAnnouncements(), Texts{c.told});
 }
 
@@ -134,19 +134,19 @@ TEST_F(RaceMoments, AWreckedPlayerIsToldOnce)
     form->TimerBanaTimer();
     form->TimerBanaTimer();
     ASSERT_EQ(form->race().Placey.Caption, "W.O.");
-    ASSERT_TRUE(form->TimerBana.Enabled()) << "player 1 is still racing";
+    ASSERT_TRUE(form->TimerBana->Enabled()) << "player 1 is still racing";
     EXPECT_EQ(takeAnnouncements(), Texts{"Player 2 wrecked"});
 }
 
 TEST_F(RaceMoments, EachNameEntryIsToldWithThePlaceItsTimeTakes)
 {
     raceTwoPlayers();
-    form->race().Place.Caption = "2";
-    form->race().Placey.Caption = "3";
-    form->race().KlockT.Caption = "5600"; // below 5800, the second row
-    form->race().KlockTy.Caption = "400";
-    form->race().Goal.Left = GoalPastCar0;
-    car(6).Left = GoalPastCar0 - 20; // past it too
+    form->get<ui::Label>("Place").Caption = "2";
+    form->get<ui::Label>("Placey").Caption = "3";
+    form->get<ui::Label>("KlockT").Caption = "5600"; // below 5800, the second row
+    form->get<ui::Label>("KlockTy").Caption = "400";
+    view(0).GoalLeft = GoalPastCar0;
+    at(6).Left = GoalPastCar0 - 20; // past it too
     form->TimerBanaTimer();
     EXPECT_EQ(takeAnnouncements(),
               (Texts{"Player 1 finished 2nd, 560 seconds", "Player 2 finished 3rd, 40 seconds", entryText(1, 2)}));
@@ -155,7 +155,7 @@ TEST_F(RaceMoments, EachNameEntryIsToldWithThePlaceItsTimeTakes)
     EXPECT_EQ(takeAnnouncements(), Texts{entryText(2, 1)}) << "player 1's row is in the table already";
     form->keyDown(ui::VK_RETURN);
     EXPECT_EQ(takeAnnouncements(), Texts{});
-    EXPECT_TRUE(form->Panelval.Visible);
+    EXPECT_TRUE(form->Panelval->Visible);
 }
 
 TEST_F(RaceMoments, ANewRaceTellsItsFinishesAgain)

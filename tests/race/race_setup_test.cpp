@@ -80,7 +80,7 @@ const Phase Phases[] = {
          s.startHuman();
          s.window().raceState().CarDamage[0] = 500;
          s.run(10000);
-         ASSERT_TRUE(s.window().Panelval.Visible);
+         ASSERT_TRUE(s.window().Panelval->Visible);
      },
      false},
 };
@@ -98,7 +98,7 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
 
     EXPECT_EQ(count(takeSoundCalls(), "Play #0"), GetParam().demoRunning ? 0 : 1);
     EXPECT_TRUE(boxes.errors.empty());
-    for (ui::Image* flash : {&form->race().BilT, &form->race().BilT2, &form->race().bilty, &form->race().bilt2y})
+    for (const ui::Image* flash : {&form->race().BilT, &form->race().BilT2, &form->race().bilty, &form->race().bilt2y})
         EXPECT_EQ(std::pair(flash->Left, flash->Top), std::pair(-100, -100)) << flash->Name;
     EXPECT_EQ(form->race().CarDir[0], dirOfCar0);
     for (int i = 1; i < CarCount; ++i)
@@ -107,7 +107,7 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
     for (int i = 0; i < CarCount; ++i) {
         EXPECT_EQ(form->race().CarSpeed[i], 1.0) << "car " << i;
         EXPECT_EQ(form->race().CarDamage[i], 0) << "car " << i;
-        for (ui::Image* sprite : {form->race().Car[i], form->race().CarY[i]})
+        for (const ui::Image* sprite : {form->race().Car[i], form->race().CarY[i]})
             EXPECT_EQ(std::pair(sprite->Left, sprite->Top), std::pair(CarStart[i].left, CarStart[i].top))
                 << sprite->Name;
         EXPECT_EQ(form->race().Marker[i]->Top, -10);
@@ -128,28 +128,29 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
     EXPECT_FALSE(form->race().Goal.Visible);
     EXPECT_EQ(form->race().Gauge3.Progress(), 200);
     EXPECT_EQ(form->race().Gauge6.Progress(), 200);
-    for (ui::Gauge* gauge : {&form->race().Gauge1, &form->race().Gauge2, &form->race().Gauge4, &form->race().Gauge5})
+    for (const ui::Gauge* gauge :
+         {&form->race().Gauge1, &form->race().Gauge2, &form->race().Gauge4, &form->race().Gauge5})
         EXPECT_EQ(gauge->Progress(), 0) << gauge->Name;
     EXPECT_FALSE(form->race().DemoMode);
     EXPECT_TRUE(form->race().Player2Cpu);
     EXPECT_TRUE(form->KeyPreview);
     EXPECT_EQ(form->race().PanelSpel.Caption, "");
     EXPECT_EQ(form->race().PanelSpely.Caption, "");
-    EXPECT_FALSE(form->New.Visible);
-    EXPECT_FALSE(form->Panelval.Visible);
+    EXPECT_FALSE(form->New->Visible);
+    EXPECT_FALSE(form->Panelval->Visible);
     EXPECT_EQ(form->race().Place.Caption, "12");
     EXPECT_EQ(form->race().Placey.Caption, "12");
     EXPECT_EQ(form->race().KlockT.Caption, "000");
     EXPECT_EQ(form->race().KlockTy.Caption, "000");
     EXPECT_EQ(form->race().StartTick, 0);
-    for (ui::Image* light : form->race().Lights)
+    for (const ui::Image* light : form->race().Lights)
         EXPECT_EQ(light->Picture(), form->race().LV.Picture()) << light->Name;
-    EXPECT_TRUE(form->race().PanelStart.Visible);
-    EXPECT_FALSE(form->TimerBana.Enabled());
-    EXPECT_FALSE(form->TimerCars.Enabled());
-    EXPECT_FALSE(form->race().TimerClock.Enabled());
-    EXPECT_FALSE(form->race().TimerDemo.Enabled());
-    EXPECT_TRUE(form->TimerStart.Enabled());
+    EXPECT_TRUE(form->race().PanelStart->Visible);
+    EXPECT_FALSE(form->TimerBana->Enabled());
+    EXPECT_FALSE(form->TimerCars->Enabled());
+    EXPECT_FALSE(form->race().TimerClock->Enabled());
+    EXPECT_FALSE(form->race().TimerDemo->Enabled());
+    EXPECT_TRUE(form->TimerStart->Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryPhase, SetUp, ::testing::ValuesIn(Phases),
@@ -202,14 +203,14 @@ TEST_F(StartLights, TurnGreenFromTheBottomEveryHalfSecondAndStartTheRaceWithTheF
             EXPECT_EQ(form->race().Lights[static_cast<std::size_t>(m.green - 1)]->Picture(), form->race().LG.Picture());
         }
         EXPECT_EQ(beeps, m.beeps) << m.ms << " ms";
-        EXPECT_EQ(form->TimerCars.Enabled(), m.racing) << m.ms << " ms";
-        EXPECT_EQ(form->TimerBana.Enabled(), m.racing) << m.ms << " ms";
-        EXPECT_EQ(form->race().TimerClock.Enabled(), m.racing) << m.ms << " ms";
-        EXPECT_EQ(form->race().PanelStart.Visible, m.panelShown) << m.ms << " ms";
+        EXPECT_EQ(form->TimerCars->Enabled(), m.racing) << m.ms << " ms";
+        EXPECT_EQ(form->TimerBana->Enabled(), m.racing) << m.ms << " ms";
+        EXPECT_EQ(form->race().TimerClock->Enabled(), m.racing) << m.ms << " ms";
+        EXPECT_EQ(form->race().PanelStart->Visible, m.panelShown) << m.ms << " ms";
         EXPECT_EQ(form->race().PanelSpel.Caption, m.caption) << m.ms << " ms";
         EXPECT_EQ(form->race().PanelSpely.Caption, std::string(m.caption) == "" ? "" : "Player2") << m.ms << " ms";
     }
-    EXPECT_FALSE(form->TimerStart.Enabled());
+    EXPECT_FALSE(form->TimerStart->Enabled());
     EXPECT_EQ(form->race().StartTick, 5);
 }
 
@@ -217,7 +218,7 @@ TEST_F(StartLights, InADemoCountSilentlyUnderTheDemoCaption)
 {
     advanceBy(2500);
     EXPECT_EQ(greenLights(), 4);
-    EXPECT_TRUE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->TimerCars->Enabled());
     EXPECT_EQ(form->race().PanelSpel.Caption, "Demo");
     EXPECT_EQ(form->race().PanelSpely.Caption, "Demo");
     EXPECT_TRUE(takeSoundCalls().empty());
@@ -235,7 +236,7 @@ TEST_F(StartLights, ASetUpDuringTheCountdownKeepsTheCountdownsPeriod)
     EXPECT_EQ(greenLights(), 1) << "the first light of the new countdown, 300 ms after the set-up";
     advanceBy(1500);
     EXPECT_EQ(greenLights(), 4);
-    EXPECT_TRUE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->TimerCars->Enabled());
 }
 
 struct ClockCase {
@@ -253,20 +254,20 @@ TEST_P(RaceClock, CountsTicksWhileTheCarMovesShortOfTheGoal)
     const ClockCase& c = GetParam();
     for (int player : {Player1Car, Player2Car}) {
         form->raceState().DemoMode = c.demo;
-        form->race().KlockT.Caption = "000";
-        form->race().KlockTy.Caption = "000";
+        form->get<ui::Label>("KlockT").Caption = "000";
+        form->get<ui::Label>("KlockTy").Caption = "000";
         form->raceState().CarSpeed.fill(1.0);
         form->raceState().CarSpeed[player] = c.speed;
-        form->race().Goal.Left = 3000;
-        car(player).Left = 3000 - c.rightEdgeToGoal - car(player).Width;
+        view(0).GoalLeft = 3000;
+        at(player).Left = 3000 - c.rightEdgeToGoal - car(player).Width;
         const int other = player == Player1Car ? Player2Car : Player1Car;
-        car(other).Left = 5000; // past the goal: its clock stands still
+        at(other).Left = 5000; // past the goal: its clock stands still
 
         form->TimerClockTimer();
         form->TimerClockTimer();
 
-        ui::Label& clock = player == Player1Car ? form->race().KlockT : form->race().KlockTy;
-        ui::Label& otherClock = player == Player1Car ? form->race().KlockTy : form->race().KlockT;
+        const ui::Label& clock = player == Player1Car ? form->race().KlockT : form->race().KlockTy;
+        const ui::Label& otherClock = player == Player1Car ? form->race().KlockTy : form->race().KlockT;
         EXPECT_EQ(clock.Caption, c.advances ? "2" : "000") << "player car " << player;
         EXPECT_EQ(otherClock.Caption, "000");
     }
@@ -286,8 +287,8 @@ class ClockText : public RaceFixture {};
 TEST_F(ClockText, IsTheShortestNumberText)
 {
     form->raceState().DemoMode = false;
-    form->race().KlockT.Caption = "000";
-    form->race().Goal.Left = 8000;
+    form->get<ui::Label>("KlockT").Caption = "000";
+    view(0).GoalLeft = 8000;
     form->raceState().CarSpeed[0] = 3.0;
     std::vector<std::string> shown;
     for (int i = 0; i < 10; ++i) {

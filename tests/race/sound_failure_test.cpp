@@ -16,13 +16,13 @@ protected:
         startHumanRace();
         form->raceState().CarSpeed[0] = 15.0;
     }
-    void trackTick() { form->fireTimer(form->TimerBana); }
+    void trackTick() { form->fireTimer(*form->TimerBana); }
 };
 
 TEST_F(SoundFailure, AFailingEngineEndsTheTrackTickAndIsShownOncePerRace)
 {
     const int goal = form->race().Goal.Left;
-    car(0).Top = 0; // at the wall, which comes after the engines
+    at(0).Top = 0; // at the wall, which comes after the engines
     for (int tick = 0; tick < 3; ++tick) {
         recorder.failCall(OutputCall::SetFrequency);
         trackTick();
@@ -54,7 +54,7 @@ TEST_F(SoundFailure, ADifferentFailureIsShownToo)
 
 TEST_F(SoundFailure, AFailingWallSoundLeavesTheCarUnharmedInThatTick)
 {
-    car(0).Top = 0;
+    at(0).Top = 0;
     form->raceState().CarSpeed[0] = 1.2; // the engine's Play is the first, the wall's the second
     recorder.failCall(OutputCall::Play, 2);
     trackTick();
@@ -80,11 +80,11 @@ TEST_F(BeepFailure, TheRaceStillStartsWhenTheLastBeepFails)
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
     EXPECT_EQ(form->race().Lights[3]->Picture(), form->race().LG.Picture());
     EXPECT_EQ(form->race().PanelSpel.Caption, "");
-    EXPECT_TRUE(form->TimerCars.Enabled());
-    EXPECT_TRUE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->race().TimerClock.Enabled());
+    EXPECT_TRUE(form->TimerCars->Enabled());
+    EXPECT_TRUE(form->TimerBana->Enabled());
+    EXPECT_TRUE(form->race().TimerClock->Enabled());
     advanceBy(500);
-    EXPECT_FALSE(form->race().PanelStart.Visible);
+    EXPECT_FALSE(form->race().PanelStart->Visible);
 }
 
 TEST_F(BeepFailure, EveryBeepFailingShowsOneBoxAndTheLightsStillCount)
@@ -95,7 +95,7 @@ TEST_F(BeepFailure, EveryBeepFailingShowsOneBoxAndTheLightsStillCount)
         advanceBy(500);
     }
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"Play Failed."});
-    EXPECT_TRUE(form->TimerCars.Enabled());
+    EXPECT_TRUE(form->TimerCars->Enabled());
 }
 
 TEST_F(BeepFailure, AFailingRaceStartSoundEndsTheSetUpAtItsFirstStep)
@@ -107,7 +107,7 @@ TEST_F(BeepFailure, AFailingRaceStartSoundEndsTheSetUpAtItsFirstStep)
         recorder.failCall(OutputCall::Play);
         dispatch([&] { form->New1Click(); });
         EXPECT_EQ(form->race().Goal.Left, goal) << "nothing was reset";
-        EXPECT_TRUE(form->TimerCars.Enabled());
+        EXPECT_TRUE(form->TimerCars->Enabled());
     }
     EXPECT_EQ(boxes.errors, (std::vector<std::string>{"Play Failed.", "Play Failed."}))
         << "the user asked twice, so both are shown";
@@ -127,8 +127,8 @@ protected:
     int ticksWithoutScrollToTheEnd()
     {
         int standing = 0;
-        for (int tick = 0; tick < 2000 && form->TimerBana.Enabled(); ++tick) {
-            car(0).Top = 90;
+        for (int tick = 0; tick < 2000 && form->TimerBana->Enabled(); ++tick) {
+            at(0).Top = 90;
             const int goal = form->race().Goal.Left;
             advanceBy(50);
             standing += form->race().Goal.Left == goal ? 1 : 0;
@@ -140,15 +140,15 @@ protected:
 TEST_F(LostDevice, TheRaceRunsToItsEndSilentlyAfterOneBox)
 {
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0) << "the tick that met the loss scrolls too";
-    EXPECT_FALSE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->Panelval.Visible || form->highScores().PanelHigh.Visible) << "the race came to its end";
+    EXPECT_FALSE(form->TimerBana->Enabled());
+    EXPECT_TRUE(form->Panelval->Visible || form->highScores().PanelHigh->Visible) << "the race came to its end";
     EXPECT_EQ(boxes.errors, std::vector<std::string>{"CreateSoundBuffer Failed."});
 }
 
 TEST_F(LostDevice, TheNextRaceShowsNoBoxForTheSameLoss)
 {
     ticksWithoutScrollToTheEnd();
-    form->highScores().PanelHigh.Visible = false;
+    form->get<ui::Panel>("PanelHigh").Visible = false;
     dispatch([&] { form->New1Click(); });
     advanceBy(2000);
     EXPECT_EQ(ticksWithoutScrollToTheEnd(), 0);

@@ -40,7 +40,7 @@ class Wall : public TrackTick, public ::testing::WithParamInterface<WallCase> {}
 
 TEST_P(Wall, TouchesAtTopZeroOrABottomEdgeAt196)
 {
-    car(0).Top = GetParam().top;
+    at(0).Top = GetParam().top;
     form->raceState().CarSpeed[0] = 10.0;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDamage[0], GetParam().atWall ? 15 : 0);
@@ -53,12 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Tops, Wall,
 
 TEST_F(TrackTick, AWallSlowsACarFrom15To3To06To012AndDamagesItEveryTick)
 {
-    car(0).Top = 0;
+    at(0).Top = 0;
     form->raceState().CarSpeed[0] = 15.0;
     const double speeds[] = {3.0, 0.6, 0.12, 0.12, 0.12};
     for (int tick = 0; tick < 5; ++tick) {
-        for (ui::Image* flash : {&form->race().BilT, &form->race().BilT2})
-            flash->Left = flash->Top = -100; // what the cars tick between would do
+        view(0).Flash.fill({-100, -100}); // what the cars tick between would do
         const double before = form->race().CarSpeed[0];
         form->TimerBanaTimer();
         const auto calls = takeSoundCalls();
@@ -76,9 +75,7 @@ TEST_F(TrackTick, AWallSlowsACarFrom15To3To06To012AndDamagesItEveryTick)
 TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
 {
     form->raceState().CarSpeed[6] = 10.0;
-    car(6).Top = 180;
-    form->race().bil6y.Top = 180;
-    form->race().bil6y.Left = 88;
+    at(6) = {88, 180};
     form->raceState().CarDir[6] = 1;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDamage[6], 0) << "the computer turns before the wall";
@@ -96,7 +93,7 @@ TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
     EXPECT_EQ(std::ranges::count(calls, "Play #1"), 1);
     EXPECT_EQ(std::ranges::count(calls, "SetFrequency #5 15000"), 1) << "the engine comes first, at 10.0";
 
-    car(6).Top = 0;
+    at(6).Top = 0;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().CarDir[6], 1) << "turned away from the top wall";
 }
@@ -132,35 +129,35 @@ TEST_F(TrackTick, ShowsWOAnd998ForAStoppedPlayerCarShortOfTheGoal)
     EXPECT_EQ(form->race().Placey.Caption, "W.O.");
     EXPECT_EQ(form->race().KlockTy.Caption, "998");
     EXPECT_EQ(form->race().Place.Caption, "11");
-    EXPECT_TRUE(form->TimerBana.Enabled()) << "player 1 is still racing";
+    EXPECT_TRUE(form->TimerBana->Enabled()) << "player 1 is still racing";
 }
 
 TEST_F(TrackTick, ACarWithItsRightEdgeOnTheGoalLineIsNotDone)
 {
     form->raceState().CarSpeed[0] = Crawling;
-    form->race().Goal.Left = 116; // BilX's right edge
-    form->race().Place.Caption = "7";
+    view(0).GoalLeft = 116; // BilX's right edge
+    form->get<ui::Label>("Place").Caption = "7";
     form->TimerBanaTimer();
     form->TimerClockTimer();
     EXPECT_EQ(form->race().Place.Caption, "7");
     EXPECT_EQ(form->race().KlockT.Caption, "000");
-    EXPECT_TRUE(form->TimerBana.Enabled());
+    EXPECT_TRUE(form->TimerBana->Enabled());
 
-    form->race().Goal.Left = 115;
+    view(0).GoalLeft = 115;
     form->TimerBanaTimer();
-    EXPECT_FALSE(form->TimerBana.Enabled()) << "past the goal, and the computer drives car 6";
+    EXPECT_FALSE(form->TimerBana->Enabled()) << "past the goal, and the computer drives car 6";
     EXPECT_EQ(form->race().Place.Caption, "7");
 }
 
 TEST_F(TrackTick, PlacesASandDotAtExactlyMinus60AgainLeftFirstThenTop)
 {
-    for (ui::Image* dot : form->race().Sand)
-        dot->Left = 300;
-    for (ui::Image* dot : form->race().SandY)
-        dot->Left = 300;
-    form->race().Sand[2]->Left = -60;
-    form->race().Sand[3]->Left = -59;
-    form->race().SandY[6]->Left = -61;
+    for (const ui::Image* dot : form->race().Sand)
+        form->get<ui::Image>(dot->Name).Left = 300;
+    for (const ui::Image* dot : form->race().SandY)
+        form->get<ui::Image>(dot->Name).Left = 300;
+    form->get<ui::Image>("Sand5").Left = -60;
+    form->get<ui::Image>("Sand6").Left = -59;
+    form->get<ui::Image>("sand9y").Left = -61;
     form->raceState().CarSpeed[0] = 5.0;
     form->raceState().CarSpeed[6] = 7.0;
     RaceState draws;
@@ -184,9 +181,9 @@ TEST_F(TrackTick, ScrollsEachViewByItsPlayersRoundedSpeed)
 {
     const std::pair<double, int> cases[] = {{0.5, 0}, {0.51, 1}, {1.5, 2}, {2.5, 2}, {15.0, 15}};
     for (const auto& [speed, step] : cases) {
-        form->race().Goal.Left = 5000;
-        form->race().Sand[0]->Left = 500;
-        form->race().SandY[0]->Left = 500;
+        view(0).GoalLeft = 5000;
+        form->get<ui::Image>("Sand3").Left = 500;
+        form->get<ui::Image>("sand3y").Left = 500;
         form->raceState().CarSpeed[0] = speed;
         form->raceState().CarSpeed[6] = speed;
         form->TimerBanaTimer();
@@ -198,8 +195,8 @@ TEST_F(TrackTick, ScrollsEachViewByItsPlayersRoundedSpeed)
 
 TEST_F(TrackTick, StopsTheStartLineAtItsFirstLeftAtOrBelowMinus60)
 {
-    form->race().Start.Left = -55;
-    form->race().starty.Left = -55;
+    form->get<ui::Image>("Start").Left = -55;
+    form->get<ui::Image>("starty").Left = -55;
     form->raceState().CarSpeed[0] = 10.0;
     form->raceState().CarSpeed[6] = 2.0;
     const int expected[][2] = {{-65, -57}, {-65, -59}, {-65, -61}, {-65, -61}};
@@ -221,8 +218,8 @@ class LineWindow : public TrackTick, public ::testing::WithParamInterface<LineCa
 TEST_P(LineWindow, ShowsTheLinesBetweenMinus160AndTheViewsRightEdgePlus10)
 {
     form->raceState().CarSpeed[0] = 10.0; // the test uses the Left from before the scroll
-    form->race().Goal.Left = GetParam().left;
-    form->race().Start.Left = GetParam().left;
+    view(0).GoalLeft = GetParam().left;
+    form->get<ui::Image>("Start").Left = GetParam().left;
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().Goal.Visible, GetParam().visible);
     EXPECT_EQ(form->race().Start.Visible, GetParam().visible);
@@ -247,10 +244,9 @@ TEST_P(Strip, ShowsTheDistanceAndPlacesTheMarkers)
     const StripCase& c = GetParam();
     form->raceState().Player2Cpu = false; // the race must not end under the test
     form->raceState().CarSpeed[0] = Crawling;
-    form->race().Goal.Left = c.goalLeft;
-    form->race().goaly.Left = 4000;
-    car(3).Left = c.carLeft;
-    car(3).Top = 100;
+    view(0).GoalLeft = c.goalLeft;
+    view(1).GoalLeft = 4000;
+    at(3) = {c.carLeft, 100};
     form->TimerBanaTimer();
     EXPECT_EQ(form->race().Gauge2.Progress(), c.distance);
     EXPECT_EQ(form->race().Gauge5.Progress(), 53);
@@ -270,8 +266,8 @@ TEST_F(TrackTick, LeavesTheMarkerOfAStandingCarWhereItStood)
 {
     form->raceState().Player2Cpu = false;
     form->raceState().CarSpeed[5] = 0.0;
-    form->race().Marker[5]->Left = 77;
-    form->race().Marker[5]->Top = 7;
+    form->get<ui::Image>("b6").Left = 77;
+    form->get<ui::Image>("b6").Top = 7;
     form->TimerBanaTimer();
     EXPECT_EQ(std::pair(form->race().Marker[5]->Left, form->race().Marker[5]->Top), std::pair(77, 7));
     EXPECT_NE(form->race().Marker[4]->Top, -10);
@@ -301,20 +297,20 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
     const EndCase& c = GetParam();
     form->raceState().DemoMode = c.demo;
     form->raceState().Player2Cpu = c.cpu;
-    form->race().Goal.Left = c.car0Past ? 110 : 300;
+    view(0).GoalLeft = c.car0Past ? 110 : 300;
     form->raceState().CarSpeed[0] = c.speed0;
-    car(6).Left = form->race().Goal.Left + (c.car6Past ? -20 : -40);
+    at(6).Left = view(0).GoalLeft + (c.car6Past ? -20 : -40);
     form->raceState().CarSpeed[6] = c.speed6;
-    form->race().KlockT.Caption = c.clock1;
-    form->race().KlockTy.Caption = c.clock2;
-    form->race().BilT.Left = form->race().BilT.Top = 5;
+    form->get<ui::Label>("KlockT").Caption = c.clock1;
+    form->get<ui::Label>("KlockTy").Caption = c.clock2;
+    view(0).Flash[0] = {5, 5};
 
     form->TimerBanaTimer();
 
     const bool ended = c.outcome != Outcome::Racing;
-    EXPECT_EQ(form->TimerBana.Enabled(), !ended);
-    EXPECT_EQ(form->TimerCars.Enabled(), !ended);
-    EXPECT_EQ(form->race().TimerClock.Enabled(), !ended);
+    EXPECT_EQ(form->TimerBana->Enabled(), !ended);
+    EXPECT_EQ(form->TimerCars->Enabled(), !ended);
+    EXPECT_EQ(form->race().TimerClock->Enabled(), !ended);
     EXPECT_EQ(form->KeyPreview, !ended);
     EXPECT_EQ(form->race().KlockT.Caption, c.shown1);
     EXPECT_EQ(form->race().KlockTy.Caption, c.shown2);
@@ -322,15 +318,15 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
         EXPECT_EQ(std::pair(form->race().BilT.Left, form->race().BilT2.Top), std::pair(-100, -100));
     }
     const bool entry = c.outcome == Outcome::Player1Entry || c.outcome == Outcome::Player2Entry;
-    EXPECT_EQ(form->highScores().PanelHigh.Visible, entry);
-    EXPECT_EQ(form->highScores().Game1.Enabled, !entry);
+    EXPECT_EQ(form->highScores().PanelHigh->Visible, entry);
+    EXPECT_EQ(form->highScores().Game1->Enabled, !entry);
     if (entry) {
-        EXPECT_EQ(form->highScores().HighText.Text, c.outcome == Outcome::Player1Entry ? "Player1" : "Player2");
+        EXPECT_EQ(form->highScores().HighText->Text, c.outcome == Outcome::Player1Entry ? "Player1" : "Player2");
     }
     const bool menu = c.outcome == Outcome::Menu || c.demo;
-    EXPECT_EQ(form->Panelval.Visible, menu);
-    EXPECT_EQ(form->New.Visible, menu);
-    EXPECT_EQ(form->race().TimerDemo.Enabled(), menu);
+    EXPECT_EQ(form->Panelval->Visible, menu);
+    EXPECT_EQ(form->New->Visible, menu);
+    EXPECT_EQ(form->race().TimerDemo->Enabled(), menu);
 }
 
 constexpr double Moving = 0.4;
@@ -362,16 +358,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaceEnd,
 // car 6 is not waited for.
 TEST_F(TrackTick, EndsARealRaceWithTheEntryForAFastPlayer1)
 {
-    for (int tick = 0; tick < 1200 && form->TimerBana.Enabled(); ++tick) {
+    for (int tick = 0; tick < 1200 && form->TimerBana->Enabled(); ++tick) {
         if (car(0).Top < 70)
             form->keyDown(ui::VK_DOWN);
         if (car(0).Top > 110)
             form->keyDown(ui::VK_UP);
         advanceBy(50);
     }
-    EXPECT_FALSE(form->TimerBana.Enabled());
-    EXPECT_TRUE(form->highScores().PanelHigh.Visible);
-    EXPECT_EQ(form->highScores().HighText.Text, "Player1");
+    EXPECT_FALSE(form->TimerBana->Enabled());
+    EXPECT_TRUE(form->highScores().PanelHigh->Visible);
+    EXPECT_EQ(form->highScores().HighText->Text, "Player1");
     EXPECT_EQ(form->race().KlockTy.Caption, "999");
     const double time = std::stod(form->race().KlockT.Caption);
     EXPECT_GT(time, 250);

@@ -155,7 +155,7 @@ protected:
     }
     Step clickNew(Session& session, std::int64_t at)
     {
-        return {at, [&session] { session.form().click(session.form().New); }};
+        return {at, [&session] { session.form().click(*session.form().New); }};
     }
     // Steps of the pad session.
     Step press(std::int64_t at, std::optional<VirtualPad>& pad, SDL_GameControllerButton button)
@@ -245,7 +245,7 @@ TEST_F(PadsTest, ARaceWithPadsPlugAndUnplugIsTheRaceTypedOnTheKeyboard)
 TEST_F(PadsTest, Player2sPadTakesCar6FromTheComputerAndSteersIt)
 {
     plugBothPads();
-    pads.form().click(pads.form().New);
+    pads.form().click(*pads.form().New);
     pads.runTo(3000);
     ASSERT_TRUE(pads.form().race().Player2Cpu);
     const int top = pads.form().race().Bil6.Top;
@@ -260,7 +260,7 @@ TEST_F(PadsTest, OnePadPlaysPlayer1AndLeavesCar6ToTheComputer)
 {
     pads.pad1.emplace();
     pads.sdl.pump(pads.players);
-    pads.form().click(pads.form().New);
+    pads.form().click(*pads.form().New);
     pads.play(
         {press(2500, pads.pad1, SDL_CONTROLLER_BUTTON_DPAD_DOWN), press(2600, pads.pad1, SDL_CONTROLLER_BUTTON_A)},
         3000);
@@ -290,28 +290,28 @@ TEST_F(PadsTest, TheConfirmButtonEndsTheNameEntriesAndStartGivesANewRace)
     steps.insert(steps.begin() + 1, release(1100, p1, SDL_CONTROLLER_BUTTON_START));
     pads.play(steps, 80000);
     shell::TForm1& game = pads.form();
-    ASSERT_TRUE(game.highScores().PanelHigh.Visible);
-    ASSERT_TRUE(game.highScores().HighText.Enabled);
-    ASSERT_EQ(game.highScores().HighText.Text, "Player1");
+    ASSERT_TRUE(game.highScores().PanelHigh->Visible);
+    ASSERT_TRUE(game.highScores().HighText->Enabled);
+    ASSERT_EQ(game.highScores().HighText->Text, "Player1");
 
     // Steering and braking type nothing into the name; Start starts nothing.
     pads.play({press(80000, p1, SDL_CONTROLLER_BUTTON_DPAD_UP), press(80100, p1, SDL_CONTROLLER_BUTTON_X),
                press(80200, p1, SDL_CONTROLLER_BUTTON_START), release(80300, p1, SDL_CONTROLLER_BUTTON_START),
                release(80400, p1, SDL_CONTROLLER_BUTTON_DPAD_UP), release(80400, p1, SDL_CONTROLLER_BUTTON_X)},
               81000);
-    EXPECT_EQ(game.highScores().HighText.Text, "Player1");
-    EXPECT_TRUE(game.highScores().PanelHigh.Visible);
-    EXPECT_FALSE(game.TimerStart.Enabled());
+    EXPECT_EQ(game.highScores().HighText->Text, "Player1");
+    EXPECT_TRUE(game.highScores().PanelHigh->Visible);
+    EXPECT_FALSE(game.TimerStart->Enabled());
 
     // South confirms player 1's name, then on player 2's pad player 2's.
     pads.play({press(81000, p1, SDL_CONTROLLER_BUTTON_A), release(81100, p1, SDL_CONTROLLER_BUTTON_A)}, 82000);
-    ASSERT_TRUE(game.highScores().HighText.Enabled);
-    EXPECT_EQ(game.highScores().HighText.Text, "Player2");
+    ASSERT_TRUE(game.highScores().HighText->Enabled);
+    EXPECT_EQ(game.highScores().HighText->Text, "Player2");
     pads.play({press(82000, pads.pad2, SDL_CONTROLLER_BUTTON_A), release(82100, pads.pad2, SDL_CONTROLLER_BUTTON_A)},
               83000);
-    EXPECT_FALSE(game.highScores().HighText.Enabled);
-    EXPECT_TRUE(game.Panelval.showing());
-    const auto& rows = game.highScores().HighList.Items;
+    EXPECT_FALSE(game.highScores().HighText->Enabled);
+    EXPECT_TRUE(game.Panelval->showing());
+    const auto& rows = game.highScores().HighList->Items;
     EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player1"); }),
               rows.end());
     EXPECT_NE(std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("   Player2"); }),
@@ -319,8 +319,8 @@ TEST_F(PadsTest, TheConfirmButtonEndsTheNameEntriesAndStartGivesANewRace)
 
     // The menu is back: Start gives a new race.
     pads.play({press(84000, p1, SDL_CONTROLLER_BUTTON_START)}, 84000);
-    EXPECT_FALSE(game.Panelval.showing());
-    EXPECT_TRUE(game.TimerStart.Enabled());
+    EXPECT_FALSE(game.Panelval->showing());
+    EXPECT_TRUE(game.TimerStart->Enabled());
 
     // The same typed on the keyboard leaves the same trace.
     auto keys = weave([this](std::int64_t at, bool down) { return std::vector{key(at, down ? VK_DOWN : VK_UP)}; });

@@ -63,21 +63,21 @@ protected:
 
     void startHumanRace()
     {
-        form.click(form.New);
+        form.click(*form.New);
         plays();
     }
 
     void expectDemoStartedNow()
     {
         EXPECT_TRUE(form.race().DemoMode);
-        EXPECT_TRUE(form.race().TimerDemo.Enabled());
-        EXPECT_EQ(form.race().TimerDemo.due(), clock.now() + DemoPeriod) << "the 20 s period starts anew";
-        EXPECT_TRUE(form.Panelval.Visible);
-        EXPECT_TRUE(form.New.Visible);
+        EXPECT_TRUE(form.race().TimerDemo->Enabled());
+        EXPECT_EQ(form.race().TimerDemo->due(), clock.now() + DemoPeriod) << "the 20 s period starts anew";
+        EXPECT_TRUE(form.Panelval->Visible);
+        EXPECT_TRUE(form.New->Visible);
         EXPECT_EQ(form.race().PanelSpel.Caption, "Demo");
         EXPECT_EQ(form.race().PanelSpely.Caption, "Demo");
         EXPECT_EQ(form.race().StartTick, 0);
-        EXPECT_TRUE(form.TimerStart.Enabled());
+        EXPECT_TRUE(form.TimerStart->Enabled());
     }
 };
 
@@ -86,8 +86,8 @@ TEST_F(Game, StartsUpIntoASilentDemoUnderTheMenu)
     startUp();
     EXPECT_EQ(form.race().MaxSpeed, 15.0);
     expectDemoStartedNow();
-    EXPECT_TRUE(form.race().PanelStart.Visible) << "the demo's start lights are counting down";
-    EXPECT_EQ(form.highScores().HighList.Items,
+    EXPECT_TRUE(form.race().PanelStart->Visible) << "the demo's start lights are counting down";
+    EXPECT_EQ(form.highScores().HighList->Items,
               std::vector<std::string>(form.highScores().High.texts.begin(), form.highScores().High.texts.end()));
     EXPECT_EQ(form.highScores().High, highscore::startupDefaults()) << "no file: the built-in table";
     EXPECT_TRUE(platform.errors.empty());
@@ -110,17 +110,17 @@ TEST_F(Game, AFreshDemoReplacesTheDemoEvery20Seconds)
 {
     startUp();
     advanceTo(2000);
-    EXPECT_TRUE(form.TimerBana.Enabled()) << "the 2 s countdown counts inside the 20 s";
+    EXPECT_TRUE(form.TimerBana->Enabled()) << "the 2 s countdown counts inside the 20 s";
     advanceTo(DemoPeriod - 1);
     ASSERT_EQ(demoRestarts(), 0);
-    ASSERT_TRUE(form.TimerCars.Enabled()) << "the old demo race is still running";
+    ASSERT_TRUE(form.TimerCars->Enabled()) << "the old demo race is still running";
 
     advanceTo(DemoPeriod);
     EXPECT_EQ(demoRestarts(), 1);
     expectDemoStartedNow();
-    EXPECT_FALSE(form.TimerCars.Enabled());
-    EXPECT_FALSE(form.TimerBana.Enabled());
-    EXPECT_FALSE(form.race().TimerClock.Enabled());
+    EXPECT_FALSE(form.TimerCars->Enabled());
+    EXPECT_FALSE(form.TimerBana->Enabled());
+    EXPECT_FALSE(form.race().TimerClock->Enabled());
 
     advanceTo(3 * DemoPeriod);
     EXPECT_EQ(demoRestarts(), 3);
@@ -153,7 +153,7 @@ TEST_P(DemoCommandTest, FromARunningHumanRacePlaysTheRaceStartSound)
     } else {
         EXPECT_EQ(plays(), std::vector<std::string>{});
         EXPECT_FALSE(form.race().DemoMode);
-        EXPECT_TRUE(form.TimerCars.Enabled()) << "the race goes on";
+        EXPECT_TRUE(form.TimerCars->Enabled()) << "the race goes on";
     }
 }
 
@@ -179,9 +179,9 @@ TEST_F(Game, NoDemoStartsDuringAHumanRace)
     advanceTo(1000);
     startHumanRace();
     EXPECT_FALSE(form.race().DemoMode);
-    EXPECT_FALSE(form.race().TimerDemo.Enabled());
-    EXPECT_FALSE(form.Panelval.Visible);
-    EXPECT_FALSE(form.New.Visible);
+    EXPECT_FALSE(form.race().TimerDemo->Enabled());
+    EXPECT_FALSE(form.Panelval->Visible);
+    EXPECT_FALSE(form.New->Visible);
     // Even at full speed from the first tick the goal is more than 21 s away.
     advanceTo(1000 + DemoPeriod + 1000);
     EXPECT_EQ(demoRestarts(), 0);
@@ -195,22 +195,22 @@ TEST_F(Game, NoDemoStartsDuringANameEntryAndItComesBack20SecondsAfterIt)
     startHumanRace();
     advanceTo(5000);
     // The end of the race, as the track tick makes it for a fast finish of player 1.
-    form.TimerCars.SetEnabled(false);
-    form.TimerBana.SetEnabled(false);
-    form.race().TimerClock.SetEnabled(false);
+    form.TimerCars->SetEnabled(false);
+    form.TimerBana->SetEnabled(false);
+    form.TimerClock->SetEnabled(false);
     form.KeyPreview = false;
     form.OpenHighEntry(1);
 
     advanceTo(5000 + 3 * DemoPeriod);
     EXPECT_EQ(demoRestarts(), 0);
-    EXPECT_TRUE(form.highScores().PanelHigh.Visible);
-    EXPECT_FALSE(form.Panelval.Visible);
-    EXPECT_EQ(form.focused(), &form.highScores().HighText);
+    EXPECT_TRUE(form.highScores().PanelHigh->Visible);
+    EXPECT_FALSE(form.Panelval->Visible);
+    EXPECT_EQ(form.focused(), &form.get<ui::Edit>("HighText"));
 
     form.keyDown(ui::VK_RETURN); // confirms the name
     const std::int64_t confirmed = clock.now();
-    EXPECT_TRUE(form.Panelval.Visible);
-    EXPECT_TRUE(form.New.Visible);
+    EXPECT_TRUE(form.Panelval->Visible);
+    EXPECT_TRUE(form.New->Visible);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "dunvik.qwe"));
     advanceTo(confirmed + DemoPeriod - 1);
     EXPECT_EQ(demoRestarts(), 0);
@@ -224,13 +224,13 @@ TEST_F(Game, TabFromNoFocusInTheMenuGoesToNewRaceAndShiftTabToQuit)
     startUp();
     ASSERT_EQ(form.focused(), nullptr);
     form.keyDown(ui::VK_TAB);
-    EXPECT_EQ(form.focused(), &form.New);
+    EXPECT_EQ(form.focused(), &*form.New);
     form.keyDown(ui::VK_TAB, true);
     EXPECT_EQ(form.focused()->Name, "Button5") << "back round the order, to Quit";
     form.keyDown(ui::VK_TAB);
     form.keyDown(ui::VK_RETURN);
     EXPECT_FALSE(form.race().DemoMode) << "Enter on the focused New Race starts a race";
-    EXPECT_FALSE(form.Panelval.Visible);
+    EXPECT_FALSE(form.Panelval->Visible);
 }
 
 TEST_F(Game, TabFromNoFocusInAHumanRaceReachesNoButtonOfTheTableLeftOpen)
@@ -238,7 +238,7 @@ TEST_F(Game, TabFromNoFocusInAHumanRaceReachesNoButtonOfTheTableLeftOpen)
     startUp();
     form.click(form.get<ui::Button>("Button2")); // HighScore: the table stays open in the race
     startHumanRace();
-    ASSERT_TRUE(form.highScores().PanelHigh.Visible);
+    ASSERT_TRUE(form.highScores().PanelHigh->Visible);
     ASSERT_EQ(form.focused(), nullptr);
     for (const bool shift : {false, true}) {
         form.keyDown(ui::VK_TAB, shift);
@@ -247,7 +247,7 @@ TEST_F(Game, TabFromNoFocusInAHumanRaceReachesNoButtonOfTheTableLeftOpen)
     }
     form.keyDown(ui::VK_ESCAPE); // the demo, with its menu up
     form.keyDown(ui::VK_TAB);
-    EXPECT_EQ(form.focused(), &form.New);
+    EXPECT_EQ(form.focused(), &*form.New);
 }
 
 TEST_F(Game, MaximisesTheWindowOnlyAtTheFirstActivation)
@@ -291,7 +291,7 @@ TEST_F(Game, HelpOpensOverARunningDemoAndOkClosesIt)
     advanceTo(3000);
     form.click(form.get<ui::Button>("Button4"));
     EXPECT_TRUE(form.PanelHelp.Visible);
-    EXPECT_TRUE(form.TimerCars.Enabled()) << "the demo race runs on under the help";
+    EXPECT_TRUE(form.TimerCars->Enabled()) << "the demo race runs on under the help";
     form.click(form.get<ui::Button>("OK"));
     EXPECT_FALSE(form.PanelHelp.Visible);
     EXPECT_TRUE(form.race().DemoMode);

@@ -72,7 +72,7 @@ TEST_F(Accessibility, PaintedControlsHaveNamesRolesAndValues)
     EXPECT_EQ(condition.valueInterface()->maximumValue(), 200);
 
     EXPECT_EQ(light(1).role(), QAccessible::Graphic);
-    game.form().race().Lights[0]->SetPicture(game.form().race().LG.Picture());
+    game.form().get<ui::Image>("L1").SetPicture(game.form().race().LG.Picture());
     EXPECT_EQ(light(1).text(QAccessible::Name), "Start light 1: green") << "a light is named by its colour";
     QAccessibleInterface& view = described("Player1 view");
     EXPECT_EQ(view.role(), QAccessible::Pane);
@@ -100,9 +100,9 @@ TEST_F(Accessibility, TheWindowIsAFrameAndTheMenuAGroupOfItsButtons)
 // Their changes are never sent, so a review of the screen reads the text, which is asked afresh.
 TEST_F(Accessibility, ALabelOrGaugeReadsAsWhatItIsWithWhatItShows)
 {
-    game.form().race().Gauge1.SetProgress(62);
-    game.form().race().Gauge3.SetProgress(150);
-    game.form().race().KlockT.Caption = "335";
+    game.form().get<ui::Gauge>("Gauge1").SetProgress(62);
+    game.form().get<ui::Gauge>("Gauge3").SetProgress(150);
+    game.form().get<ui::Label>("KlockT").Caption = "335";
     const std::pair<QAccessibleInterface*, QString> readings[] = {
         {&named("Player1 speed"), "Player1 speed, 62 percent"},
         {&named("Player1 condition"), "Player1 condition, 75 percent"},

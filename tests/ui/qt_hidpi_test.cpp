@@ -29,7 +29,7 @@ QImage grabWithSpriteAt(GameWindow& game, ui::Image& sprite)
 TEST(HighDpi, CarPixelsBecomeSolidBlocks)
 {
     GameWindow game;
-    auto& car = game.form().race().BilX;
+    auto& car = game.form().get<ui::Image>("BilX");
     const QImage image = grabWithSpriteAt(game, car);
     const ui::Bitmap& picture = *car.Picture();
 
@@ -46,7 +46,7 @@ TEST(HighDpi, CarPixelsBecomeSolidBlocks)
 TEST(HighDpi, StretchedLineShowsOnlyItsOwnColours)
 {
     GameWindow game;
-    auto& line = game.form().race().Goal;
+    auto& line = game.form().get<ui::Image>("Goal");
     const QImage image = grabWithSpriteAt(game, line);
     const QWidget& view = *game.window().widgets().clientOf(line.parent());
     const QRect shown = QRect(game.at(line), QSize(line.Width, line.Height)) &

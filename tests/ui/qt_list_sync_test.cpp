@@ -36,18 +36,18 @@ TEST(HighScoreList, IsLeftAloneWhileItsLinesStayAndGetsOnlyTheLineThatChanged)
 {
     GameWindow game;
     shell::TForm1& form = game.form();
-    const auto& widget = *static_cast<QListWidget*>(game.window().widgets().widgetOf(form.highScores().HighList));
+    const auto& widget = *static_cast<QListWidget*>(game.window().widgets().widgetOf(*form.highScores().HighList));
     ListChanges changes(*widget.model());
 
-    form.fireTimer(form.race().TimerDemo); // a demo restart and keys: events that leave the table alone
+    form.fireTimer(*form.TimerDemo); // a demo restart and keys: events that leave the table alone
     for (int i = 0; i < 3; ++i)
         form.keyDown(ui::VK_UP);
     EXPECT_TRUE(changes.rowsSet.empty());
     EXPECT_EQ(changes.rebuilds, 0);
 
-    std::vector<std::string> lines(form.highScores().HighList.Items.begin(), form.highScores().HighList.Items.end());
+    std::vector<std::string> lines(form.highScores().HighList->Items.begin(), form.highScores().HighList->Items.end());
     lines[3] = "4242 ms   Changed";
-    form.highScores().HighList.Items.assign(lines.begin(), lines.end());
+    form.get<ui::ListBox>("HighList").Items.assign(lines.begin(), lines.end());
     form.keyDown(ui::VK_UP);
     EXPECT_EQ(changes.rowsSet, std::vector<int>{3});
     EXPECT_EQ(changes.rebuilds, 0);

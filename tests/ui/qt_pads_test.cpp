@@ -47,9 +47,9 @@ TEST_F(QtPadsTest, StartBackAndPlayer2sPadReachTheGame)
     pad2.emplace();
     // A button held while its pad is plugged in is no press: the pads must be seen first.
     ASSERT_TRUE(QTest::qWaitFor([&] { return pads.pollInterval() == 10; }, WaitMs));
-    ASSERT_TRUE(form().Panelval.showing());
+    ASSERT_TRUE(form().Panelval->showing());
     pad1->press(SDL_CONTROLLER_BUTTON_START);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval.showing(); }, WaitMs)); // a human race
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval->showing(); }, WaitMs)); // a human race
     EXPECT_FALSE(form().race().DemoMode);
 
     ASSERT_TRUE(form().race().Player2Cpu);
@@ -58,7 +58,7 @@ TEST_F(QtPadsTest, StartBackAndPlayer2sPadReachTheGame)
     EXPECT_EQ(form().race().CarDir[6], 0);
 
     pad2->press(SDL_CONTROLLER_BUTTON_BACK); // Esc: the demo, with the menu
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Panelval.showing(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Panelval->showing(); }, WaitMs));
     EXPECT_TRUE(form().race().DemoMode);
 }
 
@@ -72,15 +72,15 @@ TEST_F(QtPadsTest, APadDoesNothingWhileAnotherWindowIsActive)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     pad1->press(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pad1->seenPressed(SDL_CONTROLLER_BUTTON_START); }, WaitMs));
-    QCoreApplication::processEvents();      // whatever that look queued has been handled
-    EXPECT_TRUE(form().Panelval.showing()); // no race was started
+    QCoreApplication::processEvents();       // whatever that look queued has been handled
+    EXPECT_TRUE(form().Panelval->showing()); // no race was started
     pad1->release(SDL_CONTROLLER_BUTTON_START);
     // The release must be seen too, or the next press is no change of the button.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pad1->seenPressed(SDL_CONTROLLER_BUTTON_START); }, WaitMs));
     game.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
     pad1->press(SDL_CONTROLLER_BUTTON_START);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval.showing(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().Panelval->showing(); }, WaitMs));
 }
 
 TEST_F(QtPadsTest, SdlIsAskedOftenOnlyWhileAPadIsAttached)

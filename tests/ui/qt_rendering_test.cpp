@@ -91,14 +91,14 @@ TEST(OpaqueSprite, CarOnTheGoalLineCoversItWithItsOliveCorners)
 {
     GameWindow game;
     auto& form = game.form();
-    form.race().Goal.Left = 300;
-    form.race().Goal.Visible = true;
-    form.race().BilX.Left = 300;
-    form.race().BilX.Top = 60;
+    form.get<ui::Image>("Goal").Left = 300;
+    form.get<ui::Image>("Goal").Visible = true;
+    form.get<ui::Image>("BilX").Left = 300;
+    form.get<ui::Image>("BilX").Top = 60;
     const ui::Bitmap& car = *form.race().BilX.Picture();
     const QPoint corner = game.at(form.race().BilX, 0, car.height() - 1);
 
-    const auto [with, under] = withAndWithout(game, form.race().BilX);
+    const auto [with, under] = withAndWithout(game, form.get<ui::Image>("BilX"));
 
     EXPECT_NE(under.pixel(corner), rgbOf(ui::Color::Olive)) << "the goal line is not under the corner";
     EXPECT_EQ(with.pixel(corner), rgbOf(car.background()));
@@ -108,13 +108,13 @@ TEST(ViewCaption, LiesUnderTheSprites)
 {
     GameWindow game;
     auto& form = game.form();
-    form.race().PanelSpel.Caption = "Player1";
+    form.get<ui::Panel>("PanelSpel").Caption = "Player1";
     // Over the middle of the view, where the caption is drawn.
-    form.race().BilX.Left = form.race().PanelSpel.Width / 2 - form.race().BilX.Width / 2;
-    form.race().BilX.Top = form.race().PanelSpel.Height / 2 - form.race().BilX.Height / 2;
+    form.get<ui::Image>("BilX").Left = form.race().PanelSpel.Width / 2 - form.race().BilX.Width / 2;
+    form.get<ui::Image>("BilX").Top = form.race().PanelSpel.Height / 2 - form.race().BilX.Height / 2;
     const ui::Bitmap& car = *form.race().BilX.Picture();
 
-    const auto [with, under] = withAndWithout(game, form.race().BilX);
+    const auto [with, under] = withAndWithout(game, form.get<ui::Image>("BilX"));
 
     bool captionUnderCar = false;
     for (int y = 0; y < car.height(); ++y)

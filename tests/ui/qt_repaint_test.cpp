@@ -54,17 +54,18 @@ TEST_P(Repaint, ScreenShowsTheChangeAsAFullRepaintWould)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, Repaint,
-    ::testing::Values(Change{"SpriteMoves", [](shell::TForm1& f) { f.race().BilX.Left += 60; }},
-                      Change{"SpriteJumpsAcrossTheView", [](shell::TForm1& f) { f.race().Bil6.Left += 500; }},
-                      Change{"SpriteHides", [](shell::TForm1& f) { f.race().Bil6.Visible = false; }},
-                      Change{"PictureChanges",
-                             [](shell::TForm1& f) { f.race().Car[1]->SetPicture(f.race().BilX.Picture()); }},
-                      Change{"GaugeFills", [](shell::TForm1& f) { f.race().Gauge1.SetProgress(80); }},
-                      Change{"ClockCounts", [](shell::TForm1& f) { f.race().KlockT.Caption = "123"; }},
-                      Change{"CaptionOutgrowsItsLabel",
-                             [](shell::TForm1& f) { f.get<ui::Label>("Label3").Caption = "Condition of the car"; }},
-                      Change{"ViewCaptionChanges", [](shell::TForm1& f) { f.race().PanelSpel.Caption = "Player1"; }},
-                      Change{"PanelShows", [](shell::TForm1& f) { f.PanelHelp.Visible = true; }}),
+    ::testing::Values(
+        Change{"SpriteMoves", [](shell::TForm1& f) { f.get<ui::Image>("BilX").Left += 60; }},
+        Change{"SpriteJumpsAcrossTheView", [](shell::TForm1& f) { f.get<ui::Image>("Bil6").Left += 500; }},
+        Change{"SpriteHides", [](shell::TForm1& f) { f.get<ui::Image>("Bil6").Visible = false; }},
+        Change{"PictureChanges",
+               [](shell::TForm1& f) { f.get<ui::Image>("Bil1").SetPicture(f.race().BilX.Picture()); }},
+        Change{"GaugeFills", [](shell::TForm1& f) { f.get<ui::Gauge>("Gauge1").SetProgress(80); }},
+        Change{"ClockCounts", [](shell::TForm1& f) { f.get<ui::Label>("KlockT").Caption = "123"; }},
+        Change{"CaptionOutgrowsItsLabel",
+               [](shell::TForm1& f) { f.get<ui::Label>("Label3").Caption = "Condition of the car"; }},
+        Change{"ViewCaptionChanges", [](shell::TForm1& f) { f.get<ui::Panel>("PanelSpel").Caption = "Player1"; }},
+        Change{"PanelShows", [](shell::TForm1& f) { f.PanelHelp.Visible = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Damage {

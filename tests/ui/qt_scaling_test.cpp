@@ -56,8 +56,8 @@ TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)
     EXPECT_EQ(game.window().scale().ratio.screen, 3);
     EXPECT_EQ(game.window().size(), QSize(801, 558) * 3);
     expectPlacedAtScale(widget, button, 3);
-    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().highScores().HighText),
-                        game.form().highScores().HighText, 3);
+    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().get<ui::Edit>("HighText")),
+                        game.form().get<ui::Edit>("HighText"), 3);
     // The form still sees the layout's own size, and centres Panelmain in it as before.
     EXPECT_EQ(game.form().Width, 801);
     EXPECT_EQ(game.form().Height, 558);
@@ -73,7 +73,7 @@ TEST(Scaling, ForcedScaleHoldsOnAnyScreen)
     GameWindow game(ui::ScaleRule::fixed(2));
     moveToScreen(game, screenOfSize(3840));
     EXPECT_EQ(game.window().scale().ratio.screen, 2);
-    expectPlacedAtScale(*game.window().widgets().widgetOf(game.form().New), game.form().New, 2);
+    expectPlacedAtScale(*game.window().widgets().widgetOf(*game.form().New), *game.form().New, 2);
 }
 
 TEST(Scaling, EveryPixelOfACarIsASolidBlock)
@@ -82,7 +82,7 @@ TEST(Scaling, EveryPixelOfACarIsASolidBlock)
     moveToScreen(game, screenOfSize(3840));
     const int scale = game.window().scale().ratio.screen;
     ASSERT_EQ(scale, 3);
-    auto& car = game.form().race().BilX;
+    auto& car = game.form().get<ui::Image>("BilX");
     for (ui::Control* other : car.parent()->children())
         other->Visible = false;
     car.Left = 300;
@@ -168,7 +168,7 @@ TEST(Scaling, AFocusedButtonShowsTheDottedFocusMarkInLayoutPixelsAtEveryScale)
     GameWindow game;
     game.window().showActive();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window())) << "the focus is real only in the active window";
-    const ui::Button& button = game.form().New;
+    const ui::Button& button = *game.form().New;
     constexpr int Inset = 3;
     // The platform's mark is drawn in the inverse of the face, so it shows on any face.
     const QColor face = game.window().widgets().widgetOf(button)->palette().button().color();
@@ -177,7 +177,7 @@ TEST(Scaling, AFocusedButtonShowsTheDottedFocusMarkInLayoutPixelsAtEveryScale)
         moveToScreen(game, screenOfSize(width));
 
         EXPECT_FALSE(dottedRing(game, button, Inset, mark)) << "a button without the focus, on " << width;
-        game.form().moveFocus(game.form().New);
+        game.form().moveFocus(*game.form().New);
         EXPECT_TRUE(dottedRing(game, button, Inset, mark)) << "on " << width;
         game.form().moveFocus(game.form().get<ui::Button>("Button1"));
     }

@@ -58,9 +58,9 @@ void CarsTickAndTrackTick(benchmark::State& state)
     HeadlessGame game;
     game.startRace(human);
     for (auto _ : state) {
-        game.form.fireTimer(game.form.TimerCars);
-        game.form.fireTimer(game.form.TimerBana);
-        if (!game.form.TimerBana.Enabled()) {
+        game.form.fireTimer(*game.form.TimerCars);
+        game.form.fireTimer(*game.form.TimerBana);
+        if (!game.form.TimerBana->Enabled()) {
             state.PauseTiming();
             game.startRace(human);
             state.ResumeTiming();

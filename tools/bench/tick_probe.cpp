@@ -80,18 +80,18 @@ double quantileOfMagnitude(std::vector<double> values, double q)
 void startRace(shell::TForm1& form, TickLog& log)
 {
     log.startRun();
-    form.click(form.New);
+    form.click(*form.New);
 }
 
 // Keeps a race running as a player would: confirms a name entry with its default name, and clicks
 // "New Race" once a race is over, before the demo takes over.
 void keepRacing(shell::TForm1& form, TickLog& log)
 {
-    if (form.Save.Visible) { // a name entry is open
-        form.moveFocus(form.OK2);
+    if (form.Save->Visible) { // a name entry is open
+        form.moveFocus(*form.OK2);
         return;
     }
-    if (!form.TimerStart.Enabled() && !form.TimerCars.Enabled())
+    if (!form.TimerStart->Enabled() && !form.TimerCars->Enabled())
         startRace(form, log);
 }
 
@@ -108,8 +108,8 @@ int main(int argc, char** argv)
     shell::TForm1 form(clock, sound::openalOutput(), workdir);
     ui::qt::MainWindow window(form, pictures::icon());
     TickLog log;
-    auto carsTick = std::move(form.TimerCars.OnTimer);
-    form.TimerCars.OnTimer = [&] {
+    auto carsTick = std::move(form.TimerCars->OnTimer);
+    form.TimerCars->OnTimer = [&] {
         log.tick();
         carsTick();
     };
