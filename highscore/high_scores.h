@@ -5,6 +5,7 @@
 #include "highscore/table_file.h"
 #include "ui/bound.h"
 #include "ui/button.h"
+#include "ui/deep_const.h"
 #include "ui/edit.h"
 #include "ui/failure.h"
 #include "ui/form.h"
@@ -38,8 +39,8 @@ struct HighScores {
     // HighTimes[1..10] are High.times[0..9], the list lines its texts.
     HighTable High;
     const std::optional<std::filesystem::path> HighScoreDir;
-    std::unique_ptr<TableFile> file; // in HighScoreDir
-    bool HighForPlayer1 = false;     // whose entry is open
+    ui::DeepConst<std::unique_ptr<TableFile>> file; // in HighScoreDir
+    bool HighForPlayer1 = false;                    // whose entry is open
     // What this copy last saw of the file and the rows it put in since, so that a save takes in
     // the rows another copy of the game saved meanwhile.
     SaveBasis sinceFile;

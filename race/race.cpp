@@ -38,7 +38,7 @@ template <std::size_t N> std::array<const ui::Image*, N> readOnly(const std::arr
 
 ui::Timer& timer(ui::Form& window, std::string_view name)
 {
-    for (const auto& t : window.scheduler().timers())
+    for (auto& t : window.scheduler().timers())
         if (t->Name == name)
             return *t;
     throw std::logic_error("The layout has no timer " + std::string(name));

@@ -20,8 +20,8 @@ void SessionRecorder::attach(TForm1& form, ui::Platform& screen)
         time_ = time;
         file_.write("wake " + std::to_string(time));
     };
-    form.file =
-        std::make_unique<RecordedTable>(std::move(form.file), [this](const std::string& line) { file_.write(line); });
+    form.file = std::make_unique<RecordedTable>(std::move(std::experimental::get_underlying(form.file)),
+                                                [this](const std::string& line) { file_.write(line); });
     boxes_.emplace(*this, screen);
     form.setPlatform(&*boxes_);
 }

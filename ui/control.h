@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/deep_const.h"
 #include "ui/font.h"
 #include "ui/state_flag.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,10 @@ public:
     // Only windowed controls can hold the keyboard focus.
     virtual bool focusable() const { return false; }
 
-    Control* parent() const { return parent_; }
-    const std::vector<Control*>& children() const { return children_; }
+    Control* parent() { return parent_; }
+    const Control* parent() const { return parent_; }
+    std::span<DeepConst<Control*>> children() { return children_; }
+    const std::vector<DeepConst<Control*>>& children() const { return children_; }
     // In creation order among all controls of the window.
     int creationOrder() const { return creationOrder_; }
 
@@ -63,8 +67,8 @@ public:
 private:
     ControlKind kind_;
     Form* form_ = nullptr;
-    Control* parent_ = nullptr;
-    std::vector<Control*> children_;
+    DeepConst<Control*> parent_ = nullptr;
+    std::vector<DeepConst<Control*>> children_;
     int creationOrder_ = 0;
 };
 

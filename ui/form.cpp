@@ -156,11 +156,11 @@ void Form::routeKey(int key, bool shift)
                    });
 }
 
-std::vector<Control*> Form::tabOrder() const
+std::vector<Control*> Form::tabOrder()
 {
     std::vector<Control*> order;
-    const auto visit = [&order](const auto& self, const std::vector<Control*>& siblings) -> void {
-        std::vector<Control*> sorted = siblings;
+    const auto visit = [&order](const auto& self, std::span<DeepConst<Control*>> siblings) -> void {
+        std::vector<Control*> sorted(siblings.begin(), siblings.end());
         std::ranges::stable_sort(sorted, {},
                                  [](const Control* c) { return c->TabOrder >= 0 ? c->TabOrder : c->creationOrder(); });
         for (Control* c : sorted) {
@@ -169,7 +169,7 @@ std::vector<Control*> Form::tabOrder() const
             self(self, c->children());
         }
     };
-    visit(visit, topLevel_);
+    visit(visit, topLevel());
     return order;
 }
 

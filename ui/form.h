@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/deep_const.h"
 #include "ui/event_clock.h"
 #include "ui/font.h"
 #include "ui/menu_item.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,8 +75,11 @@ public:
     template <class T> const T& get(std::string_view name) const;
     MenuItem* findMenuItem(std::string_view name);
     const MenuItem* findMenuItem(std::string_view name) const;
-    const std::vector<Control*>& topLevel() const { return topLevel_; }
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // In creation order. A read-only form hands out read-only controls.
+    std::span<DeepConst<Control*>> topLevel() { return topLevel_; }
+    const std::vector<DeepConst<Control*>>& topLevel() const { return topLevel_; }
+    std::span<DeepConst<std::unique_ptr<Control>>> controls() { return controls_; }
+    const std::vector<DeepConst<std::unique_ptr<Control>>>& controls() const { return controls_; }
     Scheduler& scheduler() { return scheduler_; }
     const Scheduler& scheduler() const { return scheduler_; }
 
@@ -153,15 +158,15 @@ private:
     void changePause(bool paused);
     void routeKey(int key, bool shift);
     void moveFocusByTab(bool back);
-    std::vector<Control*> tabOrder() const;
+    std::vector<Control*> tabOrder();
     static void runExit(Control& leaving);
     template <class Step> static std::exception_ptr failureOf(Step&& step);
     static std::string textOf(std::exception_ptr failure);
     void showError(const std::string& text);
 
     Scheduler scheduler_;
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::vector<Control*> topLevel_;
+    std::vector<DeepConst<std::unique_ptr<Control>>> controls_;
+    std::vector<DeepConst<Control*>> topLevel_;
     std::map<std::string, Control*, std::less<>> byName_;
     std::vector<std::unique_ptr<MenuItem>> menu_;
     Control* active_ = nullptr;

@@ -21,10 +21,10 @@ std::optional<std::int64_t> Scheduler::nextDue() const
     return next;
 }
 
-Timer* Scheduler::earliestDueBy(std::int64_t now) const
+Timer* Scheduler::earliestDueBy(std::int64_t now)
 {
     Timer* earliest = nullptr;
-    for (const auto& timer : timers_) // creation order breaks ties: only a strictly earlier wins
+    for (auto& timer : timers_) // creation order breaks ties: only a strictly earlier wins
         if (timer->due_ && *timer->due_ <= now && (!earliest || *timer->due_ < *earliest->due_))
             earliest = timer.get();
     return earliest;
@@ -53,7 +53,7 @@ void Scheduler::release(std::int64_t now)
     if (!held())
         return;
     const std::int64_t heldFor = now - *std::exchange(heldSince_, std::nullopt);
-    for (const auto& timer : timers_)
+    for (auto& timer : timers_)
         if (timer->due_)
             *timer->due_ += heldFor;
 }

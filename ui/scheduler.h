@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/clock.h"
+#include "ui/deep_const.h"
 #include "ui/timer.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -24,7 +26,8 @@ public:
     Timer& add(std::string name, int interval);
 
     const Clock& clock() const { return clock_; }
-    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    std::span<DeepConst<std::unique_ptr<Timer>>> timers() { return timers_; }
+    const std::vector<DeepConst<std::unique_ptr<Timer>>>& timers() const { return timers_; }
 
     // The earliest due time of any enabled timer; none while the timers are held.
     std::optional<std::int64_t> nextDue() const;
@@ -41,10 +44,10 @@ public:
     bool held() const { return heldSince_.has_value(); }
 
 private:
-    Timer* earliestDueBy(std::int64_t now) const;
+    Timer* earliestDueBy(std::int64_t now);
 
     const Clock& clock_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<DeepConst<std::unique_ptr<Timer>>> timers_;
     std::optional<std::int64_t> heldSince_;
 };
 

@@ -187,6 +187,52 @@ static_assert(HidesAControlFound<Window> && !HidesAControlFound<const Window>);
 static_assert(DisablesAMenuItem<Window> && !DisablesAMenuItem<const Window>);
 static_assert(MovesACarByName<ui::Form> && !MovesACarByName<const ui::Form>);
 
+// --- what the window and its controls hold: read-only from a read-only window
+template <class W>
+concept MovesAControlOfTheWindow = requires(W& w)
+{
+    w.controls()[0]->Left = 7;
+};
+template <class W>
+concept HidesATopLevelControl = requires(W& w)
+{
+    w.topLevel()[0]->Visible = false;
+};
+template <class W>
+concept MovesAChildOfAView = requires(W& w)
+{
+    w.template get<ui::Panel>("PanelSpel").children()[0]->Left = 7;
+};
+template <class W>
+concept HidesAParent = requires(W& w)
+{
+    w.template get<ui::Image>("BilX").parent()->Visible = false;
+};
+template <class W>
+concept StopsATimerOfTheWindow = requires(W& w)
+{
+    w.scheduler().timers()[0]->SetEnabled(false);
+};
+template <class W>
+concept ClearsTheFile = requires(W& w)
+{
+    w.highScores().file->clear([] {});
+};
+
+static_assert(MovesAControlOfTheWindow<Window> && !MovesAControlOfTheWindow<const Window>);
+static_assert(HidesATopLevelControl<Window> && !HidesATopLevelControl<const Window>);
+static_assert(MovesAChildOfAView<Window> && !MovesAChildOfAView<const Window>);
+static_assert(HidesAParent<Window> && !HidesAParent<const Window>);
+static_assert(StopsATimerOfTheWindow<Window> && !StopsATimerOfTheWindow<const Window>);
+static_assert(!ClearsTheFile<const Window>);
+
+template <class S>
+concept TableClearsTheFile = requires(S& s)
+{
+    s.file->clear([] {});
+};
+static_assert(TableClearsTheFile<highscore::HighScores> && !TableClearsTheFile<const highscore::HighScores>);
+
 // --- a read-only binding cannot be copied into one that writes
 static_assert(std::is_constructible_v<ui::Bound<ui::Gauge>, ui::Bound<ui::Gauge>&>);
 static_assert(!std::is_constructible_v<ui::Bound<ui::Gauge>, const ui::Bound<ui::Gauge>&>);

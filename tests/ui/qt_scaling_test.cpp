@@ -128,7 +128,7 @@ Caption captionOf(GameWindow& game)
 TEST(Scaling, TextIsDrawnInAFontOfTheScaledSize)
 {
     GameWindow game;
-    for (ui::Control* sprite : game.form().race().PanelSpel.children())
+    for (auto& sprite : game.form().get<ui::Panel>("PanelSpel").children())
         sprite->Visible = false;
     moveToScreen(game, screenOfSize(1280));
     const Caption unscaled = captionOf(game);

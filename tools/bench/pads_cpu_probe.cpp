@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     form.created();
     window.showActive();
     pads.start();
-    for (const auto& timer : form.scheduler().timers())
+    for (auto& timer : form.scheduler().timers())
         timer->SetEnabled(false);
     window.refresh();
     runEventLoop(2000); // start-up's own work is done

@@ -20,7 +20,10 @@ ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const L
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel
 }
 
-const std::vector<ui::Control*>& ClientWidget::held() const { return panel_ ? panel_->children() : form_.topLevel(); }
+const std::vector<ui::DeepConst<ui::Control*>>& ClientWidget::held() const
+{
+    return panel_ ? panel_->children() : form_.topLevel();
+}
 
 void ClientWidget::paintEvent(QPaintEvent* event)
 {

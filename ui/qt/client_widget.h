@@ -22,7 +22,7 @@ public:
 
     // What it shows, for the screen reader's view of it.
     const ui::Panel* panel() const { return panel_; }
-    const std::vector<ui::Control*>& held() const;
+    const std::vector<ui::DeepConst<ui::Control*>>& held() const;
     const LayoutScale& scale() const { return scale_; }
 
 protected:

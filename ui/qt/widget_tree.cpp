@@ -66,7 +66,7 @@ WidgetTree::WidgetTree(ui::Form& form, QWidget& root, const LayoutScale& scale)
       scale_(scale)
 {
     // Controls are kept in creation order, and a parent is always created before its children.
-    for (const auto& control : form.controls())
+    for (auto& control : form.controls())
         if (control->windowed())
             build(*control);
 }
