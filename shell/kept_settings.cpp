@@ -16,6 +16,8 @@ KeptSettings::KeptSettings(std::optional<std::filesystem::path> path) : path_(st
 std::optional<std::string> KeptSettings::change(const std::function<void(Settings&)>& change)
 {
     change(settings_);
+    if (changed_)
+        changed_(settings_);
     if (!path_)
         return "The settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a directory";
     return writeSettings(*path_, settings_);

@@ -23,11 +23,14 @@ public:
     // Changes the settings as `change` says and saves them; the message where the save failed.
     // The change holds for this run either way.
     std::optional<std::string> change(const std::function<void(Settings&)>& change);
+    // Called with the settings after every change, wherever it came from.
+    void onChange(std::function<void(const Settings&)> changed) { changed_ = std::move(changed); }
 
 private:
     std::optional<std::filesystem::path> path_;
     Settings settings_;
     std::optional<std::string> readMessage_;
+    std::function<void(const Settings&)> changed_;
 };
 
 } // namespace shell

@@ -38,9 +38,10 @@ SettingsEntry::SettingsEntry(KeptSettings& kept, SoundControl& sound, PlayerKeyB
           form, &window, editingOf([this](const Settings& settings) { return apply(settings); })))
 {
     window.onSettingsKey([this] { open(); });
+    kept.onChange([this](const Settings& settings) { dialog_->showChanged(settings); });
 }
 
-SettingsEntry::~SettingsEntry() = default;
+SettingsEntry::~SettingsEntry() { kept_.onChange(nullptr); }
 
 void SettingsEntry::open() { dialog_->showSettings(kept_.settings()); }
 

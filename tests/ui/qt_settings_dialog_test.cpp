@@ -179,5 +179,21 @@ TEST(SettingsDialog, EveryOtherControlHandsItsChangeOnAtOnce)
     EXPECT_EQ(open.named<QSpinBox>("Volume").value(), 100); // the defaults shown again
 }
 
+// M in the game's window mutes while the dialog shows: the dialog shows it, and its next change
+// keeps it.
+TEST(SettingsDialog, ShowsAChangeMadeOutsideItAndKeepsItInItsNextChange)
+{
+    Dialog open;
+    open.dialog.showSettings(Settings{});
+    Settings muted;
+    muted.muted = true;
+    open.dialog.showChanged(muted);
+    EXPECT_TRUE(open.named<QCheckBox>("Mute").isChecked());
+    open.named<QSpinBox>("Volume").setValue(55);
+    ASSERT_EQ(open.changes.size(), 1U);
+    EXPECT_TRUE(open.changes[0].muted);
+    EXPECT_EQ(open.changes[0].volume, 55);
+}
+
 } // namespace
 } // namespace ui::qt::testing

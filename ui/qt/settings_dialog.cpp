@@ -174,6 +174,14 @@ void SettingsDialog::showSettings(const Settings& settings)
     activateWindow();
 }
 
+void SettingsDialog::showChanged(const Settings& settings)
+{
+    if (!isVisible())
+        return;
+    settings_ = settings;
+    showValues();
+}
+
 void SettingsDialog::showValues()
 {
     for (std::size_t player = 0; player < PlayerCount; ++player) {

@@ -50,6 +50,8 @@ public:
 
     // Shows the dialog with `settings` as they are now, or brings it to the front.
     void showSettings(const Settings& settings);
+    // The settings changed, by the dialog or by a key of the game's (M): an open dialog shows them.
+    void showChanged(const Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
