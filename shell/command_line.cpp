@@ -151,19 +151,15 @@ std::string helpText()
            "\n"
            "Without --data-dir or --xdg-data the high scores are kept in the working directory.\n"
            "Player 1 steers with Up and Down and brakes with Left; player 2 steers with S or D and X\n"
-           "and brakes with A or Z. Esc ends a race. P or Pause pauses a race and goes on with it;\n"
-           "M turns the sound off and on. The volume, the sound's mute and whether it plays on while\n"
-           "another program has the focus are kept in $XDG_CONFIG_HOME/dunvik/dunvik.conf (by default\n"
-           "~/.config/dunvik/dunvik.conf), a text file that may be edited while the game is not\n"
-           "running. See dunvik(6) for game pads, that file and more.\n"
-           "\n"
-           "F11 or Alt+Enter switches to the full screen and back (but while a name is typed).\n"
-           "Each player's keys can be bound to others, by letter or by their place on the keyboard,\n"
-           "in the settings file or the settings dialog.\n"
-           "F10 opens the settings dialog (but while a name is typed), which pauses a race while it\n"
-           "is open: each player's keys (bound by letter or by their place on the keyboard), the\n"
-           "volume, mute, the sound in the background and how the game starts; every change is kept\n"
-           "in the settings file at once. See dunvik(6).\n";
+           "and brakes with A or Z. Esc ends a race. Tab and Shift+Tab move between the buttons,\n"
+           "Enter or Space clicks one. P or Pause pauses a race and goes on with it; M turns the\n"
+           "sound off and on. F11 or Alt+Enter switches to the full screen and back, and F10 opens\n"
+           "the settings dialog, which pauses a race while it is open (neither while a name is\n"
+           "typed): each player's keys, bound by letter or by their place on the keyboard, the\n"
+           "volume, mute, whether the sound plays on while another program has the focus, and how\n"
+           "the game starts. Every change is kept at once in $XDG_CONFIG_HOME/dunvik/dunvik.conf\n"
+           "(by default ~/.config/dunvik/dunvik.conf), a text file that may also be edited while the\n"
+           "game is not running. See dunvik(6) for game pads, that file and more.\n";
 }
 
 } // namespace shell
