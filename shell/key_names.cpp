@@ -31,8 +31,6 @@ constexpr std::array<NamedKey, 12> WordKeys{{
 }};
 
 constexpr std::string_view KeypadPrefix = "Keypad";
-constexpr int F10 = ui::VK_F1 + 9;
-constexpr int F11 = ui::VK_F1 + 10;
 
 bool sameWord(std::string_view a, std::string_view b)
 {
@@ -61,7 +59,7 @@ std::optional<int> functionKeyCode(std::string_view name)
     if (name[1] == '0' || number < 1 || number > 12)
         return std::nullopt;
     const int code = ui::VK_F1 + number - 1;
-    return code == F10 || code == F11 ? std::nullopt : std::optional(code);
+    return code == ui::VK_F10 || code == ui::VK_F11 ? std::nullopt : std::optional(code);
 }
 
 } // namespace
@@ -88,7 +86,7 @@ std::string keyName(int code)
         return std::string(1, static_cast<char>(code));
     if (code >= ui::VK_NUMPAD0 && code <= ui::VK_NUMPAD9)
         return std::string(KeypadPrefix) + static_cast<char>('0' + code - ui::VK_NUMPAD0);
-    if (code >= ui::VK_F1 && code <= ui::VK_F12 && code != F10 && code != F11)
+    if (code >= ui::VK_F1 && code <= ui::VK_F12 && code != ui::VK_F10 && code != ui::VK_F11)
         return "F" + std::to_string(code - ui::VK_F1 + 1);
     const auto word = std::ranges::find(WordKeys, code, &NamedKey::code);
     return word != WordKeys.end() ? std::string(word->name) : std::string();

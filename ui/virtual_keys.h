@@ -43,6 +43,8 @@ inline constexpr int VK_SUBTRACT = 109;
 inline constexpr int VK_DECIMAL = 110;
 inline constexpr int VK_DIVIDE = 111;
 inline constexpr int VK_F1 = 112; // F2 to F12 follow in order
+inline constexpr int VK_F10 = 121;
+inline constexpr int VK_F11 = 122;
 inline constexpr int VK_F12 = 123;
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "tests/race/race_fixture.h"
 
+#include "ui/virtual_keys.h"
+
 #include <algorithm>
 
 namespace race::testing {
@@ -16,6 +18,17 @@ void RaceFixture::advanceBy(std::int64_t ms)
 {
     ui::advanceVirtualClock(form->scheduler(), clock, clock.now() + ms,
                             [this](ui::Timer& timer) { form->fireTimer(timer); });
+}
+
+void RaceFixture::driveToTheEnd()
+{
+    for (int tick = 0; tick < 1200 && form->TimerBana->Enabled(); ++tick) {
+        if (car(0).Top < 70)
+            form->keyDown(ui::VK_DOWN);
+        if (car(0).Top > 110)
+            form->keyDown(ui::VK_UP);
+        advanceBy(50);
+    }
 }
 
 void RaceFixture::startHumanRace()

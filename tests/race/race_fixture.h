@@ -29,6 +29,9 @@ protected:
     }
     // A human race as "New Race" starts it, run through its four start lights.
     void startHumanRace();
+    // Player 1 keeps to the middle of the track, on the real timers, until the race ends; the
+    // computer's car 6 is not waited for.
+    void driveToTheEnd();
     // Moves every car but those listed far along the track, out of reach of each other and of
     // the listed ones, so a tick's contacts are only the ones a test sets up.
     void keepOnly(std::initializer_list<int> cars);

@@ -63,13 +63,7 @@ TEST_F(RaceMoments, AWholeRaceTellsGoTheFinishAndTheNameEntryOnceEach)
     advanceBy(500);
     EXPECT_EQ(takeAnnouncements(), Texts{Go});
 
-    for (int tick = 0; tick < 1200 && form->TimerBana->Enabled(); ++tick) {
-        if (car(0).Top < 70)
-            form->keyDown(ui::VK_DOWN);
-        if (car(0).Top > 110)
-            form->keyDown(ui::VK_UP);
-        advanceBy(50);
-    }
+    driveToTheEnd();
     ASSERT_TRUE(form->highScores().PanelHigh->Visible);
     const int tenths = std::stoi(form->race().KlockT.Caption);
     const std::string seconds =

@@ -354,17 +354,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaceEnd,
                                                    "300", "000", Outcome::Racing, "300", "000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A whole race on the real timers, player 1 keeping to the middle of the track: the computer's
-// car 6 is not waited for.
+// A whole race on the real timers.
 TEST_F(TrackTick, EndsARealRaceWithTheEntryForAFastPlayer1)
 {
-    for (int tick = 0; tick < 1200 && form->TimerBana->Enabled(); ++tick) {
-        if (car(0).Top < 70)
-            form->keyDown(ui::VK_DOWN);
-        if (car(0).Top > 110)
-            form->keyDown(ui::VK_UP);
-        advanceBy(50);
-    }
+    driveToTheEnd();
     EXPECT_FALSE(form->TimerBana->Enabled());
     EXPECT_TRUE(form->highScores().PanelHigh->Visible);
     EXPECT_EQ(form->highScores().HighText->Text, "Player1");

@@ -3,6 +3,7 @@
 // by letter or by place, and hands a refused one's message to the player; every other control
 // hands its change to the game at once.
 
+#include "qt_key_press.h"
 #include "qt_small_form.h"
 #include "ui/qt/settings_dialog.h"
 #include "ui/virtual_keys.h"
@@ -23,15 +24,6 @@
 
 namespace ui::qt::testing {
 namespace {
-
-constexpr int VK_F10 = ui::VK_F1 + 9;
-constexpr int PlaceOfUsA = 38; // the key labelled Q on a French keyboard
-
-void press(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int place = 0)
-{
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, static_cast<quint32>(place), 0, 0);
-    QApplication::sendEvent(&target, &event);
-}
 
 // The dialog over a small window, with the game's side written down: each change it hands on
 // and each refusal it asks about.
@@ -92,7 +84,7 @@ TEST(SettingsDialog, F10OpensItButWhileANameIsTyped)
     small.form.moveFocus(small.edit);
     press(small.widgetOf(small.edit), Qt::Key_F10);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(small.keys, std::vector<int>{VK_F10});
+    EXPECT_EQ(small.keys, std::vector<int>{ui::VK_F10});
 }
 
 TEST(SettingsDialog, PausesARaceWhileItShowsAndEndsOnlyItsOwnPause)

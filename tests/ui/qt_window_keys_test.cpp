@@ -3,6 +3,7 @@
 // key reaches the form as the game's code, by its letter or by its place (the key event's native
 // scan code).
 
+#include "qt_key_press.h"
 #include "qt_small_form.h"
 #include "ui/key_bindings.h"
 #include "ui/virtual_keys.h"
@@ -18,15 +19,6 @@
 
 namespace ui::qt::testing {
 namespace {
-
-constexpr int VK_F11 = ui::VK_F1 + 10;
-constexpr int PlaceOfUsA = 38; // the key labelled Q on a French keyboard
-
-void press(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int place = 0)
-{
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, static_cast<quint32>(place), 0, 0);
-    QApplication::sendEvent(&target, &event);
-}
 
 TEST(WindowKeys, F11AndAltEnterSwitchToTheFullScreenAndBack)
 {
@@ -59,7 +51,7 @@ TEST(WindowKeys, AreTheFormsWhileANameIsTyped)
     press(small.widgetOf(small.edit), Qt::Key_F11);
     press(small.widgetOf(small.edit), Qt::Key_Return, Qt::AltModifier);
     EXPECT_FALSE(small.window->isFullScreen());
-    EXPECT_EQ(small.keys, (std::vector<int>{VK_F11, ui::VK_RETURN}));
+    EXPECT_EQ(small.keys, (std::vector<int>{ui::VK_F11, ui::VK_RETURN}));
 }
 
 TEST(BoundKeys, ReachTheFormAsTheGamesCodes)
