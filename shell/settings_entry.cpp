@@ -33,17 +33,25 @@ SettingsEntry::SettingsEntry(KeptSettings& kept, SoundControl& sound, PlayerKeyB
     : kept_(kept),
       sound_(sound),
       keys_(keys),
-      window_(window),
-      dialog_(std::make_unique<ui::qt::SettingsDialog>(
-          form, &window, editingOf([this](const Settings& settings) { return apply(settings); })))
+      form_(form),
+      window_(window)
 {
     window.onSettingsKey([this] { open(); });
-    kept.onChange([this](const Settings& settings) { dialog_->showChanged(settings); });
+    kept.onChange([this](const Settings& settings) {
+        if (dialog_)
+            dialog_->showChanged(settings);
+    });
 }
 
 SettingsEntry::~SettingsEntry() { kept_.onChange(nullptr); }
 
-void SettingsEntry::open() { dialog_->showSettings(kept_.settings()); }
+void SettingsEntry::open()
+{
+    if (!dialog_)
+        dialog_ = std::make_unique<ui::qt::SettingsDialog>(
+            form_, &window_, editingOf([this](const Settings& settings) { return apply(settings); }));
+    dialog_->showSettings(kept_.settings());
+}
 
 std::optional<std::string> SettingsEntry::apply(const Settings& settings)
 {

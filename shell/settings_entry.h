@@ -39,7 +39,10 @@ private:
     KeptSettings& kept_;
     SoundControl& sound_;
     PlayerKeyBindings& keys_;
+    ui::Form& form_;
     ui::qt::MainWindow& window_;
+    // Made when it is first opened: its widgets and fonts cost the start-up of a game that never
+    // opens it.
     std::unique_ptr<ui::qt::SettingsDialog> dialog_;
 };
 
