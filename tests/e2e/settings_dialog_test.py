@@ -6,7 +6,7 @@ In a human race, F10 opens the dialog and the race stands still (player 1's cloc
 while it is open. Every control of the dialog has a name in the AT-SPI tree and takes the focus.
 Tab goes to player 1's second brake key, Enter makes it wait for a key and B binds it: the
 settings file holds it at once. S, which player 2 steers with, is refused with a message that
-says so, and the file keeps B. Esc closes the dialog, the race goes on, and B now brakes in the
+says so, shown as a notification that a screen reader speaks by itself, and the file keeps B. Esc closes the dialog, the race goes on, and B now brakes in the
 running game: the window's trace shows it arriving as player 1's brake (Left), and no key of the
 dialog's reached the game. Started with --settings, the game shows the dialog at once, and the
 dialog opened and closed writes no settings file.
@@ -145,12 +145,14 @@ def bind_by_keyboard(display, atspi, events, config):
     wait_until(lambda: player1_keys(config).get("brake_alt") == "B", PATIENCE, interval=0.2,
                what="the settings file to hold B as player 1's second brake key")
     check(focused_name(atspi, events) == BOUND, "the button reads %r after B" % focused_name(atspi, events))
-    # A key another action has is refused, and the file keeps what it had.
+    # A key another action has is refused, with a message a screen reader speaks by itself.
     display.press("Return")
     display.press("s")
-    wait_until(lambda: [node for node in subtree(find_game(atspi, events))
-                        if node.get_role_name() == "label" and node.get_name() == REFUSAL],
-               PATIENCE, interval=0.2, what="the message that S is player 2's")
+
+    def refusals():
+        events.pump()
+        return [name for _, name in events.notifications if name == REFUSAL]
+    wait_until(refusals, PATIENCE, interval=0.2, what="the message that S is player 2's, shown as a notification")
     check(player1_keys(config).get("brake_alt") == "B", "the refused S changed the file: %s" % player1_keys(config))
 
 

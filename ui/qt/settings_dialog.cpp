@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -84,8 +85,7 @@ SettingsDialog::SettingsDialog(Form& form, QWidget* parent, SettingsEditing edit
     layout->addLayout(players);
     layout->addWidget(soundBox());
     layout->addWidget(startBox());
-    message_ = new QLabel(this);
-    message_->setWordWrap(true);
+    message_ = new SpokenMessage(this);
     layout->addWidget(message_);
     layout->addWidget(buttonRow());
 }
@@ -167,7 +167,7 @@ QWidget* SettingsDialog::buttonRow()
 void SettingsDialog::showSettings(const Settings& settings)
 {
     settings_ = settings;
-    message_->clear();
+    message_->say({});
     showValues();
     show();
     raise();
@@ -207,7 +207,7 @@ void SettingsDialog::change(const std::function<void(Settings&)>& edit)
 {
     edit(settings_);
     const auto failure = editing_.change(settings_);
-    message_->setText(failure ? qText(*failure) : QString());
+    message_->say(failure ? qText(*failure) : QString());
     showValues();
 }
 
@@ -215,7 +215,7 @@ void SettingsDialog::keyChosen(int player, const KeyChoice& choice, const QKeyEv
 {
     const auto code = codeOfPress(event, settings_.keys[static_cast<std::size_t>(player)].by);
     if (const auto refusal = editing_.refusal(settings_, player, choice.key, code)) {
-        message_->setText(qText(*refusal));
+        message_->say(qText(*refusal));
         return;
     }
     change([&](Settings& settings) { settings.keys[static_cast<std::size_t>(player)].*choice.key = *code; });

@@ -2,13 +2,13 @@
 
 #include "ui/form.h"
 #include "ui/qt/key_button.h"
+#include "ui/qt/spoken_message.h"
 #include "ui/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QSpinBox>
 
 #include <array>
@@ -79,7 +79,7 @@ private:
     QCheckBox* muted_ = nullptr;
     QCheckBox* inBackground_ = nullptr;
     QComboBox* start_ = nullptr;
-    QLabel* message_ = nullptr;
+    SpokenMessage* message_ = nullptr;
     bool pausedRace_ = false; // the dialog paused the race, and ends the pause when it closes
 };
 
