@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* ComputerTime = "999";
 
-double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Caption); }
+double clockValue(const ui::Label& clock) { return ui::numberFromText(clock.Caption.get()); }
 
 bool fastFinish(const Race& race, const Player& player)
 {

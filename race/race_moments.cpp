@@ -39,8 +39,8 @@ std::string finishText(const Race& race, const Player& player)
 {
     if (!pastGoal(boxOf(race, player.car), goalLeft(race)))
         return playerName(player) + " wrecked";
-    const int place = ui::rounded(ui::numberFromText(player.place->Caption));
-    const double seconds = ui::numberFromText(player.clock->Caption) / TicksPerSecond;
+    const int place = ui::rounded(ui::numberFromText(player.place->Caption.get()));
+    const double seconds = ui::numberFromText(player.clock->Caption.get()) / TicksPerSecond;
     return playerName(player) + " finished " + std::to_string(place) + ordinalSuffix(place) + ", " +
            ui::textFromNumber(seconds) + " seconds";
 }
@@ -64,7 +64,7 @@ void tellFinish(Race& race, const Player& player)
 
 void tellHighEntry(Race& race, const Player& player)
 {
-    const auto time = ui::rounded(ui::numberFromText(player.clock->Caption));
+    const auto time = ui::rounded(ui::numberFromText(player.clock->Caption.get()));
     race.window->Announce("New high score for " + playerName(player) + ", place " +
                           std::to_string(highscore::placeFor(race.scores->High, time)) +
                           ". Type your name, then Enter.");

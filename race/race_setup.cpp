@@ -209,7 +209,7 @@ void startLightStep(Race& race)
 void advanceClock(Race& race, Player& player)
 {
     if (!race.DemoMode && shortOfGoal(boxOf(race, player.car), goalLeft(race)) && race.CarSpeed[player.car] > 0)
-        player.clock->Caption = ui::textFromNumber(ui::numberFromText(player.clock->Caption) + 1);
+        player.clock->Caption = ui::textFromNumber(ui::numberFromText(player.clock->Caption.get()) + 1);
 }
 
 } // namespace

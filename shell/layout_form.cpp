@@ -90,7 +90,7 @@ void setUp(ui::Panel& panel, const ControlRow& row, const EventHandlers&)
     panel.BevelInner = row.bevelInner;
     panel.BevelOuter = row.bevelOuter;
     panel.SingleBorder = row.singleBorder;
-    panel.Caption = row.caption;
+    panel.Caption = std::string(row.caption);
 }
 
 void setUp(ui::Image& image, const ControlRow& row, const EventHandlers&)
@@ -103,7 +103,7 @@ void setUp(ui::Image& image, const ControlRow& row, const EventHandlers&)
 
 void setUp(ui::Label& label, const ControlRow& row, const EventHandlers&)
 {
-    label.Caption = row.caption;
+    label.Caption = std::string(row.caption);
     label.Alignment = row.alignment;
     label.Transparent = row.transparent;
     if (const auto* panel = dynamic_cast<const ui::Panel*>(label.parent()))

@@ -103,8 +103,8 @@ void hud(JsonLine& json, const race::Race& race)
     array(json, std::array{&race.Gauge1, &race.Gauge2, &race.Gauge3, &race.Gauge4, &race.Gauge5, &race.Gauge6},
           [&](const ui::Gauge* gauge) { json.value(gauge->Progress()); });
     json.key("captions").beginArray();
-    json.value(race.Place.Caption).value(race.Placey.Caption).value(race.KlockT.Caption);
-    json.value(race.KlockTy.Caption).value(race.PanelSpel.Caption).value(race.PanelSpely.Caption);
+    json.value(race.Place.Caption.get()).value(race.Placey.Caption.get()).value(race.KlockT.Caption.get());
+    json.value(race.KlockTy.Caption.get()).value(race.PanelSpel.Caption.get()).value(race.PanelSpely.Caption.get());
     json.endArray();
 }
 

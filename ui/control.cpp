@@ -2,6 +2,8 @@
 
 #include "ui/form.h"
 
+#include <utility>
+
 namespace ui {
 
 bool Control::showing() const
@@ -31,8 +33,17 @@ void Control::join(Form& form, Control* parent, int creationOrder)
 
 void Control::stateChanged()
 {
+    lookChanged();
     if (form_)
         form_->controlStateChanged();
 }
+
+void Control::lookChanged()
+{
+    if (form_ && !std::exchange(lookListed_, true))
+        form_->controlLookChanged(*this);
+}
+
+void markLookChanged(Control& control) { control.lookChanged(); }
 
 } // namespace ui

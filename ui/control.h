@@ -2,6 +2,7 @@
 
 #include "ui/deep_const.h"
 #include "ui/font.h"
+#include "ui/look_field.h"
 #include "ui/state_flag.h"
 
 #include <span>
@@ -24,14 +25,14 @@ public:
     Control& operator=(const Control&) = delete;
 
     const std::string Name;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
+    LookField<int> Left{*this, 0};
+    LookField<int> Top{*this, 0};
+    LookField<int> Width{*this, 0};
+    LookField<int> Height{*this, 0};
     StateFlag Visible{*this, true};
     // A disabled control takes no input, and neither does any control inside a disabled panel.
     StateFlag Enabled{*this, true};
-    ui::Font Font;
+    LookField<ui::Font> Font{*this, {}};
     // The font is the parent's, not one the layout gave the control itself.
     bool ParentFont = true;
     // What the control is, for a screen reader, where its own text does not say it: "Player1
@@ -63,13 +64,20 @@ public:
     void join(Form& form, Control* parent, int creationOrder);
     // Visible or Enabled has just changed.
     void stateChanged();
+    // Something its look reads may have changed: the form lists the control for the next refresh.
+    void lookChanged();
 
 private:
+    friend class Form;
+    // The form took it off that list.
+    void lookTaken() { lookListed_ = false; }
+
     ControlKind kind_;
     Form* form_ = nullptr;
     DeepConst<Control*> parent_ = nullptr;
     std::vector<DeepConst<Control*>> children_;
     int creationOrder_ = 0;
+    bool lookListed_ = false;
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include "ui/control_place.h"
 #include "ui/control_visit.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -53,20 +55,21 @@ Look lookOf(const Control& control)
     return look;
 }
 
-LookTracker::LookTracker(const Form& form) : form_(form)
+LookTracker::LookTracker(Form& form) : form_(form)
 {
-    for (const auto& control : form.controls())
+    for (const auto& control : std::as_const(form).controls())
         looks_.push_back(lookOf(*control));
+    form.takeLookChanges(); // all seen
 }
 
 void LookTracker::takeChanges(const Change& changed)
 {
-    const auto& controls = form_.controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        Look now = lookOf(*controls[i]);
-        if (now != looks_[i]) {
-            changed(*controls[i], looks_[i], now);
-            looks_[i] = std::move(now);
+    for (const Control* control : form_.takeLookChanges()) {
+        Look& before = looks_[static_cast<std::size_t>(control->creationOrder())];
+        Look now = lookOf(*control);
+        if (now != before) {
+            changed(*control, before, now);
+            before = std::move(now);
         }
     }
 }

@@ -41,18 +41,20 @@ struct Look {
 Look lookOf(const Control& control);
 
 // Remembers how every control of a form looks, so a window can repaint only what the last
-// events changed: a moving sprite, not the whole window.
+// events changed: a moving sprite, not the whole window. It looks only at the controls that said
+// their look may have changed (the form lists them), so a refresh costs what changed, not the
+// window; a form has one tracker, which takes that list.
 class LookTracker {
 public:
-    explicit LookTracker(const Form& form);
+    explicit LookTracker(Form& form);
 
     using Change = std::function<void(const Control& control, const Look& before, const Look& now)>;
     // Calls `changed` for each control whose look differs from the last call, in creation order.
     void takeChanges(const Change& changed);
 
 private:
-    const Form& form_;
-    std::vector<Look> looks_; // by position in the form's controls
+    Form& form_;
+    std::vector<Look> looks_; // by creation order
 };
 
 } // namespace ui

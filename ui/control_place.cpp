@@ -8,7 +8,7 @@ namespace ui {
 
 Box placeOf(const Control& control)
 {
-    return {control.Left, control.Top, std::max(0, control.Width), std::max(0, control.Height)};
+    return {control.Left, control.Top, std::max(0, control.Width.get()), std::max(0, control.Height.get())};
 }
 
 Point clientOrigin(const Control* container)

@@ -62,6 +62,20 @@ void Form::controlStateChanged()
     runExit(*std::exchange(active_, nullptr));
 }
 
+std::vector<const Control*> Form::takeLookChanges()
+{
+    std::vector<const Control*> taken;
+    taken.reserve(changedLooks_.size());
+    for (Control* control : changedLooks_) {
+        control->lookTaken();
+        taken.push_back(control);
+    }
+    changedLooks_.clear();
+    std::sort(taken.begin(), taken.end(),
+              [](const Control* a, const Control* b) { return a->creationOrder() < b->creationOrder(); });
+    return taken;
+}
+
 void Form::runExit(Control& leaving)
 {
     visit(leaving, Overloaded{

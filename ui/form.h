@@ -147,6 +147,11 @@ public:
     }
     // A control was just hidden, shown, disabled or enabled.
     void controlStateChanged();
+    // Something `control`'s look reads may have changed since the last take.
+    void controlLookChanged(Control& control) { changedLooks_.push_back(&control); }
+    // The controls whose look may have changed since the last call, each once, in creation
+    // order; the list starts afresh.
+    std::vector<const Control*> takeLookChanges();
 
 protected:
     // Whether Tab, while no control has the focus, gives it to the first control of the focus
@@ -167,6 +172,7 @@ private:
     Scheduler scheduler_;
     std::vector<DeepConst<std::unique_ptr<Control>>> controls_;
     std::vector<DeepConst<Control*>> topLevel_;
+    std::vector<Control*> changedLooks_;
     std::map<std::string, Control*, std::less<>> byName_;
     std::vector<std::unique_ptr<MenuItem>> menu_;
     Control* active_ = nullptr;

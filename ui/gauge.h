@@ -3,6 +3,7 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -15,13 +16,18 @@ public:
 
     bool windowed() const override { return false; } // drawn by the panel that holds it
 
-    int MinValue = 0;
-    int MaxValue = 100;
-    ui::Color ForeColor = Color::Black;
-    ui::Color BackColor = Color::White;
+    LookField<int> MinValue{*this, 0};
+    LookField<int> MaxValue{*this, 100};
+    LookField<ui::Color> ForeColor{*this, Color::Black};
+    LookField<ui::Color> BackColor{*this, Color::White};
 
     int Progress() const { return progress_; }
-    void SetProgress(int value) { progress_ = std::clamp(value, MinValue, MaxValue); }
+    void SetProgress(int value)
+    {
+        const int progress = std::clamp(value, MinValue.get(), MaxValue.get());
+        if (progress != std::exchange(progress_, progress))
+            lookChanged();
+    }
 
     // Width in pixels of the fore-coloured part inside a frame of `innerWidth` pixels.
     int filledWidth(int innerWidth) const

@@ -14,9 +14,9 @@ public:
 
     bool windowed() const override { return false; } // drawn by the panel that holds it
 
-    bool Stretch = false;
+    LookField<bool> Stretch{*this, false};
     bool AutoSize = false;
-    bool Transparent = false;
+    LookField<bool> Transparent{*this, false};
 
     const ui::Picture& Picture() const { return picture_; }
     void SetPicture(ui::Picture picture);

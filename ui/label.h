@@ -12,11 +12,11 @@ public:
 
     bool windowed() const override { return false; } // drawn by the panel that holds it
 
-    std::string Caption;
-    ui::Alignment Alignment = ui::Alignment::Left;
+    LookField<std::string> Caption{*this, {}};
+    LookField<ui::Alignment> Alignment{*this, ui::Alignment::Left};
     // A transparent label lets its parent show through; otherwise it fills its box with Color.
-    bool Transparent = false;
-    ui::Color Color = ui::Color::ButtonFace;
+    LookField<bool> Transparent{*this, false};
+    LookField<ui::Color> Color{*this, ui::Color::ButtonFace};
 };
 
 } // namespace ui

@@ -14,11 +14,11 @@ public:
 
     bool windowed() const override { return true; }
 
-    ui::Color Color = ui::Color::ButtonFace;
-    Bevel BevelInner = Bevel::None;
-    Bevel BevelOuter = Bevel::Raised;
+    LookField<ui::Color> Color{*this, ui::Color::ButtonFace};
+    LookField<Bevel> BevelInner{*this, Bevel::None};
+    LookField<Bevel> BevelOuter{*this, Bevel::Raised};
     bool SingleBorder = false;
-    std::string Caption;
+    LookField<std::string> Caption{*this, {}};
 };
 
 } // namespace ui

@@ -71,7 +71,7 @@ TEST_F(RaceMoments, AWholeRaceTellsGoTheFinishAndTheNameEntryOnceEach)
     // The computer drove car 6: no finish of player 2's is told.
     const Texts told = takeAnnouncements();
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_TRUE(told[0].starts_with("Player 1 finished " + form->race().Place.Caption)) << told[0];
+    EXPECT_TRUE(told[0].starts_with("Player 1 finished " + form->race().Place.Caption.get())) << told[0];
     EXPECT_TRUE(told[0].ends_with(", " + seconds)) << told[0];
     EXPECT_EQ(told[1], entryText(1, 1));
 

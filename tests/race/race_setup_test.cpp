@@ -99,7 +99,7 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
     EXPECT_EQ(count(takeSoundCalls(), "Play #0"), GetParam().demoRunning ? 0 : 1);
     EXPECT_TRUE(boxes.errors.empty());
     for (const ui::Image* flash : {&form->race().BilT, &form->race().BilT2, &form->race().bilty, &form->race().bilt2y})
-        EXPECT_EQ(std::pair(flash->Left, flash->Top), std::pair(-100, -100)) << flash->Name;
+        EXPECT_EQ((std::pair<int, int>(flash->Left, flash->Top)), std::pair(-100, -100)) << flash->Name;
     EXPECT_EQ(form->race().CarDir[0], dirOfCar0);
     for (int i = 1; i < CarCount; ++i)
         EXPECT_EQ(form->race().CarDir[i], expectedDraws.Random(2)) << "car " << i;
@@ -108,7 +108,7 @@ TEST_P(SetUp, PutsEverythingAtItsStartState)
         EXPECT_EQ(form->race().CarSpeed[i], 1.0) << "car " << i;
         EXPECT_EQ(form->race().CarDamage[i], 0) << "car " << i;
         for (const ui::Image* sprite : {form->race().Car[i], form->race().CarY[i]})
-            EXPECT_EQ(std::pair(sprite->Left, sprite->Top), std::pair(CarStart[i].left, CarStart[i].top))
+            EXPECT_EQ((std::pair<int, int>(sprite->Left, sprite->Top)), std::pair(CarStart[i].left, CarStart[i].top))
                 << sprite->Name;
         EXPECT_EQ(form->race().Marker[i]->Top, -10);
     }

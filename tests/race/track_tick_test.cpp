@@ -87,8 +87,8 @@ TEST_F(TrackTick, HandlesCar6AtTheWallOnlyOncePlayer2Drives)
     EXPECT_DOUBLE_EQ(form->race().CarSpeed[6], 2.0);
     EXPECT_EQ(form->race().CarDamage[6], 15);
     EXPECT_EQ(form->race().Gauge6.Progress(), 185);
-    EXPECT_EQ(std::pair(form->race().bilty.Left, form->race().bilty.Top), std::pair(88, 180));
-    EXPECT_EQ(std::pair(form->race().bilt2y.Left, form->race().bilt2y.Top), std::pair(88, 180));
+    EXPECT_EQ((std::pair<int, int>(form->race().bilty.Left, form->race().bilty.Top)), std::pair(88, 180));
+    EXPECT_EQ((std::pair<int, int>(form->race().bilt2y.Left, form->race().bilt2y.Top)), std::pair(88, 180));
     const auto calls = takeSoundCalls();
     EXPECT_EQ(std::ranges::count(calls, "Play #1"), 1);
     EXPECT_EQ(std::ranges::count(calls, "SetFrequency #5 15000"), 1) << "the engine comes first, at 10.0";
@@ -169,10 +169,10 @@ TEST_F(TrackTick, PlacesASandDotAtExactlyMinus60AgainLeftFirstThenTop)
 
     form->TimerBanaTimer();
 
-    EXPECT_EQ(std::pair(form->race().Sand[2]->Left, form->race().Sand[2]->Top), std::pair(left, top));
+    EXPECT_EQ((std::pair<int, int>(form->race().Sand[2]->Left, form->race().Sand[2]->Top)), std::pair(left, top));
     EXPECT_EQ(form->race().Sand[3]->Left, -64);
     EXPECT_EQ(form->race().Sand[0]->Left, 295);
-    EXPECT_EQ(std::pair(form->race().SandY[6]->Left, form->race().SandY[6]->Top), std::pair(leftY, topY));
+    EXPECT_EQ((std::pair<int, int>(form->race().SandY[6]->Left, form->race().SandY[6]->Top)), std::pair(leftY, topY));
     EXPECT_EQ(form->race().SandY[0]->Left, 293);
     EXPECT_EQ(form->race().RandSeed, draws.RandSeed) << "no other draws";
 }
@@ -269,7 +269,7 @@ TEST_F(TrackTick, LeavesTheMarkerOfAStandingCarWhereItStood)
     form->get<ui::Image>("b6").Left = 77;
     form->get<ui::Image>("b6").Top = 7;
     form->TimerBanaTimer();
-    EXPECT_EQ(std::pair(form->race().Marker[5]->Left, form->race().Marker[5]->Top), std::pair(77, 7));
+    EXPECT_EQ((std::pair<int, int>(form->race().Marker[5]->Left, form->race().Marker[5]->Top)), std::pair(77, 7));
     EXPECT_NE(form->race().Marker[4]->Top, -10);
 }
 
@@ -315,7 +315,7 @@ TEST_P(RaceEnd, OpensTheRightEntryOrTheMenu)
     EXPECT_EQ(form->race().KlockT.Caption, c.shown1);
     EXPECT_EQ(form->race().KlockTy.Caption, c.shown2);
     if (ended) {
-        EXPECT_EQ(std::pair(form->race().BilT.Left, form->race().BilT2.Top), std::pair(-100, -100));
+        EXPECT_EQ((std::pair<int, int>(form->race().BilT.Left, form->race().BilT2.Top)), std::pair(-100, -100));
     }
     const bool entry = c.outcome == Outcome::Player1Entry || c.outcome == Outcome::Player2Entry;
     EXPECT_EQ(form->highScores().PanelHigh->Visible, entry);

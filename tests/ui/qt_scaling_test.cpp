@@ -40,7 +40,7 @@ void expectPlacedAtScale(const QWidget& widget, const ui::Control& control, int 
     EXPECT_EQ(widget.geometry(),
               QRect(control.Left * scale, control.Top * scale, control.Width * scale, control.Height * scale))
         << control.Name;
-    EXPECT_EQ(widget.font().pixelSize(), control.Font.pixelSize * scale) << control.Name;
+    EXPECT_EQ(widget.font().pixelSize(), control.Font->pixelSize * scale) << control.Name;
 }
 
 TEST(Scaling, FollowsTheWindowToALargerScreenAndBack)

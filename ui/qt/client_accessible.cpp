@@ -57,7 +57,7 @@ QString ClientAccessible::text(QAccessible::Text t) const
 {
     const ui::Panel* panel = client().panel();
     // A group without a caption, the menu, goes by its description.
-    const bool namedByDescription = panel && panel->Caption.empty() && role() == QAccessible::Grouping;
+    const bool namedByDescription = panel && panel->Caption->empty() && role() == QAccessible::Grouping;
     if (panel && t == QAccessible::Name)
         return QString::fromStdString(namedByDescription ? panel->Description : panel->Caption);
     if (panel && t == QAccessible::Description)

@@ -10,7 +10,7 @@ void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale)
     const QRect box = pixelBoxOf(label, scale);
     if (!label.Transparent)
         painter.fillRect(box, qtColor(label.Color));
-    if (label.Caption.empty())
+    if (label.Caption->empty())
         return;
     const Qt::Alignment across = label.Alignment == ui::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     // The stand-in fonts run a little wider than the faces the layout was made for, so a caption

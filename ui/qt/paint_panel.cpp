@@ -41,7 +41,7 @@ void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, 
     // Most of a race's rectangles lie well inside the bevels, which they would only clip away.
     if (!inside.contains(area))
         paintBevel(painter, paintBevel(painter, client, panel.BevelOuter, thickness), panel.BevelInner, thickness);
-    if (panel.Caption.empty())
+    if (panel.Caption->empty())
         return;
     drawCaption(painter, inside, Qt::AlignCenter | Qt::TextSingleLine, panel.Caption, panel.Font, scale);
 }

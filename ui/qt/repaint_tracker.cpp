@@ -12,7 +12,7 @@ long long areaOf(const QRect& box) { return static_cast<long long>(box.width()) 
 
 } // namespace
 
-RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
+RepaintTracker::RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
     : looks_(form),
       widgets_(widgets),
       scale_(scale)

@@ -19,7 +19,7 @@ std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now);
 // repaints where it was and where it is, not the whole window, which keeps a running race cheap.
 class RepaintTracker {
 public:
-    RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
+    RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
 
     void repaintChanges();
 

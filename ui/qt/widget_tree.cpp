@@ -26,7 +26,7 @@ QWidget* makeButton(ui::Form& form, ui::Button& button, QWidget& parent)
     if (!button.ParentFont) {
         QPalette palette = widget->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, QPalette::ButtonText, qtColor(button.Font.color));
+            palette.setColor(group, QPalette::ButtonText, qtColor(button.Font->color));
         widget->setPalette(palette);
     }
     QObject::connect(widget, &QPushButton::clicked, [&form, &button] { form.click(button); });
