@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/qt/childless_accessible.h"
 #include "ui/qt/client_widget.h"
 
-#include <QAccessibleInterface>
 #include <QPointer>
 
 namespace ui::qt {
@@ -13,7 +13,7 @@ namespace ui::qt {
 // through the value interface. A label and a gauge also hold, as their text, what a review of the
 // screen reads of them, asked afresh every time: their changes are never sent (see
 // AccessibleChanges), so a name or value a screen reader keeps may be old.
-class PaintedAccessible final : public QAccessibleInterface,
+class PaintedAccessible final : public ChildlessAccessible,
                                 public QAccessibleValueInterface,
                                 public QAccessibleTextInterface {
 public:
@@ -22,15 +22,9 @@ public:
     const ui::Control& control() const { return control_; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     // Where it lies on the screen now, at the window's scale.
     QRect rect() const override;
     QAccessible::Role role() const override;
