@@ -127,6 +127,35 @@ TEST(PauseKey, HeldPausesOnceAndItsRepeatsReachNothing)
     }
 }
 
+const QLabel* pauseNote(const QWidget& window)
+{
+    const auto notes = window.findChildren<QLabel*>();
+    const auto note =
+        std::ranges::find_if(notes, [](const QLabel* label) { return label->text().startsWith("Paused"); });
+    return note == notes.end() ? nullptr : *note;
+}
+
+// Its text a 24th of the window's height, in the window's middle: after a resize made while
+// paused, and after one made before the pause, when the hidden note was not yet sized.
+TEST(PauseKey, NoteLiesInTheMiddleOfTheWindowAsItIsNow)
+{
+    SmallForm small;
+    small.form.mayPause = [] { return true; };
+    const QLabel* note = pauseNote(*small.window);
+    ASSERT_NE(note, nullptr);
+    const auto expectCentred = [&](const char* when) {
+        const QRect window = small.window->rect();
+        EXPECT_EQ(note->font().pixelSize(), std::max(12, window.height() / 24)) << when;
+        EXPECT_LE((note->geometry().center() - window.center()).manhattanLength(), 1) << when;
+    };
+    small.window->resize(960, 720);
+    QTest::keyClick(small.window.get(), Qt::Key_P);
+    ASSERT_TRUE(pauseNoteShown(*small.window));
+    expectCentred("resized before the pause");
+    small.window->resize(1200, 960);
+    expectCentred("resized while paused");
+}
+
 TEST(PauseKey, IsAKeyLikeAnyOtherWhereThereIsNothingToPause)
 {
     SmallForm small;

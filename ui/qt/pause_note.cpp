@@ -25,13 +25,26 @@ PauseNote::PauseNote(QWidget* window) : QLabel(QStringLiteral("Paused \u2013 pre
 
 void PauseNote::centreIn(const QRect& area)
 {
+    area_ = area;
+    if (!isHidden())
+        place();
+}
+
+void PauseNote::showEvent(QShowEvent* event)
+{
+    place();
+    QLabel::showEvent(event);
+}
+
+void PauseNote::place()
+{
     QFont font = this->font();
-    font.setPixelSize(std::max(SmallestText, area.height() / LinesPerWindow));
+    font.setPixelSize(std::max(SmallestText, area_.height() / LinesPerWindow));
     font.setBold(true);
     setFont(font);
     setMargin(font.pixelSize() / 2);
     const QSize size = sizeHint();
-    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    setGeometry(QRect(area_.center() - QPoint(size.width() / 2, size.height() / 2), size));
     raise();
 }
 
