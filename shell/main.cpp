@@ -23,6 +23,7 @@
 #include "ui/failure.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/qt/end_signals.h"
+#include "ui/qt/font_config_loading.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
@@ -169,19 +170,20 @@ int main(int argc, char** argv)
         if (const auto status = shell::readRecording(line.play, recording))
             return *status;
 
+    // Set in the environment, as OpenAL Soft's settings are below, before any thread starts.
+    ui::qt::countInDevicePixels();
     // The sound device opens on a thread of its own while Qt starts and the window is built; the
-    // window's sound bank waits for it, before the start-up handler runs. Made before any other
-    // thread starts, as it sets OpenAL Soft's settings in the environment. A playback is silent.
+    // window's sound bank waits for it, before the start-up handler runs. A playback is silent.
     auto soundOutput = line.play.empty() ? sound::openalOutput() : nullptr;
     sound::OutputMix* const soundMix = soundOutput.get();
 
-    ui::qt::countInDevicePixels();
     // Whole-number scale factors only, so the pixel art stays sharp on a high-DPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int qtArgc = 1; // Qt's own options are not the game's
     std::optional<QApplication> started;
     {
         const ui::qt::StartMessages messages;
+        const ui::qt::FontConfigLoading fonts;
         started.emplace(qtArgc, argv);
     }
     QApplication::setApplicationDisplayName("Dunvik");
