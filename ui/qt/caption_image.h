@@ -6,16 +6,47 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ui::qt {
 
-// Draws `text` in the layout's `font` at `scale` into `box` as QPainter::drawText would, from a
-// picture of the caption made once and kept: the view captions, places and clocks are repainted
-// many times a second with the sprites that move over or beside them, and at the larger scales
-// Qt renders big text from the font's outlines on every repaint. A new string, font, colour,
-// box size, scale or desktop scale is a new picture.
-void drawCaption(QPainter& painter, const QRect& box, int flags, const std::string& text, const ui::Font& font,
-                 const LayoutScale& scale);
+// A caption as a label or a panel draws it: into `box`, aligned by Qt's `flags`.
+struct CaptionPlace {
+    QRect box;
+    int flags;
+    const std::string& text;
+    const ui::Font& font;
+};
+
+// Draws a caption in the layout's font at `scale` as QPainter::drawText would, from a picture of
+// it made once and kept: the view captions, places and clocks are repainted many times a second
+// with the sprites that move over or beside them, and at the larger scales Qt renders big text
+// from the font's outlines on every repaint. A new string, font, colour, box size, scale or
+// desktop scale is a new picture.
+void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutScale& scale);
+
+// Makes the pictures of captions a repaint is about to draw on threads of their own, one face to
+// a thread, while the window's thread goes on; drawCaption takes each from here, waiting for it
+// if it is not done yet. A first frame draws a few dozen captions in some ten faces, and each
+// face Qt loads for a thread costs it as much as drawing several captions. The captions are
+// given up, and their threads stopped, when this is destroyed.
+class PreparedCaptions {
+public:
+    // For a window of `devicePixelRatio`; what is already kept is not made again.
+    PreparedCaptions(const std::vector<CaptionPlace>& captions, const LayoutScale& scale, qreal devicePixelRatio);
+    ~PreparedCaptions();
+    PreparedCaptions(const PreparedCaptions&) = delete;
+    PreparedCaptions& operator=(const PreparedCaptions&) = delete;
+
+    // How many of what this makes no repaint has drawn yet.
+    std::size_t untaken() const;
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
 
 } // namespace ui::qt

@@ -25,6 +25,34 @@ const std::vector<ui::DeepConst<ui::Control*>>& ClientWidget::held() const
     return panel_ ? panel_->children() : form_.topLevel();
 }
 
+void ClientWidget::addCaptionsTo(std::vector<CaptionPlace>& captions) const
+{
+    if (panel_)
+        if (const auto caption = captionOf(*panel_, rect(), scale_))
+            captions.push_back(*caption);
+    for (const ui::Control* child : held()) {
+        if (!child->Visible)
+            continue;
+        ui::visit(*child,
+                  ui::Overloaded{
+                      [&](const ui::Label& label) {
+                          if (const auto caption = captionOf(label, scale_))
+                              captions.push_back(*caption);
+                      },
+                      [](const ui::OneOf<ui::Panel, ui::Image, ui::Gauge, ui::Button, ui::Edit, ui::ListBox> auto&) {},
+                  });
+    }
+}
+
+std::vector<CaptionPlace> captionsShownIn(const QWidget& window)
+{
+    std::vector<CaptionPlace> captions;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (const auto* client = dynamic_cast<const ClientWidget*>(widget); client && client->isVisible())
+            client->addCaptionsTo(captions);
+    return captions;
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event)
 {
     // During a race only the places that moved are repainted; the rest would be clipped away.

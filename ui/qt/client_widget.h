@@ -3,6 +3,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/panel.h"
+#include "ui/qt/caption_image.h"
 #include "ui/qt/layout_scale.h"
 
 #include <QPainter>
@@ -24,6 +25,8 @@ public:
     const ui::Panel* panel() const { return panel_; }
     const std::vector<ui::DeepConst<ui::Control*>>& held() const;
     const LayoutScale& scale() const { return scale_; }
+    // The captions its next full repaint draws: the panel's and its shown labels'.
+    void addCaptionsTo(std::vector<CaptionPlace>& captions) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,5 +47,8 @@ private:
     const LayoutScale& scale_;
     std::vector<Shown> shown_; // kept between repaints for its memory
 };
+
+// The captions a full repaint of `window` draws: those of every client area shown in it.
+std::vector<CaptionPlace> captionsShownIn(const QWidget& window);
 
 } // namespace ui::qt

@@ -122,6 +122,7 @@ void MainWindow::followScreen()
     }
     useScale(scaleFor(size()));
     resizeForm();
+    prepareCaptionsAtNewScale();
 }
 
 void MainWindow::useScale(ui::Scale scale)
@@ -171,6 +172,21 @@ void MainWindow::resizeForm()
     form_.resize(size.width(), size.height());
 }
 
+// While the window waits for the screen to show it, or to take a frame at a new scale, the
+// captions that frame draws are made on threads of their own.
+void MainWindow::prepareCaptions()
+{
+    preparedCaptions_.reset(); // those of an earlier scale are of no more use
+    preparedCaptions_.emplace(captionsShownIn(*this), scale_, devicePixelRatioF());
+    preparedScale_ = scale_.ratio;
+}
+
+void MainWindow::prepareCaptionsAtNewScale()
+{
+    if (preparedCaptions_ && scale_.ratio != preparedScale_)
+        prepareCaptions();
+}
+
 // The frameless window is shown maximised, as the form asks at its first activation: so the
 // window manager maps it at its size at once, with no picture of another size first, and where
 // nothing activates a window (a compositor without a seat) it still fills the screen.
@@ -188,6 +204,7 @@ void MainWindow::showActive()
         break;
     }
     activateWindow();
+    prepareCaptions();
 }
 
 void MainWindow::toggleFullScreen()
@@ -324,6 +341,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     // Maximised or sized by the window manager, the window holds the layout at a scale of its own.
     useScale(scaleFor(size()));
     resizeForm();
+    prepareCaptionsAtNewScale();
     if (mode_ != ui::WindowMode::Frameless)
         framedSettled_.start();
 }

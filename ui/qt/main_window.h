@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/platform.h"
 #include "ui/qt/accessible_changes.h"
+#include "ui/qt/caption_image.h"
 #include "ui/qt/client_widget.h"
 #include "ui/qt/input_filter.h"
 #include "ui/qt/layout_scale.h"
@@ -97,6 +98,8 @@ private:
     void resizeToLayout();
     void placeFramed(const std::optional<QRect>& last);
     void resizeForm();
+    void prepareCaptions();
+    void prepareCaptionsAtNewScale();
     bool takeWindowKey(const QKeyEvent& event);
     void maximize();
     void showOnFullScreen();
@@ -123,6 +126,9 @@ private:
     bool pumpsTimers_ = true;
     InputFilter input_;
     AccessibleChanges accessibility_;
+    // The captions of the first frame, and of the first at a new scale; none until it is shown.
+    std::optional<PreparedCaptions> preparedCaptions_;
+    ui::Scale preparedScale_;
 };
 
 } // namespace ui::qt

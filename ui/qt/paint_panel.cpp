@@ -1,6 +1,5 @@
 #include "ui/qt/painting.h"
 
-#include "ui/qt/caption_image.h"
 #include "ui/qt/qt_color.h"
 
 namespace ui::qt {
@@ -25,7 +24,25 @@ QRect paintBevel(QPainter& painter, const QRect& box, ui::Bevel bevel, int thick
     return box.adjusted(thickness, thickness, -thickness, -thickness);
 }
 
+// Every bevel line equally thick, whatever the scale: a whole number of window pixels.
+int bevelThickness(const LayoutScale& scale) { return scale.ratio.nearestWhole(); }
+
+QRect insideBevels(const ui::Panel& panel, const QRect& client, const LayoutScale& scale)
+{
+    const int bevels = (panel.BevelOuter != ui::Bevel::None) + (panel.BevelInner != ui::Bevel::None);
+    const int inset = bevels * bevelThickness(scale);
+    return client.adjusted(inset, inset, -inset, -inset);
+}
+
 } // namespace
+
+std::optional<CaptionPlace> captionOf(const ui::Panel& panel, const QRect& client, const LayoutScale& scale)
+{
+    if (panel.Caption->empty() || client.isEmpty())
+        return std::nullopt;
+    return CaptionPlace{insideBevels(panel, client, scale), Qt::AlignCenter | Qt::TextSingleLine, panel.Caption,
+                        panel.Font};
+}
 
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
                 const LayoutScale& scale)
@@ -33,17 +50,13 @@ void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, 
     painter.fillRect(area & client, qtColor(panel.Color));
     if (client.isEmpty())
         return;
-    // Every bevel line equally thick, whatever the scale: a whole number of window pixels.
-    const int thickness = scale.ratio.nearestWhole();
-    const int bevels = (panel.BevelOuter != ui::Bevel::None) + (panel.BevelInner != ui::Bevel::None);
-    const QRect inside =
-        client.adjusted(bevels * thickness, bevels * thickness, -bevels * thickness, -bevels * thickness);
     // Most of a race's rectangles lie well inside the bevels, which they would only clip away.
-    if (!inside.contains(area))
+    if (!insideBevels(panel, client, scale).contains(area)) {
+        const int thickness = bevelThickness(scale);
         paintBevel(painter, paintBevel(painter, client, panel.BevelOuter, thickness), panel.BevelInner, thickness);
-    if (panel.Caption->empty())
-        return;
-    drawCaption(painter, inside, Qt::AlignCenter | Qt::TextSingleLine, panel.Caption, panel.Font, scale);
+    }
+    if (const auto caption = captionOf(panel, client, scale))
+        drawCaption(painter, *caption, scale);
 }
 
 } // namespace ui::qt

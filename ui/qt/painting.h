@@ -4,10 +4,13 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/qt/caption_image.h"
 #include "ui/qt/control_box.h"
 #include "ui/qt/layout_scale.h"
 
 #include <QPainter>
+
+#include <optional>
 
 // How each kind of control looks. Images, labels and gauges are drawn by the panel that holds
 // them, at their own place in its client area; a panel draws its face into its client area.
@@ -21,6 +24,10 @@ namespace ui::qt {
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
                 const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
+
+// The caption a panel or a label draws, if it has one.
+std::optional<CaptionPlace> captionOf(const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
+std::optional<CaptionPlace> captionOf(const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
 
