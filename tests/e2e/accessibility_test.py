@@ -79,21 +79,32 @@ def load_atspi(bus):
 
 
 class Tree:
-    """The game's accessible objects, found once (the window's controls never change), read
-    afresh at every look."""
+    """The game's accessible objects, found afresh at every look, and read afresh: the name box's
+    own object takes its place in the tree as the box first shows, and the window's notifications
+    come and go."""
 
     def __init__(self, atspi, application):
+        from gi.repository import GLib  # loaded with the bus's address, as load_atspi does
         self.atspi = atspi
+        self.glib = GLib
         self.application = application
-        self.nodes = []
-        self._collect(application)
 
-    def _collect(self, node):
-        self.nodes.append(node)
-        for index in range(node.get_child_count()):
+    @property
+    def nodes(self):
+        found = []
+        self._collect(self.application, found)
+        return found
+
+    def _collect(self, node, found):
+        try:
+            count = node.get_child_count()
+        except self.glib.GError:  # gone since its parent listed it
+            return
+        found.append(node)
+        for index in range(count):
             child = node.get_child_at_index(index)
             if child is not None:
-                self._collect(child)
+                self._collect(child, found)
 
     def refresh(self):
         self.application.clear_cache()
@@ -124,6 +135,7 @@ class Events:
                                     "object:state-changed:showing")
 
     def __init__(self, atspi, glib):
+        self._glib = glib
         self._context = glib.MainContext.default()
         self.seen = {kind: set() for kind in self.KINDS}
         self.notifications = []  # (path, name) of each notification that showed
@@ -135,8 +147,14 @@ class Events:
         if event.source is None:
             return
         self.seen[event.type].add(event.source.path)
-        if event.type == self.SHOWING and event.detail1 and event.source.get_role_name() == "notification":
-            self.notifications.append((event.source.path, event.source.get_name()))
+        if event.type != self.SHOWING or not event.detail1:
+            return
+        try:
+            role, name = event.source.get_role_name(), event.source.get_name()
+        except self._glib.GError:  # gone before its event was read
+            return
+        if role == "notification":
+            self.notifications.append((event.source.path, name))
 
     def pump(self):
         while self._context.iteration(False):

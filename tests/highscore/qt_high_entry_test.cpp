@@ -10,6 +10,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/qt_font.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,38 @@ TEST_F(QtHighEntryTest, TypedNameReplacesPlayer1AndEnterPutsItInTheTableAndTheFi
     EXPECT_TRUE(form.KeyPreview);
     EXPECT_EQ(load(dir.path()).table, form.highScores().High);
     EXPECT_EQ(form.highScores().High.texts[3], expected[3]);
+}
+
+// The box is made as the first entry opens, not with the window, and lies where the layout puts
+// it among its panel's widgets: above the list made before it, under the panel made after it.
+TEST_F(QtHighEntryTest, NameBoxIsMadeAtItsFirstShowInItsPlaceAmongItsSiblings)
+{
+    const auto& panel = form.get<ui::Panel>("PanelHigh");
+    EXPECT_EQ(dynamic_cast<QLineEdit*>(window.widgets().widgetOf(form.get<ui::Edit>("HighText"))), nullptr);
+    testing::finishRace(form, clock, {"6000", "999", false});
+    testing::openEntry(form, 1);
+    std::vector<QWidget*> inLayoutOrder;
+    for (const ui::Control* child : panel.children())
+        if (child->windowed())
+            inLayoutOrder.push_back(window.widgets().widgetOf(*child));
+    EXPECT_EQ(inLayoutOrder[1], &nameBox());
+    EXPECT_EQ(nameBox().font(), ui::qt::qtFont(form.get<ui::Edit>("HighText").Font, window.scale()));
+    EXPECT_EQ(window.widgets().clientOf(&panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).toVector(),
+              QList<QWidget*>(inLayoutOrder.begin(), inLayoutOrder.end()));
+}
+
+TEST_F(QtHighEntryTest, NameBoxLooksTheSameAtItsFirstShowAsAtItsNext)
+{
+    const auto entryShown = [&] {
+        testing::finishRace(form, clock, {"6000", "999", false});
+        testing::openEntry(form, 1);
+        window.refresh();
+        return nameBox().grab().toImage();
+    };
+    const QImage first = entryShown();
+    QTest::keyClick(&nameBox(), Qt::Key_Return);
+    const QImage next = entryShown();
+    EXPECT_EQ(first, next);
 }
 
 } // namespace

@@ -68,6 +68,7 @@ void WidgetTree::sync(QWidget& window)
 
 void WidgetTree::syncNode(Node& node)
 {
+    buildShownEdit(node);
     const ui::Control& control = *node.control;
     const QRect box = boxOf(control);
     const QRect onParent = pixelBoxOf(control, scale_);
@@ -89,7 +90,10 @@ void WidgetTree::syncNode(Node& node)
     ui::visit(control,
               ui::Overloaded{
                   [&](const ui::Button& button) { syncButton(static_cast<QPushButton&>(*node.widget), button); },
-                  [&](const ui::Edit& edit) { syncEdit(static_cast<QLineEdit&>(*node.widget), edit); },
+                  [&](const ui::Edit& edit) {
+                      if (auto* widget = dynamic_cast<QLineEdit*>(node.widget))
+                          syncEdit(*widget, edit);
+                  },
                   [&](const ui::ListBox& list) {
                       syncListBox(static_cast<QListWidget&>(*node.widget), list, node.linesCopied, scale_);
                   },
@@ -104,10 +108,11 @@ void WidgetTree::syncFocus(QWidget& window)
     if (target && !target->hasFocus())
         target->setFocus(Qt::OtherFocusReason);
     // The form selects the whole text when the edit box takes the focus, so typing replaces it.
-    if (auto* edit = dynamic_cast<ui::Edit*>(focused); edit && edit->SelectAllPending) {
-        static_cast<QLineEdit*>(target)->selectAll();
-        edit->SelectAllPending = false;
-    }
+    if (auto* edit = dynamic_cast<ui::Edit*>(focused); edit && edit->SelectAllPending)
+        if (auto* widget = dynamic_cast<QLineEdit*>(target)) {
+            widget->selectAll();
+            edit->SelectAllPending = false;
+        }
 }
 
 } // namespace ui::qt

@@ -3,9 +3,11 @@
 #include "ui/control_visit.h"
 #include "ui/qt/border_widget.h"
 #include "ui/qt/client_widget.h"
+#include "ui/qt/edit_stand_in.h"
 #include "ui/qt/qt_color.h"
 #include "ui/qt/qt_font.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,12 +102,36 @@ WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
                                       return Node{&control, border, new ClientWidget(form_, &panel, scale_, border)};
                                   },
                                   [&](ui::Button& button) { return alone(makeButton(form_, button, parent)); },
-                                  [&](ui::Edit& edit) { return alone(makeEdit(form_, edit, parent)); },
+                                  [&](const ui::Edit& edit) {
+                                      return alone(new EditStandIn(QString::fromStdString(edit.Description), &parent));
+                                  },
                                   [&](ui::ListBox&) { return alone(makeListBox(parent)); },
                                   [](const ui::OneOf<ui::Image, ui::Label, ui::Gauge> auto& other) -> Node {
                                       throw std::logic_error("Only windowed controls have widgets: " + other.Name);
                                   },
                               });
+}
+
+void WidgetTree::buildShownEdit(Node& node)
+{
+    auto* standIn = dynamic_cast<EditStandIn*>(node.widget);
+    if (!standIn || !node.control->showing())
+        return;
+    ui::visit(*node.control,
+              ui::Overloaded{
+                  [&](ui::Edit& edit) {
+                      QWidget* widget = makeEdit(form_, edit, *standIn->parentWidget());
+                      widget->setFont(qtFont(edit.Font, scale_));
+                      widget->stackUnder(standIn); // in its place among its siblings
+                      byWidget_.erase(standIn);
+                      byWidget_.emplace(widget, &edit);
+                      node.widget = node.client = widget;
+                      delete standIn;
+                      QAccessibleEvent created(widget, QAccessible::ObjectCreated);
+                      QAccessible::updateAccessibility(&created);
+                  },
+                  [](const ui::OneOf<ui::Panel, ui::Image, ui::Label, ui::Gauge, ui::Button, ui::ListBox> auto&) {},
+              });
 }
 
 const WidgetTree::Node* WidgetTree::nodeOf(const ui::Control& control) const

@@ -14,7 +14,8 @@ namespace ui::qt {
 
 // One widget for each windowed control of a form (panels, buttons, the edit box, the list box),
 // each inside its parent's client area and stacked in creation order, so a later one lies above
-// an earlier one. The form stays the truth: `sync` copies its state into the widgets, and what
+// an earlier one. The edit box's widget is made the first time the box shows; till then a stand-in
+// holds its place. The form stays the truth: `sync` copies its state into the widgets, and what
 // a user does to a widget goes back to the form as one of its input events.
 class WidgetTree {
 public:
@@ -47,6 +48,7 @@ private:
 
     void build(ui::Control& control);
     Node makeNode(ui::Control& control, QWidget& parent);
+    void buildShownEdit(Node& node);
     void syncNode(Node& node);
     void syncFocus(QWidget& window);
     const Node* nodeOf(const ui::Control& control) const;
