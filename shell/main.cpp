@@ -23,7 +23,7 @@
 #include "ui/failure.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/qt/end_signals.h"
-#include "ui/qt/font_config_loading.h"
+#include "ui/qt/font_loading.h"
 #include "ui/qt/game_pads.h"
 #include "ui/qt/key_repeat.h"
 #include "ui/qt/main_window.h"
@@ -203,6 +203,8 @@ int main(int argc, char** argv)
     const auto Form1 = createForm1(clock, sessionOutput(std::move(soundOutput), files), dataDir);
     if (!Form1)
         return EXIT_FAILURE; // the window could not be created; the error box has said why
+    // Nothing writes to the environment from here on; the sound device has taken its settings.
+    const ui::qt::FaceListLoading faces;
     Form1->setEventClock(&clock);
     ui::qt::MainWindow window(*Form1, pictures::icon(), line.scale, windowStart(line, settings.settings()));
     controlSound(sound, settings, *Form1, window);

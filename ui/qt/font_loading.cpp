@@ -1,4 +1,7 @@
-#include "ui/qt/font_config_loading.h"
+#include "ui/qt/font_loading.h"
+
+#include <QFontDatabase>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -27,5 +30,10 @@ FontConfigLoading::~FontConfigLoading()
     if (loading_.joinable())
         loading_.join();
 }
+
+// Any question about the faces has Qt fill its list first; Qt's font database is thread-safe.
+FaceListLoading::FaceListLoading() : loading_([] { QFontDatabase::families(); }) {}
+
+FaceListLoading::~FaceListLoading() { loading_.join(); }
 
 } // namespace ui::qt
