@@ -48,6 +48,7 @@ private:
 
     void build(ui::Control& control);
     Node makeNode(ui::Control& control, QWidget& parent);
+    // The edit box's own widget, made in its stand-in's place the first time the box shows.
     void buildShownEdit(Node& node);
     void syncNode(Node& node);
     void syncFocus(QWidget& window);
