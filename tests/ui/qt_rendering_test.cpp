@@ -286,5 +286,50 @@ TEST_P(StripMark, IsCutOffAtTheEdgeOfTheStrip)
 INSTANTIATE_TEST_SUITE_P(Window, StripMark, ::testing::Values("Image1", "Image2"),
                          [](const auto& info) { return std::string(info.param); });
 
+struct ReopenedPanelCase {
+    const char* name;
+    const char* panel;
+    const char* opener; // a button of the menu
+    const char* closer; // the panel's own
+    ui::ScaleRule rule;
+    QSize window; // empty: the rule's own size
+};
+
+class ReopenedPanel : public ::testing::TestWithParam<ReopenedPanelCase> {};
+
+// What is made or drawn the first time a panel shows, and kept, draws the same pixels the
+// second time, at a whole scale and at one that is not.
+TEST_P(ReopenedPanel, LooksAsItDidTheFirstTime)
+{
+    const ReopenedPanelCase& c = GetParam();
+    GameWindow game(c.rule);
+    if (!c.window.isEmpty())
+        game.window().resize(c.window);
+    auto& form = game.form();
+    const auto& panel = form.get<ui::Panel>(c.panel);
+    ASSERT_FALSE(panel.Visible);
+    const auto shown = [&] {
+        form.click(form.get<ui::Button>(c.opener));
+        EXPECT_TRUE(panel.Visible);
+        return game.grab();
+    };
+    const QImage first = shown();
+    form.click(form.get<ui::Button>(c.closer));
+    ASSERT_FALSE(panel.Visible);
+    const QImage second = shown();
+    EXPECT_TRUE(
+        sameIn(first, second,
+               QRect(game.at(panel), game.window().scale().toWindow(QRect(0, 0, panel.Width, panel.Height)).size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ReopenedPanel,
+    ::testing::Values(ReopenedPanelCase{"Help", "PanelHelp", "Button4", "OK", ui::ScaleRule::fixed(1), {}},
+                      ReopenedPanelCase{"HelpFit", "PanelHelp", "Button4", "OK", ui::ScaleRule::fit(), {1000, 700}},
+                      ReopenedPanelCase{"HighScores", "PanelHigh", "Button2", "OK2", ui::ScaleRule::fixed(1), {}},
+                      ReopenedPanelCase{
+                          "HighScoresFit", "PanelHigh", "Button2", "OK2", ui::ScaleRule::fit(), {1000, 700}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace ui::qt::testing
