@@ -183,7 +183,6 @@ int main(int argc, char** argv)
     std::optional<QApplication> started;
     {
         const ui::qt::StartMessages messages;
-        const ui::qt::FontConfigLoading fonts;
         started.emplace(qtArgc, argv);
     }
     QApplication::setApplicationDisplayName("Dunvik");
