@@ -28,11 +28,12 @@ struct CaptionPlace {
 // desktop scale is a new picture.
 void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutScale& scale);
 
-// Makes the pictures of captions a repaint is about to draw on threads of their own, one face to
-// a thread, while the window's thread goes on; drawCaption takes each from here, waiting for it
-// if it is not done yet. A first frame draws a few dozen captions in some ten faces, and each
-// face Qt loads for a thread costs it as much as drawing several captions. The captions are
-// given up, and their threads stopped, when this is destroyed.
+// Makes the pictures of captions a repaint is about to draw on threads of their own, each face on
+// one of them, while the window's thread goes on; drawCaption takes each from here, waiting for
+// it if it is not done yet. A first frame draws a few dozen captions in some ten faces, and each
+// face Qt loads for a thread costs it as much as drawing several captions; Qt loads one face at a
+// time, so the gain is in the window's own work meanwhile. The captions are given up, and their
+// threads stopped, when this is destroyed.
 class PreparedCaptions {
 public:
     // For a window of `devicePixelRatio`; what is already kept is not made again.
