@@ -61,6 +61,7 @@ void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& li
 
 void WidgetTree::sync(QWidget& window)
 {
+    buildShownEdits();
     for (Node& node : nodes_)
         syncNode(node);
     syncFocus(window);
@@ -68,7 +69,6 @@ void WidgetTree::sync(QWidget& window)
 
 void WidgetTree::syncNode(Node& node)
 {
-    buildShownEdit(node);
     const ui::Control& control = *node.control;
     const QRect box = boxOf(control);
     const QRect onParent = pixelBoxOf(control, scale_);

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui::qt {
@@ -78,6 +79,8 @@ void WidgetTree::build(ui::Control& control)
     QWidget* parent = clientOf(control.parent());
     Node node = makeNode(control, *parent);
     node.widget->setFont(qtFont(control.Font, scale_));
+    if (dynamic_cast<EditStandIn*>(node.widget))
+        standIns_.push_back(nodes_.size());
     byControl_.emplace(&control, nodes_.size());
     byWidget_.emplace(node.widget, &control);
     nodes_.push_back(node);
@@ -112,11 +115,16 @@ WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
                               });
 }
 
-void WidgetTree::buildShownEdit(Node& node)
+void WidgetTree::buildShownEdits()
 {
-    auto* standIn = dynamic_cast<EditStandIn*>(node.widget);
-    if (!standIn || !node.control->showing())
-        return;
+    std::erase_if(standIns_, [this](std::size_t index) { return buildIfShown(nodes_[index]); });
+}
+
+bool WidgetTree::buildIfShown(Node& node)
+{
+    if (!node.control->showing())
+        return false;
+    auto* standIn = static_cast<EditStandIn*>(node.widget);
     ui::visit(*node.control,
               ui::Overloaded{
                   [&](ui::Edit& edit) {
@@ -132,6 +140,7 @@ void WidgetTree::buildShownEdit(Node& node)
                   },
                   [](const ui::OneOf<ui::Panel, ui::Image, ui::Label, ui::Gauge, ui::Button, ui::ListBox> auto&) {},
               });
+    return true;
 }
 
 const WidgetTree::Node* WidgetTree::nodeOf(const ui::Control& control) const

@@ -48,8 +48,9 @@ private:
 
     void build(ui::Control& control);
     Node makeNode(ui::Control& control, QWidget& parent);
-    // The edit box's own widget, made in its stand-in's place the first time the box shows.
-    void buildShownEdit(Node& node);
+    // The edit boxes' own widgets, made in their stand-ins' places the first time they show.
+    void buildShownEdits();
+    bool buildIfShown(Node& node);
     void syncNode(Node& node);
     void syncFocus(QWidget& window);
     const Node* nodeOf(const ui::Control& control) const;
@@ -58,6 +59,7 @@ private:
     QWidget& root_;
     const LayoutScale& scale_;
     std::vector<Node> nodes_;
+    std::vector<std::size_t> standIns_; // the nodes whose edit box has not shown yet
     std::unordered_map<const ui::Control*, std::size_t> byControl_;
     std::unordered_map<const QObject*, ui::Control*> byWidget_;
 };
