@@ -24,11 +24,11 @@ namespace ui::qt {
 void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
                 const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
-
-// The caption a panel or a label draws, if it has one.
-std::optional<CaptionPlace> captionOf(const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
-std::optional<CaptionPlace> captionOf(const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);
+
+// The caption a panel or a label draws, if it has one: where, aligned how, in which text and font.
+std::optional<CaptionPlace> captionOf(const ui::Panel& panel, const QRect& client, const LayoutScale& scale);
+std::optional<CaptionPlace> captionOf(const ui::Label& label, const LayoutScale& scale);
 
 } // namespace ui::qt
