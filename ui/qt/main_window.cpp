@@ -181,9 +181,12 @@ void MainWindow::prepareCaptions()
     preparedScale_ = scale_.ratio;
 }
 
+// A maximised or full-screen window comes to its new size at once; a framed one the player drags
+// passes through many sizes on the way, and each of its frames draws its own captions.
 void MainWindow::prepareCaptionsAtNewScale()
 {
-    if (preparedCaptions_ && scale_.ratio != preparedScale_)
+    const bool atOnce = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (preparedCaptions_ && scale_.ratio != preparedScale_ && atOnce)
         prepareCaptions();
 }
 
