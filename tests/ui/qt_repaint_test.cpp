@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui::qt::testing {
@@ -65,7 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"CaptionOutgrowsItsLabel",
                [](shell::TForm1& f) { f.get<ui::Label>("Label3").Caption = "Condition of the car"; }},
         Change{"ViewCaptionChanges", [](shell::TForm1& f) { f.get<ui::Panel>("PanelSpel").Caption = "Player1"; }},
-        Change{"PanelShows", [](shell::TForm1& f) { f.PanelHelp.Visible = true; }}),
+        Change{"PanelShows", [](shell::TForm1& f) { f.PanelHelp.Visible = true; }},
+        // Several at once: places that overlap, join or lie side by side at other heights, which
+        // Qt slices into bands, and a full repaint on top of them.
+        Change{"CarsCloseUp",
+               [](shell::TForm1& f) {
+                   f.get<ui::Image>("Bil1").Left -= 30;
+                   f.get<ui::Image>("Bil2").Left += 25;
+                   f.get<ui::Image>("Bil9").Top -= 5;
+                   f.get<ui::Image>("Bil5").Left += 3;
+               }},
+        Change{"CarsPassEachOther",
+               [](shell::TForm1& f) {
+                   f.get<ui::Image>("BilX").Left = 148; // over Bil1, at 152, 72
+                   f.get<ui::Image>("BilX").Top = 78;
+                   f.get<ui::Image>("Bil6").Left += 300;
+               }},
+        Change{"CarsMoveAsTheViewCaptionChanges",
+               [](shell::TForm1& f) {
+                   f.get<ui::Image>("Bil3").Left += 40;
+                   f.get<ui::Panel>("PanelSpel").Caption = "Player1";
+                   f.get<ui::Image>("Bil4").Visible = false;
+               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Damage {
@@ -100,6 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"ShownIsWhereItIs", lookAt(false, 0, 0), lookAt(true, 600, 40), {QRect(600, 40, 20, 10)}},
                       Damage{"HiddenIsWhereItWas", lookAt(true, 0, 0), lookAt(false, 600, 40), {QRect(0, 0, 20, 10)}},
                       Damage{"StillHiddenIsNothing", lookAt(false, 0, 0), lookAt(false, 600, 40), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Join {
+    const char* name;
+    std::vector<QRect> boxes;
+    std::vector<QRect> joined;
+};
+
+class JoinNear : public ::testing::TestWithParam<Join> {};
+
+TEST_P(JoinNear, JoinsWhatCostsNoMorePixelsJoined)
+{
+    std::vector<QRect> boxes = GetParam().boxes;
+    joinNear(boxes);
+    std::vector<QRect> expected = GetParam().joined;
+    const auto byCorner = [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    };
+    std::ranges::sort(boxes, byCorner);
+    std::ranges::sort(expected, byCorner);
+    EXPECT_EQ(boxes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, JoinNear,
+    ::testing::Values(Join{"NoneIsNone", {}, {}},
+                      Join{"OverlappingJoin", {QRect(0, 0, 20, 10), QRect(4, 2, 20, 10)}, {QRect(0, 0, 24, 12)}},
+                      Join{"SideBySideJoin", {QRect(0, 0, 20, 10), QRect(20, 0, 20, 10)}, {QRect(0, 0, 40, 10)}},
+                      Join{"ApartStayApart",
+                           {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)},
+                           {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)}},
+                      Join{"DiagonalNeighboursStayApart",
+                           {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)},
+                           {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)}},
+                      // The first two join, and the box around them then takes in the third, which neither
+                      // would alone.
+                      Join{"GrownBoxTakesInMore",
+                           {QRect(0, 0, 10, 10), QRect(40, 0, 10, 10), QRect(10, 0, 30, 10)},
+                           {QRect(0, 0, 50, 10)}},
+                      Join{"InsideIsTakenIn", {QRect(0, 0, 40, 40), QRect(10, 10, 5, 5)}, {QRect(0, 0, 40, 40)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

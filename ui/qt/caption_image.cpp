@@ -112,10 +112,9 @@ FaceKey faceOf(const ui::Font& font) { return {font.face, font.pixelSize, font.b
 
 } // namespace
 
-void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutScale& scale)
+CaptionPicture captionPicture(const CaptionPlace& caption, const LayoutScale& scale, qreal devicePixelRatio)
 {
     auto& kept = keptCaptions();
-    const qreal devicePixelRatio = painter.device()->devicePixelRatioF();
     const CaptionKeyView key = keyOf(caption, scale, devicePixelRatio);
     auto it = kept.find(key);
     if (it == kept.end()) {
@@ -133,8 +132,20 @@ void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutSca
                      .first;
         }
     }
-    if (!it->second.pixels.isNull())
-        painter.drawImage(caption.box.topLeft() + it->second.offset, it->second.pixels);
+    return {it->second.pixels, caption.box.topLeft() + it->second.offset};
+}
+
+QRect CaptionPicture::reach() const { return {at, pixels.deviceIndependentSize().toSize()}; }
+
+void drawCaption(QPainter& painter, const CaptionPicture& picture)
+{
+    if (!picture.pixels.isNull())
+        painter.drawImage(picture.at, picture.pixels);
+}
+
+void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutScale& scale)
+{
+    drawCaption(painter, captionPicture(caption, scale, painter.device()->devicePixelRatioF()));
 }
 
 struct PreparedCaptions::Work {

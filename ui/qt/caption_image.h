@@ -3,7 +3,9 @@
 #include "ui/font.h"
 #include "ui/qt/layout_scale.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 
 #include <cstddef>
@@ -27,6 +29,16 @@ struct CaptionPlace {
 // from the font's outlines on every repaint. A new string, font, colour, box size, scale or
 // desktop scale is a new picture.
 void drawCaption(QPainter& painter, const CaptionPlace& caption, const LayoutScale& scale);
+
+// The kept picture of a caption and where it lies, found once for a repaint that draws it into
+// many rectangles, most of which it does not meet.
+struct CaptionPicture {
+    QImage pixels;
+    QPoint at;
+    QRect reach() const; // where its pixels fall
+};
+CaptionPicture captionPicture(const CaptionPlace& caption, const LayoutScale& scale, qreal devicePixelRatio);
+void drawCaption(QPainter& painter, const CaptionPicture& picture);
 
 // Makes the pictures of captions a repaint is about to draw on threads of their own, each face on
 // one of them, while the window's thread goes on; drawCaption takes each from here, waiting for

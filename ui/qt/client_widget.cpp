@@ -7,9 +7,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace ui::qt {
+
+namespace {
+
+// Enough for the changes of many frames; more, and the window has long been kept from repainting.
+constexpr std::size_t MaxAskedParts = 1024;
+
+// QRect::contains, inline: a repaint asks it of every slice against every part.
+bool holds(const QRect& part, const QRect& slice)
+{
+    return part.left() <= slice.left() && slice.right() <= part.right() && part.top() <= slice.top() &&
+           slice.bottom() <= part.bottom();
+}
+
+} // namespace
 
 ClientWidget::ClientWidget(const ui::Form& form, const ui::Panel* panel, const LayoutScale& scale, QWidget* parent)
     : QWidget(parent),
@@ -53,6 +70,37 @@ std::vector<CaptionPlace> captionsShownIn(const QWidget& window)
     return captions;
 }
 
+void ClientWidget::repaintPart(const QRect& area)
+{
+    const QRect part = area & rect();
+    if (part.isEmpty() || !isVisible())
+        return; // a widget that shows again repaints whole
+    // A window that waits long for its repaint, such as one minimised, repaints by slices.
+    if (asked_.size() == MaxAskedParts)
+        asked_.clear();
+    asked_.push_back(part);
+    update(part);
+}
+
+// Qt cuts the region a repaint covers into bands, and where changed parts lie beside each other
+// at different heights, into many thin slices of them, several for each part. A clip of one
+// rectangle costs Qt a pass over the whole region, so the parts asked for are painted whole, one
+// clip each, and a slice only where no part asked for holds it: what a window uncovered, a full
+// repaint. A pixel that two parts share is painted twice, each time as the full repaint would.
+const std::vector<QRect>& ClientWidget::areasToPaint(const QRegion& repainted)
+{
+    areas_.clear();
+    if (static_cast<std::size_t>(repainted.rectCount()) <= asked_.size()) {
+        areas_.assign(repainted.begin(), repainted.end());
+        return areas_;
+    }
+    areas_ = asked_;
+    for (const QRect& slice : repainted)
+        if (std::ranges::none_of(asked_, [&](const QRect& part) { return holds(part, slice); }))
+            areas_.push_back(slice);
+    return areas_;
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event)
 {
     // During a race only the places that moved are repainted; the rest would be clipped away.
@@ -62,17 +110,20 @@ void ClientWidget::paintEvent(QPaintEvent* event)
         if (child->Visible && !child->windowed())
             if (const QRect box = pixelBoxOf(*child, scale_); repainted.intersects(box))
                 shown_.push_back({child, reachOf(*child, box)});
+    const std::optional<CaptionPicture> caption = faceCaption();
     QPainter painter(this);
-    // One rectangle of the region at a time: under a clip of many rectangles Qt's raster engine
-    // leaves its fast fills and blits and hands every span to its thread pool. The rectangles do
-    // not overlap, so each pixel is painted as under the whole region.
-    for (const QRect& area : repainted) {
+    // One rectangle at a time: under a clip of many rectangles Qt's raster engine leaves its fast
+    // fills and blits and hands every span to its thread pool.
+    for (const QRect& area : areasToPaint(repainted)) {
         painter.setClipRect(area);
         paintFace(painter, area);
+        if (caption && area.intersects(caption->reach()))
+            drawCaption(painter, *caption);
         for (const Shown& child : shown_)
             if (area.intersects(child.reach))
                 paintChild(painter, *child.control);
     }
+    asked_.clear();
 }
 
 void ClientWidget::paintChild(QPainter& painter, const ui::Control& child) const
@@ -90,9 +141,19 @@ void ClientWidget::paintChild(QPainter& painter, const ui::Control& child) const
 void ClientWidget::paintFace(QPainter& painter, const QRect& area) const
 {
     if (panel_)
-        paintPanel(painter, *panel_, rect(), area, scale_);
+        paintPanelFace(painter, *panel_, rect(), area, scale_);
     else
         painter.fillRect(area & rect(), qtColor(form_.Color));
+}
+
+std::optional<CaptionPicture> ClientWidget::faceCaption() const
+{
+    if (!panel_)
+        return std::nullopt;
+    const auto caption = captionOf(*panel_, rect(), scale_);
+    if (!caption)
+        return std::nullopt;
+    return captionPicture(*caption, scale_, devicePixelRatioF());
 }
 
 // Pictures and gauges stay inside their boxes; a caption may reach past its label's.

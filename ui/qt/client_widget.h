@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace ui::qt {
@@ -27,14 +28,19 @@ public:
     const LayoutScale& scale() const { return scale_; }
     // The captions its next full repaint draws: the panel's and its shown labels'.
     void addCaptionsTo(std::vector<CaptionPlace>& captions) const;
+    // Asks for a repaint of `area`, one part of it that changed.
+    void repaintPart(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void paintFace(QPainter& painter, const QRect& area) const;
+    // The panel's caption, drawn over its face.
+    std::optional<CaptionPicture> faceCaption() const;
     void paintChild(QPainter& painter, const ui::Control& child) const;
     QRect reachOf(const ui::Control& child, const QRect& box) const;
+    const std::vector<QRect>& areasToPaint(const QRegion& repainted);
 
     // What a repaint draws over the face: the controls it meets, and where each may draw.
     struct Shown {
@@ -45,7 +51,10 @@ private:
     const ui::Form& form_;
     const ui::Panel* panel_;
     const LayoutScale& scale_;
-    std::vector<Shown> shown_; // kept between repaints for its memory
+    std::vector<QRect> asked_; // the parts asked for since the last repaint
+    // Kept between repaints for their memory:
+    std::vector<Shown> shown_;
+    std::vector<QRect> areas_;
 };
 
 // The captions a full repaint of `window` draws: those of every client area shown in it.

@@ -44,8 +44,8 @@ std::optional<CaptionPlace> captionOf(const ui::Panel& panel, const QRect& clien
                         panel.Font};
 }
 
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
-                const LayoutScale& scale)
+void paintPanelFace(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
+                    const LayoutScale& scale)
 {
     painter.fillRect(area & client, qtColor(panel.Color));
     if (client.isEmpty())
@@ -55,8 +55,6 @@ void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, 
         const int thickness = bevelThickness(scale);
         paintBevel(painter, paintBevel(painter, client, panel.BevelOuter, thickness), panel.BevelInner, thickness);
     }
-    if (const auto caption = captionOf(panel, client, scale))
-        drawCaption(painter, *caption, scale);
 }
 
 } // namespace ui::qt

@@ -19,10 +19,10 @@
 // text in fonts of the scaled size.
 namespace ui::qt {
 
-// Face colour, outer then inner bevel, and the caption centred inside the bevels, where `area`
-// meets `client`, the panel's client area in window pixels.
-void paintPanel(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
-                const LayoutScale& scale);
+// Face colour, then outer and inner bevel, where `area` meets `client`, the panel's client area in
+// window pixels. Over it comes the caption (captionOf), centred inside the bevels.
+void paintPanelFace(QPainter& painter, const ui::Panel& panel, const QRect& client, const QRect& area,
+                    const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Image& image, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Label& label, const LayoutScale& scale);
 void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale);

@@ -4,11 +4,21 @@
 #include "ui/qt/control_box.h"
 #include "ui/qt/qt_geometry.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace ui::qt {
 
 namespace {
 
 long long areaOf(const QRect& box) { return static_cast<long long>(box.width()) * box.height(); }
+
+// The box around two that are not empty, inline: a refresh asks it of every two places.
+QRect around(const QRect& a, const QRect& b)
+{
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
 
 } // namespace
 
@@ -24,9 +34,10 @@ void RepaintTracker::repaintChanges()
     looks_.takeChanges([this](const ui::Control& control, const ui::Look& before, const ui::Look& now) {
         repaint(control, before, now);
     });
+    repaintParts();
 }
 
-void RepaintTracker::repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now) const
+void RepaintTracker::repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now)
 {
     ui::visit(control,
               ui::Overloaded{
@@ -43,10 +54,25 @@ void RepaintTracker::repaint(const ui::Control& control, const ui::Look& before,
               });
 }
 
-void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now) const
+void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now)
 {
-    for (const QRect& area : damageOf(before, now))
-        widgets_.clientOf(graphic.parent())->update(toClientPixels(area, graphic.parent(), scale_));
+    ClientWidget* client = widgets_.clientOf(graphic.parent());
+    auto parts = std::ranges::find(parts_, client, &Parts::client);
+    if (parts == parts_.end())
+        parts = parts_.insert(parts_.end(), {client, {}});
+    for (const QRect& box : damageOf(before, now))
+        if (const QRect area = toClientPixels(box, graphic.parent(), scale_); !area.isEmpty())
+            parts->areas.push_back(area);
+}
+
+void RepaintTracker::repaintParts()
+{
+    for (Parts& parts : parts_) {
+        joinNear(parts.areas);
+        for (const QRect& area : parts.areas)
+            parts.client->repaintPart(area);
+        parts.areas.clear();
+    }
 }
 
 // Where a moved control was and is: one box around both while that is no bigger than the two
@@ -54,16 +80,31 @@ void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& be
 // brought back from off the view does not repaint the whole band between.
 std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now)
 {
-    const QRect was = before.visible ? qtRect(before.box) : QRect();
-    const QRect is = now.visible ? qtRect(now.box) : QRect();
-    if (was.isEmpty() || is.isEmpty()) {
-        if (const QRect either = was | is; !either.isEmpty())
-            return {either};
-        return {};
+    std::vector<QRect> boxes;
+    for (const ui::Look* look : {&before, &now})
+        if (const QRect box = qtRect(look->box); look->visible && !box.isEmpty())
+            boxes.push_back(box);
+    joinNear(boxes);
+    return boxes;
+}
+
+void joinNear(std::vector<QRect>& boxes)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size();) {
+                if (const QRect both = around(boxes[i], boxes[j]);
+                    areaOf(both) <= areaOf(boxes[i]) + areaOf(boxes[j])) {
+                    boxes[i] = both;
+                    boxes[j] = boxes.back();
+                    boxes.pop_back();
+                    joined = true;
+                } else {
+                    ++j;
+                }
+            }
     }
-    if (areaOf(was | is) <= areaOf(was) + areaOf(is))
-        return {was | is};
-    return {was, is};
 }
 
 } // namespace ui::qt

@@ -15,8 +15,14 @@ namespace ui::qt {
 // The layout boxes a change of look repaints.
 std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now);
 
+// Joins any two of `boxes` into the one box around both while that is no bigger than the two
+// apart, till no two join.
+void joinNear(std::vector<QRect>& boxes);
+
 // Asks for a repaint of just the places whose look the last events changed: a moving sprite
 // repaints where it was and where it is, not the whole window, which keeps a running race cheap.
+// Places that lie close, such as cars side by side, are repainted as one where that costs no more
+// pixels: each place is a clip of its own and a rectangle more for the window system.
 class RepaintTracker {
 public:
     RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
@@ -24,11 +30,19 @@ public:
     void repaintChanges();
 
 private:
-    void repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now) const;
+    void repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now);
     // Where a picture, label or gauge was and where it is now.
-    void repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now) const;
+    void repaintBoxes(const ui::Control& graphic, const ui::Look& before, const ui::Look& now);
+    void repaintParts();
+
+    // What the changes of one refresh repaint in one client area, in its pixels.
+    struct Parts {
+        ClientWidget* client;
+        std::vector<QRect> areas;
+    };
 
     ui::LookTracker looks_;
+    std::vector<Parts> parts_; // kept between refreshes for their memory
     const WidgetTree& widgets_;
     const LayoutScale& scale_;
 };

@@ -74,7 +74,7 @@ void WidgetTree::syncNode(Node& node)
     const QRect onParent = pixelBoxOf(control, scale_);
     if (node.widget->geometry() != onParent)
         node.widget->setGeometry(onParent);
-    if (node.client != node.widget) {
+    if (node.client && node.client != node.widget) { // inside its border
         const QRect inside =
             toClientPixels(box.adjusted(1, 1, -1, -1), control.parent(), scale_).translated(-onParent.topLeft());
         if (node.client->geometry() != inside)

@@ -63,7 +63,7 @@ QWidget* makeListBox(QWidget& parent)
 
 } // namespace
 
-WidgetTree::WidgetTree(ui::Form& form, QWidget& root, const LayoutScale& scale)
+WidgetTree::WidgetTree(ui::Form& form, ClientWidget& root, const LayoutScale& scale)
     : form_(form),
       root_(root),
       scale_(scale)
@@ -96,11 +96,13 @@ void WidgetTree::rescale(QWidget& window)
 
 WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
 {
-    const auto alone = [&control](QWidget* widget) { return Node{&control, widget, widget}; };
+    const auto alone = [&control](QWidget* widget) { return Node{&control, widget, nullptr}; };
     return ui::visit(control, ui::Overloaded{
                                   [&](const ui::Panel& panel) {
-                                      if (!panel.SingleBorder)
-                                          return alone(new ClientWidget(form_, &panel, scale_, &parent));
+                                      if (!panel.SingleBorder) {
+                                          auto* client = new ClientWidget(form_, &panel, scale_, &parent);
+                                          return Node{&control, client, client};
+                                      }
                                       auto* border = new BorderWidget(&parent);
                                       return Node{&control, border, new ClientWidget(form_, &panel, scale_, border)};
                                   },
@@ -133,7 +135,7 @@ bool WidgetTree::buildIfShown(Node& node)
                       widget->stackUnder(standIn); // in its place among its siblings
                       byWidget_.erase(standIn);
                       byWidget_.emplace(widget, &edit);
-                      node.widget = node.client = widget;
+                      node.widget = widget;
                       delete standIn;
                       QAccessibleEvent created(widget, QAccessible::ObjectCreated);
                       QAccessible::updateAccessibility(&created);
@@ -161,12 +163,12 @@ QWidget* WidgetTree::widgetOf(const ui::Control& control) const
     return node ? node->widget : nullptr;
 }
 
-QWidget* WidgetTree::clientOf(const ui::Control* container) const
+ClientWidget* WidgetTree::clientOf(const ui::Control* container) const
 {
     if (!container)
         return &root_;
     const Node* node = nodeOf(*container);
-    if (!node)
+    if (!node || !node->client)
         throw std::logic_error("Only panels hold controls: " + container->Name);
     return node->client;
 }

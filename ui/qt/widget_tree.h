@@ -2,6 +2,7 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/qt/client_widget.h"
 #include "ui/qt/layout_scale.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ namespace ui::qt {
 class WidgetTree {
 public:
     // Builds the widgets inside `root`, the window's own client area, placed and sized at `scale`.
-    WidgetTree(ui::Form& form, QWidget& root, const LayoutScale& scale);
+    WidgetTree(ui::Form& form, ClientWidget& root, const LayoutScale& scale);
     WidgetTree(const WidgetTree&) = delete;
     WidgetTree& operator=(const WidgetTree&) = delete;
 
@@ -35,13 +36,13 @@ public:
     // The widget that shows a windowed control.
     QWidget* widgetOf(const ui::Control& control) const;
     // Where the children of `container` lie; null: the window's client area.
-    QWidget* clientOf(const ui::Control* container) const;
+    ClientWidget* clientOf(const ui::Control* container) const;
 
 private:
     struct Node {
         ui::Control* control;
-        QWidget* widget; // placed and shown like the control
-        QWidget* client; // holds the control's children; the widget itself unless it has a border
+        QWidget* widget;      // placed and shown like the control
+        ClientWidget* client; // a panel's: holds its children; the widget itself unless it has a border
         // The revision of a list box's lines last copied to its widget; 0: none yet.
         std::uint64_t linesCopied = 0;
     };
@@ -56,7 +57,7 @@ private:
     const Node* nodeOf(const ui::Control& control) const;
 
     ui::Form& form_;
-    QWidget& root_;
+    ClientWidget& root_;
     const LayoutScale& scale_;
     std::vector<Node> nodes_;
     std::vector<std::size_t> standIns_; // the nodes whose edit box has not shown yet
