@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ui::qt {
@@ -24,6 +25,18 @@ bool holds(const QRect& part, const QRect& slice)
 {
     return part.left() <= slice.left() && slice.right() <= part.right() && part.top() <= slice.top() &&
            slice.bottom() <= part.bottom();
+}
+
+// Qt adds a rectangle to a region in a pass over all it holds; halves joined in turn make fewer
+// and shorter passes than the rectangles added one by one.
+QRegion unionOf(std::span<const QRect> areas)
+{
+    if (areas.size() == 1)
+        return areas.front();
+    if (areas.empty())
+        return {};
+    const std::size_t half = areas.size() / 2;
+    return unionOf(areas.first(half)).united(unionOf(areas.subspan(half)));
 }
 
 } // namespace
@@ -70,16 +83,18 @@ std::vector<CaptionPlace> captionsShownIn(const QWidget& window)
     return captions;
 }
 
-void ClientWidget::repaintPart(const QRect& area)
+void ClientWidget::repaintParts(std::span<const QRect> areas)
 {
-    const QRect part = area & rect();
-    if (part.isEmpty() || !isVisible())
+    if (areas.empty() || !isVisible())
         return; // a widget that shows again repaints whole
     // A window that waits long for its repaint, such as one minimised, repaints by slices.
-    if (asked_.size() == MaxAskedParts)
+    if (asked_.size() + areas.size() > MaxAskedParts)
         asked_.clear();
-    asked_.push_back(part);
-    update(part);
+    const std::size_t first = asked_.size();
+    for (const QRect& area : areas)
+        if (const QRect part = area & rect(); !part.isEmpty())
+            asked_.push_back(part);
+    update(unionOf(std::span(asked_).subspan(first)));
 }
 
 // Qt cuts the region a repaint covers into bands, and where changed parts lie beside each other

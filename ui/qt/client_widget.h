@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ui::qt {
@@ -28,8 +29,8 @@ public:
     const LayoutScale& scale() const { return scale_; }
     // The captions its next full repaint draws: the panel's and its shown labels'.
     void addCaptionsTo(std::vector<CaptionPlace>& captions) const;
-    // Asks for a repaint of `area`, one part of it that changed.
-    void repaintPart(const QRect& area);
+    // Asks for a repaint of `areas`, the parts of it that changed.
+    void repaintParts(std::span<const QRect> areas);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -69,8 +69,7 @@ void RepaintTracker::repaintParts()
 {
     for (Parts& parts : parts_) {
         joinNear(parts.areas);
-        for (const QRect& area : parts.areas)
-            parts.client->repaintPart(area);
+        parts.client->repaintParts(parts.areas);
         parts.areas.clear();
     }
 }
