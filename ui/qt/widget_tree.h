@@ -41,8 +41,10 @@ public:
 private:
     struct Node {
         ui::Control* control;
-        QWidget* widget;      // placed and shown like the control
-        ClientWidget* client; // a panel's: holds its children; the widget itself unless it has a border
+        QWidget* widget; // placed and shown like the control
+        // A panel's client area, which holds its children: the widget itself unless the panel has
+        // a border. Null for the other controls.
+        ClientWidget* client;
         // The revision of a list box's lines last copied to its widget; 0: none yet.
         std::uint64_t linesCopied = 0;
     };
