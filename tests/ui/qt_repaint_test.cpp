@@ -4,9 +4,11 @@
 #include "qt_game_window.h"
 #include "shell/pictures.h"
 #include "tests/support/case_printer.h"
+#include "ui/qt/repaint_areas.h"
 #include "ui/qt/repaint_tracker.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 
@@ -82,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                    f.get<ui::Image>("BilX").Left = 148; // over Bil1, at 152, 72
                    f.get<ui::Image>("BilX").Top = 78;
                    f.get<ui::Image>("Bil6").Left += 300;
+               }},
+        // The help panel lies over the view from 306, 55 in its pixels at scale 1.
+        Change{"CarPassesUnderAPanelOverTheView",
+               [](shell::TForm1& f) {
+                   f.PanelHelp.Visible = true;
+                   f.get<ui::Image>("Bil3").Left = 290;
+                   f.get<ui::Image>("Bil3").Top = 50;
                }},
         Change{"CarsMoveAsTheViewCaptionChanges",
                [](shell::TForm1& f) {
@@ -163,6 +172,52 @@ INSTANTIATE_TEST_SUITE_P(
                            {QRect(0, 0, 10, 10), QRect(40, 0, 10, 10), QRect(10, 0, 30, 10)},
                            {QRect(0, 0, 50, 10)}},
                       Join{"InsideIsTakenIn", {QRect(0, 0, 40, 40), QRect(10, 10, 5, 5)}, {QRect(0, 0, 40, 40)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QRegion regionOf(const std::vector<QRect>& rects)
+{
+    QRegion region;
+    for (const QRect& rect : rects)
+        region += rect;
+    return region;
+}
+
+struct Areas {
+    const char* name;
+    std::vector<QRect> repainted; // what Qt repaints: the parts, less what lies over them
+    std::vector<QRect> asked;
+    std::vector<QRect> painted;
+};
+
+class AreasToPaint : public ::testing::TestWithParam<Areas> {};
+
+TEST_P(AreasToPaint, AreThePartsTheRegionHoldsWholeAndTheSlicesNoneHolds)
+{
+    std::vector<QRect> areas{QRect(1, 2, 3, 4)}; // from an earlier repaint
+    areasToPaint(regionOf(GetParam().repainted), GetParam().asked, areas);
+    EXPECT_EQ(areas, GetParam().painted);
+}
+
+// Two parts side by side at other heights: Qt's region holds them as four slices.
+const QRect Left(0, 0, 20, 20);
+const QRect Right(30, 10, 20, 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Region, AreasToPaint,
+    ::testing::Values(
+        Areas{"PartsWhole", {Left, Right}, {Left, Right}, {Left, Right}},
+        // Qt gives the slices of both; the part painted whole leaves none of them over.
+        Areas{"UncoveredBesideAPart",
+              {Left, Right, QRect(100, 0, 10, 10)},
+              {Left, Right},
+              {Left, Right, QRect(100, 0, 10, 10)}},
+        // A panel over the right part's lower half: Qt repaints only the upper half, in slices.
+        Areas{"PartUnderAPanel", {Left, QRect(30, 10, 20, 10)}, {Left, Right}, {Left, QRect(30, 10, 20, 10)}},
+        Areas{"OneRectangleIsPaintedAsItIs", {QRect(0, 0, 50, 30)}, {Left, Right}, {QRect(0, 0, 50, 30)}},
+        Areas{"NothingAskedIsTheSlices",
+              {Left, Right},
+              {},
+              {QRect(0, 0, 20, 10), QRect(0, 10, 20, 10), QRect(30, 10, 20, 10), QRect(30, 20, 20, 10)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "ui/control_visit.h"
 #include "ui/qt/painting.h"
 #include "ui/qt/qt_color.h"
+#include "ui/qt/repaint_areas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -19,13 +19,6 @@ namespace {
 
 // Enough for the changes of many frames; more, and the window has long been kept from repainting.
 constexpr std::size_t MaxAskedParts = 1024;
-
-// QRect::contains, inline: a repaint asks it of every slice against every part.
-bool holds(const QRect& part, const QRect& slice)
-{
-    return part.left() <= slice.left() && slice.right() <= part.right() && part.top() <= slice.top() &&
-           slice.bottom() <= part.bottom();
-}
 
 // Qt adds a rectangle to a region in a pass over all it holds; halves joined in turn make fewer
 // and shorter passes than the rectangles added one by one.
@@ -97,25 +90,6 @@ void ClientWidget::repaintParts(std::span<const QRect> areas)
     update(unionOf(std::span(asked_).subspan(first)));
 }
 
-// Qt cuts the region a repaint covers into bands, and where changed parts lie beside each other
-// at different heights, into many thin slices of them, several for each part. A clip of one
-// rectangle costs Qt a pass over the whole region, so the parts asked for are painted whole, one
-// clip each, and a slice only where no part asked for holds it: what a window uncovered, a full
-// repaint. A pixel that two parts share is painted twice, each time as the full repaint would.
-const std::vector<QRect>& ClientWidget::areasToPaint(const QRegion& repainted)
-{
-    areas_.clear();
-    if (static_cast<std::size_t>(repainted.rectCount()) <= asked_.size()) {
-        areas_.assign(repainted.begin(), repainted.end());
-        return areas_;
-    }
-    areas_ = asked_;
-    for (const QRect& slice : repainted)
-        if (std::ranges::none_of(asked_, [&](const QRect& part) { return holds(part, slice); }))
-            areas_.push_back(slice);
-    return areas_;
-}
-
 void ClientWidget::paintEvent(QPaintEvent* event)
 {
     // During a race only the places that moved are repainted; the rest would be clipped away.
@@ -129,7 +103,8 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // One rectangle at a time: under a clip of many rectangles Qt's raster engine leaves its fast
     // fills and blits and hands every span to its thread pool.
-    for (const QRect& area : areasToPaint(repainted)) {
+    areasToPaint(repainted, asked_, areas_);
+    for (const QRect& area : areas_) {
         painter.setClipRect(area);
         paintFace(painter, area);
         if (caption && area.intersects(caption->reach()))

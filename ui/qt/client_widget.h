@@ -41,7 +41,6 @@ private:
     std::optional<CaptionPicture> faceCaption() const;
     void paintChild(QPainter& painter, const ui::Control& child) const;
     QRect reachOf(const ui::Control& child, const QRect& box) const;
-    const std::vector<QRect>& areasToPaint(const QRegion& repainted);
 
     // What a repaint draws over the face: the controls it meets, and where each may draw.
     struct Shown {
