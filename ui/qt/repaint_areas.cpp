@@ -1,5 +1,7 @@
 #include "ui/qt/repaint_areas.h"
 
+#include "ui/qt/qt_geometry.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -7,8 +9,6 @@
 namespace ui::qt {
 
 namespace {
-
-long long areaOf(const QRect& box) { return static_cast<long long>(box.width()) * box.height(); }
 
 // QRect::contains and QRect::intersected, inline: a repaint asks them of every slice and part.
 bool holds(const QRect& part, const QRect& slice)

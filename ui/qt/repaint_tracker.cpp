@@ -11,8 +11,6 @@ namespace ui::qt {
 
 namespace {
 
-long long areaOf(const QRect& box) { return static_cast<long long>(box.width()) * box.height(); }
-
 // The box around two that are not empty, inline: a refresh asks it of every two places.
 QRect around(const QRect& a, const QRect& b)
 {
