@@ -8,9 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ui::qt {
@@ -20,16 +22,15 @@ namespace {
 // Enough for the changes of many frames; more, and the window has long been kept from repainting.
 constexpr std::size_t MaxAskedParts = 1024;
 
-// Qt adds a rectangle to a region in a pass over all it holds; halves joined in turn make fewer
-// and shorter passes than the rectangles added one by one.
-QRegion unionOf(std::span<const QRect> areas)
+// Qt adds a rectangle that lies below all a region holds, or beside the last of it, without a
+// pass over the region, so the parts go in from the top down.
+QRegion unionOf(std::span<QRect> areas)
 {
-    if (areas.size() == 1)
-        return areas.front();
-    if (areas.empty())
-        return {};
-    const std::size_t half = areas.size() / 2;
-    return unionOf(areas.first(half)).united(unionOf(areas.subspan(half)));
+    std::ranges::sort(areas, {}, [](const QRect& area) { return std::pair(area.top(), area.left()); });
+    QRegion region;
+    for (const QRect& area : areas)
+        region += area;
+    return region;
 }
 
 } // namespace
