@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Damage {
+struct DamageCase {
     const char* name;
     ui::Look before;
     ui::Look now;
@@ -115,23 +115,25 @@ ui::Look lookAt(bool visible, int left, int top)
     return look;
 }
 
-class RepaintDamage : public ::testing::TestWithParam<Damage> {};
+class RepaintDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(RepaintDamage, CoversWhereTheControlWasAndIsAndLittleElse)
 {
-    EXPECT_EQ(damageOf(GetParam().before, GetParam().now), GetParam().boxes);
+    const Damage damage = damageOf(GetParam().before, GetParam().now);
+    EXPECT_EQ(std::vector<QRect>(damage.begin(), damage.end()), GetParam().boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Look, RepaintDamage,
-    ::testing::Values(Damage{"NudgedSpriteIsOneBox", lookAt(true, 0, 0), lookAt(true, 5, 0), {QRect(0, 0, 25, 10)}},
-                      Damage{"FarMoveIsTwoBoxes",
-                             lookAt(true, 0, 0),
-                             lookAt(true, 600, 40),
-                             {QRect(0, 0, 20, 10), QRect(600, 40, 20, 10)}},
-                      Damage{"ShownIsWhereItIs", lookAt(false, 0, 0), lookAt(true, 600, 40), {QRect(600, 40, 20, 10)}},
-                      Damage{"HiddenIsWhereItWas", lookAt(true, 0, 0), lookAt(false, 600, 40), {QRect(0, 0, 20, 10)}},
-                      Damage{"StillHiddenIsNothing", lookAt(false, 0, 0), lookAt(false, 600, 40), {}}),
+    ::testing::Values(
+        DamageCase{"NudgedSpriteIsOneBox", lookAt(true, 0, 0), lookAt(true, 5, 0), {QRect(0, 0, 25, 10)}},
+        DamageCase{"FarMoveIsTwoBoxes",
+                   lookAt(true, 0, 0),
+                   lookAt(true, 600, 40),
+                   {QRect(0, 0, 20, 10), QRect(600, 40, 20, 10)}},
+        DamageCase{"ShownIsWhereItIs", lookAt(false, 0, 0), lookAt(true, 600, 40), {QRect(600, 40, 20, 10)}},
+        DamageCase{"HiddenIsWhereItWas", lookAt(true, 0, 0), lookAt(false, 600, 40), {QRect(0, 0, 20, 10)}},
+        DamageCase{"StillHiddenIsNothing", lookAt(false, 0, 0), lookAt(false, 600, 40), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Join {

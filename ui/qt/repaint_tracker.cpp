@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace ui::qt {
 
@@ -16,6 +17,14 @@ QRect around(const QRect& a, const QRect& b)
 {
     return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// The box around two, when it is no bigger than the two apart.
+std::optional<QRect> joinedNear(const QRect& a, const QRect& b)
+{
+    if (const QRect both = around(a, b); areaOf(both) <= areaOf(a) + areaOf(b))
+        return both;
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,7 +67,8 @@ void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& be
     auto parts = std::ranges::find(parts_, client, &Parts::client);
     if (parts == parts_.end())
         parts = parts_.insert(parts_.end(), {client, {}});
-    for (const QRect& box : damageOf(before, now))
+    const Damage damage = damageOf(before, now);
+    for (const QRect& box : damage)
         if (const QRect area = toClientPixels(box, graphic.parent(), scale_); !area.isEmpty())
             parts->areas.push_back(area);
 }
@@ -75,14 +85,23 @@ void RepaintTracker::repaintParts()
 // Where a moved control was and is: one box around both while that is no bigger than the two
 // apart, as for a sprite that moved a few pixels, and the two apart otherwise, so a sprite
 // brought back from off the view does not repaint the whole band between.
-std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now)
+Damage damageOf(const ui::Look& before, const ui::Look& now)
 {
-    std::vector<QRect> boxes;
-    for (const ui::Look* look : {&before, &now})
-        if (const QRect box = qtRect(look->box); look->visible && !box.isEmpty())
-            boxes.push_back(box);
-    joinNear(boxes);
-    return boxes;
+    const auto shown = [](const ui::Look& look) { return look.visible ? qtRect(look.box) : QRect(); };
+    const QRect was = shown(before);
+    const QRect is = shown(now);
+    Damage damage;
+    if (was.isEmpty() || is.isEmpty()) {
+        for (const QRect& box : {was, is})
+            if (!box.isEmpty())
+                damage.add(box);
+    } else if (const auto both = joinedNear(was, is)) {
+        damage.add(*both);
+    } else {
+        damage.add(was);
+        damage.add(is);
+    }
+    return damage;
 }
 
 void joinNear(std::vector<QRect>& boxes)
@@ -91,9 +110,8 @@ void joinNear(std::vector<QRect>& boxes)
         joined = false;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size();) {
-                if (const QRect both = around(boxes[i], boxes[j]);
-                    areaOf(both) <= areaOf(boxes[i]) + areaOf(boxes[j])) {
-                    boxes[i] = both;
+                if (const auto both = joinedNear(boxes[i], boxes[j])) {
+                    boxes[i] = *both;
                     boxes[j] = boxes.back();
                     boxes.pop_back();
                     joined = true;

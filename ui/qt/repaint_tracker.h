@@ -8,12 +8,25 @@
 
 #include <QRect>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace ui::qt {
 
-// The layout boxes a change of look repaints.
-std::vector<QRect> damageOf(const ui::Look& before, const ui::Look& now);
+// The layout boxes a change of look repaints: none, one or two. Kept off the heap, as a race asks
+// for one per sprite and tick.
+class Damage {
+public:
+    void add(const QRect& box) { boxes_[count_++] = box; }
+    const QRect* begin() const { return boxes_.data(); }
+    const QRect* end() const { return boxes_.data() + count_; }
+
+private:
+    std::array<QRect, 2> boxes_;
+    std::size_t count_ = 0;
+};
+Damage damageOf(const ui::Look& before, const ui::Look& now);
 
 // Joins any two of `boxes` into the one box around both while that is no bigger than the two
 // apart, till no two join.
