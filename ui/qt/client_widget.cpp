@@ -6,6 +6,7 @@
 #include "ui/qt/repaint_areas.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -32,6 +33,25 @@ QRegion unionOf(std::span<QRect> areas)
         region += area;
     return region;
 }
+
+// Qt intersects every clip with the region being repainted, in a pass over all its rectangles,
+// and a frame of a race sets a clip for each sprite that moved. Every area a repaint clips to
+// lies inside that region, so the clips are set while the region is put aside, and each costs
+// no more than the rectangle itself.
+class RegionPutAside {
+public:
+    explicit RegionPutAside(QPaintEngine& engine) : engine_(engine), region_(engine.systemClip())
+    {
+        engine_.setSystemClip(QRegion());
+    }
+    ~RegionPutAside() { engine_.setSystemClip(region_); }
+    RegionPutAside(const RegionPutAside&) = delete;
+    RegionPutAside& operator=(const RegionPutAside&) = delete;
+
+private:
+    QPaintEngine& engine_;
+    const QRegion region_;
+};
 
 } // namespace
 
@@ -105,6 +125,7 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     // One rectangle at a time: under a clip of many rectangles Qt's raster engine leaves its fast
     // fills and blits and hands every span to its thread pool.
     areasToPaint(repainted, asked_, areas_);
+    const RegionPutAside aside(*painter.paintEngine());
     for (const QRect& area : areas_) {
         painter.setClipRect(area);
         paintFace(painter, area);

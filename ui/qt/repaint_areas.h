@@ -15,7 +15,8 @@ namespace ui::qt {
 // slice only where no such part holds it: what a window uncovered, a full repaint. A part the
 // region does not hold whole, such as one that lies partly under a panel shown over it, would be
 // clipped to many rectangles, which leaves Qt's fast paths; its slices are painted instead. A
-// pixel that two parts share is painted twice, each time as a full repaint would.
+// pixel that two parts share is painted twice, each time as a full repaint would. Every area lies
+// inside `repainted`: the repaint clips to them without Qt's own clip to the region.
 void areasToPaint(const QRegion& repainted, std::span<const QRect> asked, std::vector<QRect>& areas);
 
 } // namespace ui::qt
