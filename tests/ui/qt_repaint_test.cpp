@@ -140,6 +140,7 @@ struct Join {
     const char* name;
     std::vector<QRect> boxes;
     std::vector<QRect> joined;
+    long long slack = 0;
 };
 
 class JoinNear : public ::testing::TestWithParam<Join> {};
@@ -147,7 +148,7 @@ class JoinNear : public ::testing::TestWithParam<Join> {};
 TEST_P(JoinNear, JoinsWhatCostsNoMorePixelsJoined)
 {
     std::vector<QRect> boxes = GetParam().boxes;
-    joinNear(boxes);
+    joinNear(boxes, GetParam().slack);
     std::vector<QRect> expected = GetParam().joined;
     const auto byCorner = [](const QRect& a, const QRect& b) {
         return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
@@ -159,21 +160,28 @@ TEST_P(JoinNear, JoinsWhatCostsNoMorePixelsJoined)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, JoinNear,
-    ::testing::Values(Join{"NoneIsNone", {}, {}},
-                      Join{"OverlappingJoin", {QRect(0, 0, 20, 10), QRect(4, 2, 20, 10)}, {QRect(0, 0, 24, 12)}},
-                      Join{"SideBySideJoin", {QRect(0, 0, 20, 10), QRect(20, 0, 20, 10)}, {QRect(0, 0, 40, 10)}},
-                      Join{"ApartStayApart",
-                           {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)},
-                           {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)}},
-                      Join{"DiagonalNeighboursStayApart",
-                           {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)},
-                           {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)}},
-                      // The first two join, and the box around them then takes in the third, which neither
-                      // would alone.
-                      Join{"GrownBoxTakesInMore",
-                           {QRect(0, 0, 10, 10), QRect(40, 0, 10, 10), QRect(10, 0, 30, 10)},
-                           {QRect(0, 0, 50, 10)}},
-                      Join{"InsideIsTakenIn", {QRect(0, 0, 40, 40), QRect(10, 10, 5, 5)}, {QRect(0, 0, 40, 40)}}),
+    ::testing::Values(
+        Join{"NoneIsNone", {}, {}},
+        Join{"OverlappingJoin", {QRect(0, 0, 20, 10), QRect(4, 2, 20, 10)}, {QRect(0, 0, 24, 12)}},
+        Join{"SideBySideJoin", {QRect(0, 0, 20, 10), QRect(20, 0, 20, 10)}, {QRect(0, 0, 40, 10)}},
+        Join{"ApartStayApart",
+             {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)},
+             {QRect(0, 0, 20, 10), QRect(100, 50, 20, 10)}},
+        Join{"DiagonalNeighboursStayApart",
+             {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)},
+             {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)}},
+        // The first two join, and the box around them then takes in the third, which neither
+        // would alone.
+        Join{"GrownBoxTakesInMore",
+             {QRect(0, 0, 10, 10), QRect(40, 0, 10, 10), QRect(10, 0, 30, 10)},
+             {QRect(0, 0, 50, 10)}},
+        Join{"InsideIsTakenIn", {QRect(0, 0, 40, 40), QRect(10, 10, 5, 5)}, {QRect(0, 0, 40, 40)}},
+        // The box around the diagonal neighbours is 230 pixels bigger than the two.
+        Join{"NeighboursWithinTheSlackJoin", {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)}, {QRect(0, 0, 35, 18)}, 230},
+        Join{"NeighboursPastTheSlackStayApart",
+             {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)},
+             {QRect(0, 0, 20, 10), QRect(15, 8, 20, 10)},
+             229}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QRegion regionOf(const std::vector<QRect>& rects)

@@ -19,13 +19,19 @@ QRect around(const QRect& a, const QRect& b)
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
-// The box around two, when it is no bigger than the two apart.
-std::optional<QRect> joinedNear(const QRect& a, const QRect& b)
+// The box around two, when it adds no more than `slack` pixels to the two apart.
+std::optional<QRect> joinedNear(const QRect& a, const QRect& b, long long slack)
 {
-    if (const QRect both = around(a, b); areaOf(both) <= areaOf(a) + areaOf(b))
+    if (const QRect both = around(a, b); areaOf(both) <= areaOf(a) + areaOf(b) + slack)
         return both;
     return std::nullopt;
 }
+
+// A rectangle more costs the window's thread a clip, a fill and a place in the region, and the X
+// server a request, about what painting and sending a square of 32 x 32 pixels more costs: over
+// the idle demo, joining places that close cut the window thread's instructions by a sixth to a
+// fifth at every scale.
+constexpr long long JoinSlack = 32 * 32;
 
 } // namespace
 
@@ -76,7 +82,7 @@ void RepaintTracker::repaintBoxes(const ui::Control& graphic, const ui::Look& be
 void RepaintTracker::repaintParts()
 {
     for (Parts& parts : parts_) {
-        joinNear(parts.areas);
+        joinNear(parts.areas, JoinSlack);
         parts.client->repaintParts(parts.areas);
         parts.areas.clear();
     }
@@ -95,7 +101,7 @@ Damage damageOf(const ui::Look& before, const ui::Look& now)
         for (const QRect& box : {was, is})
             if (!box.isEmpty())
                 damage.add(box);
-    } else if (const auto both = joinedNear(was, is)) {
+    } else if (const auto both = joinedNear(was, is, 0)) {
         damage.add(*both);
     } else {
         damage.add(was);
@@ -104,13 +110,13 @@ Damage damageOf(const ui::Look& before, const ui::Look& now)
     return damage;
 }
 
-void joinNear(std::vector<QRect>& boxes)
+void joinNear(std::vector<QRect>& boxes, long long slack)
 {
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size();) {
-                if (const auto both = joinedNear(boxes[i], boxes[j])) {
+                if (const auto both = joinedNear(boxes[i], boxes[j], slack)) {
                     boxes[i] = *both;
                     boxes[j] = boxes.back();
                     boxes.pop_back();

@@ -28,14 +28,15 @@ private:
 };
 Damage damageOf(const ui::Look& before, const ui::Look& now);
 
-// Joins any two of `boxes` into the one box around both while that is no bigger than the two
-// apart, till no two join.
-void joinNear(std::vector<QRect>& boxes);
+// Joins any two of `boxes` into the one box around both while that adds no more than `slack`
+// pixels to the two apart, till no two join.
+void joinNear(std::vector<QRect>& boxes, long long slack);
 
 // Asks for a repaint of just the places whose look the last events changed: a moving sprite
 // repaints where it was and where it is, not the whole window, which keeps a running race cheap.
 // Places that lie close, such as cars side by side, are repainted as one where that costs no more
-// pixels: each place is a clip of its own and a rectangle more for the window system.
+// than a few pixels more: each place is a clip of its own and a rectangle more for the window
+// system.
 class RepaintTracker {
 public:
     RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
