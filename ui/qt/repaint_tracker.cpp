@@ -29,7 +29,7 @@ std::optional<QRect> joinedNear(const QRect& a, const QRect& b, long long slack)
 
 // A rectangle more costs the window's thread a clip, a fill and a place in the region, and the X
 // server a request, about what painting and sending a square of 32 x 32 pixels more costs: over
-// the idle demo, joining places that close cut the window thread's instructions by a sixth to a
+// the idle demo, joining places that close cut the window thread's instructions by a ninth to a
 // fifth at every scale.
 constexpr long long JoinSlack = 32 * 32;
 
