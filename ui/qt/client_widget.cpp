@@ -5,8 +5,8 @@
 #include "ui/qt/qt_color.h"
 #include "ui/qt/repaint_areas.h"
 
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
