@@ -112,20 +112,23 @@ Damage damageOf(const ui::Look& before, const ui::Look& now)
 
 void joinNear(std::vector<QRect>& boxes, long long slack)
 {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size();) {
-                if (const auto both = joinedNear(boxes[i], boxes[j], slack)) {
-                    boxes[i] = *both;
-                    boxes[j] = boxes.back();
-                    boxes.pop_back();
-                    joined = true;
-                } else {
-                    ++j;
-                }
+    // The joined boxes gather at the front. Each box in turn takes in every one of them it joins
+    // with, and a joined box never grows once it is in, so no two of them join: one pass does.
+    std::size_t joined = 0;
+    for (std::size_t next = 0; next < boxes.size(); ++next) {
+        QRect box = boxes[next];
+        for (std::size_t i = 0; i < joined;) {
+            if (const auto both = joinedNear(box, boxes[i], slack)) {
+                box = *both;
+                boxes[i] = boxes[--joined];
+                i = 0; // grown, it may now join one it passed
+            } else {
+                ++i;
             }
+        }
+        boxes[joined++] = box;
     }
+    boxes.resize(joined);
 }
 
 } // namespace ui::qt
