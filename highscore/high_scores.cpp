@@ -66,8 +66,8 @@ void nameBoxKeyDown(HighScores& scores, int key)
 
 std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
 {
-    insert(scores.High, time, scores.HighText->Text);
-    scores.sinceFile.added.push_back({time, scores.HighText->Text});
+    insert(scores.High, time, scores.HighText->Text.get());
+    scores.sinceFile.added.push_back({time, scores.HighText->Text.get()});
     showHighTable(scores);
 
     // A failed save must not leave the player stuck in an entry that cannot be saved: the entry
@@ -82,7 +82,7 @@ std::optional<ui::Failure> closeHighEntry(HighScores& scores, std::int32_t time)
         }
     }
 
-    scores.HighText->Text.clear();
+    scores.HighText->Text = "";
     scores.Game1->Enabled = true;
     scores.Save->Visible = false;
     scores.HighText->Enabled = false;
@@ -95,7 +95,7 @@ void viewHighScores(HighScores& scores)
 {
     scores.PanelHigh->Visible = true;
     scores.HighText->Enabled = false;
-    scores.HighText->Text.clear();
+    scores.HighText->Text = "";
 }
 
 void clearHighScores(HighScores& scores)

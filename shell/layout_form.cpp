@@ -120,7 +120,7 @@ void setUp(ui::Gauge& gauge, const ControlRow& row, const EventHandlers&)
 
 void setUp(ui::Button& button, const ControlRow& row, const EventHandlers& handlers)
 {
-    button.Caption = row.caption;
+    button.Caption = std::string(row.caption);
     button.Enabled = row.enabled;
     button.OnClick = bind(handlers.events, row.onClick);
 }

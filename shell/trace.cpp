@@ -132,7 +132,7 @@ void highScores(JsonLine& json, const highscore::HighScores& scores)
     json.key("high").beginArray();
     values(json, scores.High.times);
     array(json, scores.HighList->Items, [&](const std::string& line) { json.value(line); });
-    json.value(scores.HighText->Text).value(scores.HighText->Enabled).value(scores.Game1->Enabled);
+    json.value(scores.HighText->Text.get()).value(scores.HighText->Enabled).value(scores.Game1->Enabled);
     json.endArray();
 }
 

@@ -12,7 +12,7 @@ public:
 
     bool windowed() const override { return true; }
 
-    std::string Caption;
+    LookField<std::string> Caption{*this, {}};
     std::function<void()> OnClick;
 
     bool focusable() const override { return usable(); }

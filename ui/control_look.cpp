@@ -55,16 +55,15 @@ Look lookOf(const Control& control)
     return look;
 }
 
-LookTracker::LookTracker(Form& form) : form_(form)
+LookTracker::LookTracker(const Form& form)
 {
-    for (const auto& control : std::as_const(form).controls())
+    for (const auto& control : form.controls())
         looks_.push_back(lookOf(*control));
-    form.takeLookChanges(); // all seen
 }
 
-void LookTracker::takeChanges(const Change& changed)
+void LookTracker::compare(std::span<const Control* const> listed, const Change& changed)
 {
-    for (const Control* control : form_.takeLookChanges()) {
+    for (const Control* control : listed) {
         Look& before = looks_[static_cast<std::size_t>(control->creationOrder())];
         Look now = lookOf(*control);
         if (now != before) {

@@ -10,6 +10,7 @@
 #include "ui/panel.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,18 @@ Look lookOf(const Control& control);
 
 // Remembers how every control of a form looks, so a window can repaint only what the last
 // events changed: a moving sprite, not the whole window. It looks only at the controls that said
-// their look may have changed (the form lists them), so a refresh costs what changed, not the
-// window; a form has one tracker, which takes that list.
+// their look may have changed (the list the form hands the window at each refresh), so a refresh
+// costs what changed, not the window.
 class LookTracker {
 public:
-    explicit LookTracker(Form& form);
+    explicit LookTracker(const Form& form);
 
     using Change = std::function<void(const Control& control, const Look& before, const Look& now)>;
-    // Calls `changed` for each control whose look differs from the last call, in creation order.
-    void takeChanges(const Change& changed);
+    // Calls `changed` for each of `listed` whose look differs from the one it had at the last
+    // call or, the first time, when the tracker was made, in the order listed.
+    void compare(std::span<const Control* const> listed, const Change& changed);
 
 private:
-    Form& form_;
     std::vector<Look> looks_; // by creation order
 };
 

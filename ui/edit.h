@@ -13,7 +13,7 @@ public:
 
     bool windowed() const override { return true; }
 
-    std::string Text;
+    LookField<std::string> Text{*this, {}};
     // Set when the box takes the focus; the window selects the text and clears it.
     bool SelectAllPending = false;
     std::function<void()> OnExit;

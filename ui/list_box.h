@@ -11,7 +11,7 @@ public:
 
     bool windowed() const override { return true; }
 
-    Lines Items;
+    Lines Items{*this};
     int ItemHeight = 13;
 
     bool focusable() const override { return usable(); }

@@ -38,9 +38,10 @@ protected:
     std::vector<Change> changes(ui::LookTracker& tracker)
     {
         std::vector<Change> seen;
-        tracker.takeChanges([&](const ui::Control& control, const ui::Look& before, const ui::Look& now) {
-            seen.push_back({control.Name, before, now});
-        });
+        tracker.compare(form.takeLookChanges(),
+                        [&](const ui::Control& control, const ui::Look& before, const ui::Look& now) {
+                            seen.push_back({control.Name, before, now});
+                        });
         return seen;
     }
 };

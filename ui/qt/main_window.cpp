@@ -258,8 +258,9 @@ void MainWindow::refresh()
     // First, so that the timers go on even when the screen cannot be brought up to date.
     if (pumpsTimers_)
         timers_.rearm();
-    widgets_.sync(*this);
-    repaints_.repaintChanges();
+    const std::vector<const ui::Control*> changed = form_.takeLookChanges();
+    widgets_.sync(*this, changed);
+    repaints_.repaintChanges(changed);
     accessibility_.report();
 }
 

@@ -76,7 +76,7 @@ public:
     void showMessage(const std::string& text) override;
     void setWindowState(ui::WindowState state) override;
     void close() override;
-    // Brings every widget up to date with the form and repaints what has changed.
+    // Brings the widgets up to date with what the form changed, and repaints it.
     void refresh() override;
     void repaintWhileWaiting() override;
     void showPaused(bool paused) override;

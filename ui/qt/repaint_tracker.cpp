@@ -35,16 +35,16 @@ constexpr long long JoinSlack = 32 * 32;
 
 } // namespace
 
-RepaintTracker::RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
+RepaintTracker::RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale)
     : looks_(form),
       widgets_(widgets),
       scale_(scale)
 {
 }
 
-void RepaintTracker::repaintChanges()
+void RepaintTracker::repaintChanges(std::span<const ui::Control* const> changed)
 {
-    looks_.takeChanges([this](const ui::Control& control, const ui::Look& before, const ui::Look& now) {
+    looks_.compare(changed, [this](const ui::Control& control, const ui::Look& before, const ui::Look& now) {
         repaint(control, before, now);
     });
     repaintParts();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace ui::qt {
@@ -39,9 +40,10 @@ void joinNear(std::vector<QRect>& boxes, long long slack);
 // system.
 class RepaintTracker {
 public:
-    RepaintTracker(ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
+    RepaintTracker(const ui::Form& form, const WidgetTree& widgets, const LayoutScale& scale);
 
-    void repaintChanges();
+    // `changed`: the controls whose look may have changed since the last call.
+    void repaintChanges(std::span<const ui::Control* const> changed);
 
 private:
     void repaint(const ui::Control& control, const ui::Look& before, const ui::Look& now);

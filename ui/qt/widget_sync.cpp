@@ -16,14 +16,14 @@ namespace {
 
 void syncButton(QPushButton& widget, const ui::Button& button)
 {
-    const QString caption = QString::fromStdString(button.Caption);
+    const QString caption = QString::fromStdString(button.Caption.get());
     if (widget.text() != caption)
         widget.setText(caption);
 }
 
 void syncEdit(QLineEdit& widget, const ui::Edit& edit)
 {
-    const QString text = QString::fromStdString(edit.Text);
+    const QString text = QString::fromStdString(edit.Text.get());
     if (widget.text() != text)
         widget.setText(text);
 }
@@ -59,7 +59,26 @@ void syncListBox(QListWidget& widget, const ui::ListBox& list, std::uint64_t& li
 
 } // namespace
 
-void WidgetTree::sync(QWidget& window)
+void WidgetTree::sync(QWidget& window, std::span<const ui::Control* const> changed)
+{
+    buildShownEdits();
+    const auto order = [](const ui::Control& control) { return static_cast<std::size_t>(control.creationOrder()); };
+    changed_.assign(form_.controls().size(), false);
+    for (const ui::Control* control : changed)
+        changed_[order(*control)] = true;
+    // A widget lies where its parent's lies, so the children of a panel that changed are synced
+    // too; a parent's node comes before its children's.
+    for (Node& node : nodes_) {
+        const ui::Control* parent = node.control->parent();
+        if (changed_[order(*node.control)] || (parent && changed_[order(*parent)])) {
+            changed_[order(*node.control)] = true;
+            syncNode(node);
+        }
+    }
+    syncFocus(window);
+}
+
+void WidgetTree::syncAll(QWidget& window)
 {
     buildShownEdits();
     for (Node& node : nodes_)

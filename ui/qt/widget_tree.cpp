@@ -91,7 +91,7 @@ void WidgetTree::rescale(QWidget& window)
 {
     for (const Node& node : nodes_)
         node.widget->setFont(qtFont(node.control->Font, scale_));
-    sync(window);
+    syncAll(window);
 }
 
 WidgetTree::Node WidgetTree::makeNode(ui::Control& control, QWidget& parent)
@@ -137,6 +137,7 @@ bool WidgetTree::buildIfShown(Node& node)
                       byWidget_.emplace(widget, &edit);
                       node.widget = widget;
                       delete standIn;
+                      syncNode(node);
                       QAccessibleEvent created(widget, QAccessible::ObjectCreated);
                       QAccessible::updateAccessibility(&created);
                   },

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +26,10 @@ public:
     WidgetTree(const WidgetTree&) = delete;
     WidgetTree& operator=(const WidgetTree&) = delete;
 
-    // Geometry, visibility, enabled state, captions, texts and list lines of every control, then
-    // the keyboard focus; `window` takes the focus when no control holds it.
-    void sync(QWidget& window);
+    // Geometry, visibility, enabled state, captions, texts and list lines of the controls in
+    // `changed` and of those inside them, then the keyboard focus; `window` takes the focus when
+    // no control holds it.
+    void sync(QWidget& window, std::span<const ui::Control* const> changed);
     // Fonts, places and sizes for a new scale.
     void rescale(QWidget& window);
 
@@ -54,6 +56,7 @@ private:
     // The edit boxes' own widgets, made in their stand-ins' places the first time they show.
     void buildShownEdits();
     bool buildIfShown(Node& node);
+    void syncAll(QWidget& window);
     void syncNode(Node& node);
     void syncFocus(QWidget& window);
     const Node* nodeOf(const ui::Control& control) const;
@@ -63,6 +66,7 @@ private:
     const LayoutScale& scale_;
     std::vector<Node> nodes_;
     std::vector<std::size_t> standIns_; // the nodes whose edit box has not shown yet
+    std::vector<bool> changed_;         // by creation order, kept between syncs for its memory
     std::unordered_map<const ui::Control*, std::size_t> byControl_;
     std::unordered_map<const QObject*, ui::Control*> byWidget_;
 };
