@@ -54,12 +54,12 @@ const QImage& screenImage(const ui::Picture& picture, bool transparent, std::opt
 {
     using Key = std::tuple<const ui::Bitmap*, bool, int, int, int, int>;
     static std::map<Key, std::pair<ui::Picture, QImage>> made;
-    const QImage& pixels = pictureImage(picture, transparent);
-    const QSize layoutSize = size.value_or(pixels.size());
+    const QSize layoutSize = size.value_or(QSize(picture->width(), picture->height()));
     const Key key{picture.get(),       transparent,      layoutSize.width(),
                   layoutSize.height(), onScreen.width(), onScreen.height()};
     auto it = made.find(key);
     if (it == made.end()) {
+        const QImage& pixels = pictureImage(picture, transparent);
         const QImage sized = layoutSize == pixels.size() ? pixels : stretched(pixels, layoutSize);
         const int whole = scale.ratio.wholeAbove();
         QImage blocks =
