@@ -116,9 +116,10 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     // During a race only the places that moved are repainted; the rest would be clipped away.
     const QRegion& repainted = event->region();
     shown_.clear();
+    const ui::Point origin = ui::clientOrigin(panel_);
     for (const ui::Control* child : held())
         if (child->Visible && !child->windowed())
-            if (const QRect box = pixelBoxOf(*child, scale_); repainted.intersects(box))
+            if (const QRect box = toClientPixels(boxOf(*child), origin, scale_); repainted.intersects(box))
                 shown_.push_back({child, reachOf(*child, box)});
     const std::optional<CaptionPicture> caption = faceCaption();
     QPainter painter(this);

@@ -12,14 +12,20 @@ namespace ui::qt {
 // Where a control lies in its parent's client area, in the layout's pixels.
 inline QRect boxOf(const ui::Control& control) { return qtRect(ui::placeOf(control)); }
 
-// A box of `container`'s client area (null: the window's), in the layout's pixels, as pixels of
-// the widget that shows that client area. Boxes map from where they lie on the whole window, so
-// a control's edges fall on the same screen pixels whichever panel holds it.
-inline QRect toClientPixels(const QRect& box, const ui::Control* container, const LayoutScale& scale)
+// A box of a client area that lies at `origin` on the window, in the layout's pixels, as pixels
+// of the widget that shows that client area. Boxes map from where they lie on the whole window,
+// so a control's edges fall on the same screen pixels whichever panel holds it.
+inline QRect toClientPixels(const QRect& box, ui::Point origin, const LayoutScale& scale)
 {
-    const ui::Point origin = ui::clientOrigin(container);
     const QPoint shift(origin.x, origin.y);
     return scale.toWindow(box.translated(shift)).translated(-scale.toWindow(shift));
+}
+
+// The same for a box of `container`'s client area (null: the window's). A repaint that maps many
+// boxes of one client area works its origin out once instead.
+inline QRect toClientPixels(const QRect& box, const ui::Control* container, const LayoutScale& scale)
+{
+    return toClientPixels(box, ui::clientOrigin(container), scale);
 }
 
 // Where a control lies in the widget of its parent's client area, in that widget's pixels.

@@ -9,7 +9,8 @@ void paint(QPainter& painter, const ui::Gauge& gauge, const LayoutScale& scale)
     const QRect box = boxOf(gauge);
     if (box.isEmpty())
         return;
-    const auto onScreen = [&](const QRect& part) { return toClientPixels(part, gauge.parent(), scale); };
+    const ui::Point origin = ui::clientOrigin(gauge.parent());
+    const auto onScreen = [&](const QRect& part) { return toClientPixels(part, origin, scale); };
     painter.fillRect(onScreen(box), Qt::black);
     const QRect bar = box.adjusted(1, 1, -1, -1);
     if (bar.isEmpty())
