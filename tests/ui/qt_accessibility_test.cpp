@@ -156,11 +156,7 @@ TEST_F(Accessibility, HiddenControlsAreNotShowing)
 TEST_F(Accessibility, ChildrenLieWhereTheirControlsAreDrawnAtAScaleThatIsNotWhole)
 {
     GameWindow scaled(ui::ScaleRule::fit());
-    QTRY_VERIFY(scaled.window().isMaximized()); // the first activation has come and gone
-    scaled.window().showNormal();
-    scaled.window().resize(1200, 836);
-    QTRY_COMPARE(scaled.window().size(), QSize(1200, 836));
-    ASSERT_FALSE(scaled.window().scale().ratio.isWhole());
+    ASSERT_TRUE(resizeToAScaleNotWhole(scaled));
     const std::pair<const ui::Control*, QString> children[] = {{&scaled.form().race().KlockT, "000"},
                                                                {&scaled.form().race().Gauge3, "Player1 condition"}};
     QWidget& client = scaled.window().client();

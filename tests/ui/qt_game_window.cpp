@@ -4,6 +4,8 @@
 #include "ui/control_place.h"
 #include "ui/qt/qt_color.h"
 
+#include <QTest>
+
 #include <fstream>
 
 namespace ui::qt::testing {
@@ -45,5 +47,15 @@ QPoint GameWindow::at(const ui::Control& control, int x, int y)
 }
 
 QRgb rgbOf(ui::Color color) { return qtColor(color).rgb(); }
+
+bool resizeToAScaleNotWhole(GameWindow& game)
+{
+    MainWindow& window = game.window();
+    if (!QTest::qWaitFor([&window] { return window.isMaximized(); })) // the first activation has come and gone
+        return false;
+    window.showNormal();
+    window.resize(1200, 836);
+    return QTest::qWaitFor([&window] { return window.size() == QSize(1200, 836); }) && !window.scale().ratio.isWhole();
+}
 
 } // namespace ui::qt::testing

@@ -50,4 +50,8 @@ private:
 
 QRgb rgbOf(ui::Color color);
 
+// Takes a window by the fitting rule from the maximised one it first comes up as to 1200 x 836,
+// where the layout is drawn at a scale that is not whole; false if it does not get there.
+bool resizeToAScaleNotWhole(GameWindow& game);
+
 } // namespace ui::qt::testing

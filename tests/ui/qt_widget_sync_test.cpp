@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,11 +102,7 @@ TEST_P(WidgetSync, EveryWidgetShowsItsControlAsTheFormHasIt)
 {
     // At a scale that is not whole a control's pixels in its panel depend on where the panel lies.
     GameWindow game(ui::ScaleRule::fit());
-    QTRY_VERIFY(game.window().isMaximized()); // the first activation has come and gone
-    game.window().showNormal();
-    game.window().resize(1200, 836);
-    QTRY_COMPARE(game.window().size(), QSize(1200, 836));
-    ASSERT_FALSE(game.window().scale().ratio.isWhole());
+    ASSERT_TRUE(resizeToAScaleNotWhole(game));
     const std::vector<WidgetLook> before = shownByWidgets(game);
     ASSERT_EQ(before, heldByForm(game));
 
